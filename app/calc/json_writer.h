@@ -1,0 +1,15 @@
+// Small helpers for writing the calculator's JSON lines.
+#pragma once
+
+#include <string>
+
+namespace plotvane {
+
+// A JSON string literal of UTF-8 text.
+std::string JsonString(const std::string& utf8);
+
+// A number as its shortest round-trip decimal; infinities and NaN as the
+// strings "inf", "-inf" and "nan".
+std::string JsonNumber(double v);
+
+}  // namespace plotvane

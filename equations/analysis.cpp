@@ -1,0 +1,422 @@
+#include "equations/analysis.h"
+
+#include <cfenv>
+#include <cstring>
+#include <string>
+
+#include "equations/definitions.h"
+#include "equations/syntax_precheck.h"
+#include "language/number_format.h"
+
+namespace plotvane {
+namespace {
+
+// Both working copies live in one buffer so that a marker position tells
+// its field: equation field 1 at 0, equation field 2 at kCopy2.
+constexpr int kCopyLength = 200;
+constexpr int kCopy2 = kCopyLength + 1;
+constexpr int kBufferSize = 2 * (kCopyLength + 1);
+// The passes end by themselves; this only guards against a loop.
+constexpr int kMaxPasses = 500;
+
+struct WorkingCopies {
+  char text[kBufferSize + 1] = {};
+  int start[2] = {0, kCopy2};
+  int length[2] = {0, 0};
+
+  void Read(int copy, const std::string& fieldText) {
+    const int n = static_cast<int>(fieldText.size() < kCopyLength ? fieldText.size() : kCopyLength);
+    std::memcpy(text + start[copy], fieldText.data(), n);
+    text[start[copy] + n] = '\0';
+    length[copy] = n;
+  }
+  int End(int copy) const { return start[copy] + length[copy]; }
+  void Empty(int copy) { std::memset(text + start[copy], ' ', length[copy]); }
+};
+
+std::string FormatResult(double v, const Settings& settings) {
+  return FormatNumber(v, FormatKind::Result, settings.numberFormat, settings.axes);
+}
+
+class Analysis {
+ public:
+  Analysis(Session& session, UserInterface& ui)
+      : s_(session),
+        lang_(session.language),
+        eq_(session.equations),
+        letters_(session.language.letters),
+        flags_(session.language.letters.flags.data()),
+        results_(session.language.results),
+        span_(session.language.error.span),
+        definitions_(session.language.results, session.equations.yAssignCount),
+        compiler_(CompileContext{copies_.text, session.language.code, session.language.letters,
+                                 session.language.error.span, session.language.mode, &definitions_}),
+        ui_(ui) {}
+
+  void Run();
+
+ private:
+  void PreScanDefinitions();
+  void Passes();
+  void CompileBareExpression(int copy, int piece, CompileResult& result);
+  void ReplaceByConstantY(int piece, double v);
+  void Results();
+  void ShowCalculatorLetters();
+  void ShowConstantYResults();
+  void Fail(int code);
+
+  Session& s_;
+  LanguageState& lang_;
+  EquationState& eq_;
+  LetterTable& letters_;
+  std::uint8_t* flags_;
+  StatementResults& results_;
+  ErrorSpan& span_;
+  WorkingCopies copies_;
+  DefinitionRule definitions_;
+  Compiler compiler_;
+  UserInterface& ui_;
+  LetterTable backup_;
+  CompileResult combined_ = kEmpty;
+};
+
+void Analysis::Run() {
+  CurveTable& curves = eq_.curves;
+  CodeArea& code = lang_.code;
+  eq_.yAssignCount = 0;
+  results_.xCount = results_.yCount = 0;
+  lang_.error.code = 0;
+  lang_.error.reportedCode = 0;
+  lang_.error.field = kNoField;
+  span_.Clear();
+  eq_.mark.kind = kMarkNone;
+
+  curves.RemoveUnfrozen(code);
+  const int n = curves.count;
+  curves.runStart = curves.End();
+  code.position = curves.runStart;
+  curves.color[n] = static_cast<std::int8_t>(s_.settings.currentColor);
+  curves.frozen[n] = 0;
+  eq_.pickedKind = kPickedNothing;
+  eq_.selectedEntry = n > 0 ? n - 1 : 0;
+  backup_ = letters_;
+
+  try {
+    if (n > kMaxFrozenEntries) RaiseInputError(kErrTooManyEquations);
+    InputField& field1 = ui_.Field(kEquationField1);
+    InputField& field2 = ui_.Field(kEquationField2);
+    copies_.Read(0, field1.Text());
+    copies_.Read(1, field2.Text());
+    field1.SetModified(false);
+    field2.SetModified(false);
+    // The log's input lines are written here when the log keeps everything.
+
+    backup_ = letters_;
+    // Constants of earlier inputs stay known; whatever depended on x or y is forgotten.
+    flags_[kLetterX] &= kFlagRemembered;
+    flags_[kLetterY] &= kFlagRemembered | kFlagGivenNow | kFlagYCurve;
+    for (int l = 0; l < kLetterCount; ++l) flags_[l] = (flags_[l] >= 1 && flags_[l] <= 3) ? kFlagRemembered : 0;
+
+    PreScanDefinitions();
+    flags_[kLetterX] |= kFlagRemembered;
+    results_.x.fill(0.0);
+    results_.y.fill(0.0);
+    ui_.Field(kXField).SetText("");
+    ui_.Field(kYField).SetText("");
+
+    for (int copy = 0; copy < 2; ++copy) SyntaxPrecheck(compiler_, copies_.start[copy], copies_.End(copy));
+    curves.color[n] = static_cast<std::int8_t>(s_.settings.currentColor);
+    code.position = curves.runStart;
+
+    Passes();
+    Results();
+  } catch (const InputError& e) {
+    Fail(e.code);
+  }
+}
+
+void Analysis::PreScanDefinitions() {
+  const char* text = copies_.text;
+  for (int copy = 0; copy < 2; ++copy) {
+    const int first = copies_.start[copy];
+    for (int q = first; q < copies_.End(copy); ++q) {
+      if (text[q] != '=') continue;
+      int k = q - 1;
+      while (k >= first && text[k] == ' ') --k;
+      if (k < first) continue;
+      const int letter = LetterIndex(static_cast<unsigned char>(text[k]));
+      if (letter == kNotALetter) continue;
+      if (k != first && LetterIndex(static_cast<unsigned char>(text[k - 1])) != kNotALetter) continue;
+      if ((flags_[letter] & kFlagDefinedHere) && letter != kLetterX && letter != kLetterY) {
+        span_.Set(k, k + 1);
+        RaiseInputError(kErrDefinedTwice);
+      }
+      flags_[letter] |= kFlagDefinedHere;
+      if (letter == kLetterY) ++eq_.yAssignCount;
+    }
+  }
+}
+
+void Analysis::Passes() {
+  CodeArea& code = lang_.code;
+  AnalysisMode& mode = lang_.mode;
+  mode = AnalysisMode::Undecided;
+  for (int pass = 0;; ++pass) {
+    if (pass == kMaxPasses) RaiseInputError(kErrCircular);
+    CompileResult fieldResult[2] = {kEmpty, kEmpty};
+    for (int copy = 1; copy >= 0; --copy) {
+      const int piece = code.position;
+      CompileResult r = compiler_.CompileRange(copies_.start[copy], copies_.End(copy));
+      if ((r & kPending) && !(r & kStatement)) {
+        r &= ~kConstant;  // read again in the next pass
+        code.position = piece;
+      } else if (r == kEmpty) {
+        code.position = piece;  // a lone sign leaves no code behind
+      } else if (!(r & kStatement)) {
+        CompileBareExpression(copy, piece, r);
+      }
+      fieldResult[copy] = r;
+    }
+    combined_ = fieldResult[0] | fieldResult[1];
+    const bool curves = results_.yCount > 1 || eq_.yAssignCount > 1 || UsesXAtAll(combined_) ||
+                        (flags_[kLetterX] & (kFlagUsesX | kFlagDefinedHere));
+    mode = curves ? AnalysisMode::Curves : AnalysisMode::Calculator;
+    if ((combined_ & kDeferred) != kDeferred) break;
+  }
+}
+
+// A bare expression without an equal sign: a y result or the curve y = expression.
+void Analysis::CompileBareExpression(int copy, int piece, CompileResult& r) {
+  CodeArea& code = lang_.code;
+  const AnalysisMode mode = lang_.mode;
+  if (mode == AnalysisMode::Undecided) ++eq_.yAssignCount;
+  if (results_.yCount == kMaxYResults) {
+    span_.Clear();
+    RaiseInputError(kErrTooManyEquations);
+  }
+  if (UsesYAtAll(r)) {
+    if (mode == AnalysisMode::Undecided) {
+      r |= kDeferred;
+      code.position = piece;
+      return;
+    }
+    if (mode == AnalysisMode::Curves) {
+      span_.Set(copies_.start[copy], copies_.End(copy));
+      RaiseInputError(kErrEqualSignNeeded);
+    }
+    if (!(flags_[kLetterY] & kFlagRemembered)) {
+      span_.start = span_.end - 1;  // the y the compiler met
+      RaiseInputError(kErrYBothSidesNotRemembered);
+    }
+    const double v = static_cast<double>(EvaluateAt(code, piece, letters_.values.data()));
+    results_.y[0] = v;
+    ReplaceByConstantY(piece, v);
+  } else if (UsesXAtAll(r)) {
+    code.Shift(piece, kStatementHeaderSize);
+    code.bytes[piece] = kOpStatement;
+    code.bytes[piece + 1] = kLetterY;
+    ++results_.yCount;
+    flags_[kLetterY] |= kFlagYCurve | kFlagDefinedHere;
+    r |= kStatement;
+  } else {
+    const double v = static_cast<double>(EvaluateAt(code, piece, letters_.values.data()));
+    results_.y[results_.yCount] = v;
+    ReplaceByConstantY(piece, v);
+  }
+  copies_.Empty(copy);
+}
+
+void Analysis::ReplaceByConstantY(int piece, double v) {
+  CodeArea& code = lang_.code;
+  letters_.values[kLetterY] = v;
+  code.position = piece;
+  code.WriteByte(kOpStatement);
+  code.WriteByte(kLetterY);
+  code.WriteConstant(v);
+  flags_[kLetterY] |= kFlagDefinedHere | kFlagRemembered | kFlagGivenNow;
+  ++results_.yCount;
+}
+
+void Analysis::Results() {
+  CodeArea& code = lang_.code;
+  CurveTable& curves = eq_.curves;
+  const bool calculator = lang_.mode == AnalysisMode::Calculator;
+
+  if (combined_ & kPending) {
+    if (span_.HasStart()) {
+      span_.end = span_.start + 1;
+    } else if (span_.HasEnd()) {
+      span_.start = span_.end - 1;
+    }
+    RaiseInputError(kErrCircular);
+  }
+  if (calculator) {
+    if ((flags_[kLetterY] & kFlagUsesX) && !(flags_[kLetterY] & kFlagRemembered)) {
+      span_.start = span_.end - 1;
+      RaiseInputError(kErrYBothSidesNotRemembered);
+    }
+    if (results_.yCount > 0) {
+      RunStatements(code, curves.runStart, code.position, letters_, results_);
+      letters_.values[kLetterY] = results_.y[0];
+      flags_[kLetterY] = kFlagRemembered;
+      ui_.Field(kYField).SetText("y = " + FormatResult(results_.y[0], s_.settings));
+      // The log's result line is written here when the log keeps everything.
+      eq_.resultValues.Clear();
+      eq_.resultValues.Add(results_.y[0]);
+    } else {
+      ShowCalculatorLetters();
+    }
+  } else {
+    flags_[kLetterX] &= ~(kFlagRemembered | kFlagGivenNow);
+    flags_[kLetterY] &= ~(kFlagRemembered | kFlagGivenNow);
+  }
+  if ((flags_[kLetterX] & kFlagUsesX) && results_.yCount == 0 && eq_.yAssignCount == 0) {
+    span_.Clear();
+    RaiseInputError(kErrWhereIsY);
+  }
+  if (!calculator && !(flags_[kLetterY] & kFlagYCurve) && results_.yCount > 0) ShowConstantYResults();
+
+  if (results_.xCount != 0 || results_.yCount != 0) {
+    ++curves.count;
+    curves.start[curves.count] = static_cast<std::uint16_t>(code.position);
+    eq_.pickedKind = kPickedNothing;
+    SelectEntry(s_);
+  }
+}
+
+// The constants this input defined, in letter order: the first half in the
+// x field, the rest in the y field.
+void Analysis::ShowCalculatorLetters() {
+  int defined[kLetterCount];
+  int k = 0;
+  for (int l = 0; l < kLetterCount; ++l) {
+    if (flags_[l] & kFlagGivenNow) defined[k++] = l;
+  }
+  if (k == 0) return;
+  eq_.resultValues.Clear();
+  const int inXField = k > 1 ? k / 2 : 0;
+  std::string xText, yText;
+  for (int i = 0; i < k; ++i) {
+    const int l = defined[i];
+    std::string& out = i < inXField ? xText : yText;
+    if (!out.empty()) out += ",  ";
+    out += static_cast<char>(LetterDisplayChar(l));
+    out += " = " + FormatResult(letters_.values[l], s_.settings);
+    eq_.resultValues.Add(letters_.values[l]);
+  }
+  if (!xText.empty()) ui_.Field(kXField).SetText(xText);
+  ui_.Field(kYField).SetText(yText);
+  // The log's result lines are written here when the log keeps everything.
+}
+
+// Constant y results in reading order, which is the reverse of their order
+// in the results: later fields and later parts of a field ran first.
+void Analysis::ShowConstantYResults() {
+  const int m = results_.yCount;
+  auto join = [&](int from, int downTo) {
+    std::string text = "y = ";
+    for (int i = from; i >= downTo; --i) {
+      if (i != from) text += ", ";
+      text += FormatResult(results_.y[i], s_.settings);
+    }
+    return text;
+  };
+  if (m > 1) {
+    ui_.Field(kXField).SetText(join(m - 1, m / 2));
+    ui_.Field(kYField).SetText(join(m / 2 - 1, 0));
+  } else {
+    ui_.Field(kYField).SetText(join(0, 0));
+  }
+  eq_.resultValues.Clear();
+  for (int i = 0; i < m && i < kMaxResultValues; ++i) eq_.resultValues.Add(results_.y[i]);
+}
+
+void Analysis::Fail(int code) {
+  ErrorState& error = lang_.error;
+  error.code = code;
+  error.field = kNoField;
+  if (span_.HasStart()) {
+    const int copy = span_.start >= kCopy2 ? 1 : 0;
+    error.field = copy == 1 ? kEquationField2 : kEquationField1;
+    span_.start -= copies_.start[copy];
+    span_.end -= copies_.start[copy];
+  }
+  // Where a sign or an operand is missing, the marker shows the place: the
+  // blank before it, or a blank put there for the purpose.
+  if (error.field != kNoField && code >= kErrSignExpected && code <= kErrTwoSignsMinus &&
+      span_.end == span_.start + 1) {
+    InputField& field = ui_.Field(error.field);
+    const std::string text = field.Text();
+    const int at = span_.start;
+    if (at >= 0 && at < static_cast<int>(text.size()) && text[at] != ' ') {
+      if (at > 0 && text[at - 1] == ' ') {
+        span_.Set(at - 1, at);
+      } else {
+        field.SetSelection(at, at);
+        field.ReplaceSelection(" ");
+      }
+    }
+  }
+  letters_ = backup_;
+  lang_.code.position = eq_.curves.runStart;
+  eq_.yAssignCount = 0;
+  results_.xCount = results_.yCount = 0;
+  ReportInputError(ui_, error, code);
+}
+
+}  // namespace
+
+void MaskFloatingPointExceptions() {
+  // The default environment masks every exception; restore it in case a
+  // library changed it.
+  std::fesetenv(FE_DFL_ENV);
+}
+
+void CollapseSelections(UserInterface& ui) {
+  for (int f = kEquationField1; f <= kYField; ++f) {
+    InputField& field = ui.Field(f);
+    int start, end;
+    field.GetSelection(start, end);
+    field.SetSelection(end, end);
+  }
+}
+
+void AnalyseEquations(Session& session, UserInterface& ui) { Analysis(session, ui).Run(); }
+
+void SelectEntry(Session& session) {
+  EquationState& eq = session.equations;
+  CurveTable& curves = eq.curves;
+  if (eq.pickedKind == kPickedNothing) {
+    eq.selectedEntry = curves.count > 0 ? curves.count - 1 : 0;
+  } else {
+    StatementResults& results = session.language.results;
+    int total = 0;
+    int i = 0;
+    for (; i < curves.count; ++i) {
+      RunStatements(session.language.code, curves.start[i], curves.start[i + 1], session.language.letters, results);
+      total += eq.pickedKind == kPickedXCurve ? results.xCount : results.yCount;
+      if (total > eq.currentCurve) break;
+    }
+    eq.selectedEntry = i;
+  }
+  // The Colors / Freeze window shows the selected entry's frozen flag here.
+  eq.runRange = {curves.start[0], curves.End()};
+}
+
+void ProcessEnter(Session& session, UserInterface& ui) {
+  MaskFloatingPointExceptions();
+  InputField& field1 = ui.Field(kEquationField1);
+  InputField& field2 = ui.Field(kEquationField2);
+  const bool equationsModified = field1.IsModified() || field2.IsModified();
+  const bool valuesModified = ui.Field(kXField).IsModified() || ui.Field(kYField).IsModified();
+  if (equationsModified || !valuesModified) {
+    CollapseSelections(ui);
+    AnalyseEquations(session, ui);
+    // A pending error is logged here when the log is on.
+  }
+  // Otherwise only the x or y field was typed into: solving from those
+  // fields takes over here.
+  for (int f = kEquationField1; f <= kYField; ++f) ui.Field(f).SetModified(false);
+}
+
+}  // namespace plotvane

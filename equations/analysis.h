@@ -1,0 +1,35 @@
+// Enter: the analysis of the two equation fields into remembered letters,
+// a new curve entry, result texts in the x and y fields, or one input error.
+#pragma once
+
+#include "equations/equation_state.h"
+#include "language/input_field.h"
+#include "language/language_state.h"
+#include "settings/settings.h"
+
+namespace plotvane {
+
+// Everything an Enter reads and changes.
+struct Session {
+  LanguageState language;
+  EquationState equations;
+  Settings settings;
+};
+
+// The Enter dispatcher: analyses the equation fields, or solves from the
+// x and y fields when only those were modified.
+void ProcessEnter(Session& session, UserInterface& ui);
+
+void AnalyseEquations(Session& session, UserInterface& ui);
+
+// Collapses each field's selection to a caret at its end.
+void CollapseSelections(UserInterface& ui);
+
+// Chooses the entry the Colors / Freeze window acts on and sets the
+// statement range to the whole curve table.
+void SelectEntry(Session& session);
+
+// Masks all floating-point exceptions: arithmetic yields infinities and NaNs.
+void MaskFloatingPointExceptions();
+
+}  // namespace plotvane

@@ -1,0 +1,38 @@
+// The kept curves: one entry per successful analysis, its code in the code
+// area, with a color and a frozen flag.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "language/expression_code.h"
+
+namespace plotvane {
+
+constexpr int kMaxCurveEntries = 57;
+// An analysis refuses to start a new entry once this many remain.
+constexpr int kMaxFrozenEntries = 55;
+
+struct CurveTable {
+  int count = 0;
+  // Entry i occupies the code from start[i] to start[i + 1].
+  std::array<std::uint16_t, kMaxCurveEntries + 1> start{};
+  std::array<std::int8_t, kMaxCurveEntries> color{};
+  std::array<std::int8_t, kMaxCurveEntries> frozen{};
+  int runStart = 0;  // where the code of the analysis now running begins
+
+  int End() const { return start[count]; }
+  void Clear() {
+    count = 0;
+    start.fill(0);
+    color.fill(0);
+    frozen.fill(0);
+    runStart = 0;
+  }
+  // Removes entry i, moving the code and flags of the following entries down.
+  void Remove(int i, CodeArea& code);
+  // Removes every entry that is not frozen, keeping the order of the rest.
+  void RemoveUnfrozen(CodeArea& code);
+};
+
+}  // namespace plotvane

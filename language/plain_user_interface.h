@@ -1,0 +1,34 @@
+// A user interface without windows: four plain fields and a record of the
+// explanation window. The terminal calculator and the tests use it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "language/input_field.h"
+
+namespace plotvane {
+
+class PlainUserInterface final : public UserInterface {
+ public:
+  InputField& Field(int index) override { return fields_.at(index - kEquationField1); }
+  PlainField& Plain(int index) { return fields_.at(index - kEquationField1); }
+  std::uint32_t TickCount() override { return tickCount; }
+  void ShowErrorWindow(int code, const char* text) override {
+    errorWindowOpen = true;
+    shownCode = code;
+    shownText = text ? text : "";
+  }
+  void CloseErrorWindow() override { errorWindowOpen = false; }
+
+  std::uint32_t tickCount = 0;
+  bool errorWindowOpen = false;
+  int shownCode = 0;
+  std::string shownText;
+
+ private:
+  std::array<PlainField, 4> fields_;
+};
+
+}  // namespace plotvane
