@@ -1,0 +1,106 @@
+#include "language/math_functions.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+
+#include "language/expression_code.h"
+
+namespace plotvane {
+namespace {
+
+constexpr long double kNotDefined = std::numeric_limits<long double>::quiet_NaN();
+
+// From 2^53 on neighbouring doubles lie two or more apart, so the argument
+// no longer fixes a place within the period: sine, cosine and tangent
+// answer "not defined" there.
+constexpr double kTrigLimit = 0x1p53;
+
+// The cotangent is the tangent of the distance from this double value of pi/2.
+constexpr double kHalfPi = 1.5707963267948966;
+
+double AsDouble(long double operand) { return static_cast<double>(operand); }
+
+bool TrigArgumentTooLarge(double x) { return std::fabs(x) >= kTrigLimit; }
+
+// Half away from zero with the extended-precision sum truncated, so that
+// 0.49999999999999994 + 0.5 stays below 1.
+long double RoundHalfAway(long double x) {
+  if (!std::isfinite(x)) return x;
+  return x >= 0 ? std::trunc(x + 0.5L) : std::trunc(x - 0.5L);
+}
+
+}  // namespace
+
+long double Power(long double b, long double e) {
+  if (e >= -32768 && e <= 32767 && e == std::trunc(e)) {
+    const int n = static_cast<int>(e);
+    if (n == 0) return b != 0 ? 1.0L : kNotDefined;
+    unsigned bits = static_cast<unsigned>(std::abs(n));
+    long double result = 1.0L;
+    long double square = b;
+    for (;;) {
+      if (bits & 1u) result *= square;
+      bits >>= 1;
+      if (bits == 0) break;
+      square *= square;
+    }
+    return n < 0 ? 1.0L / result : result;
+  }
+  if (b > 0) return std::exp2(e * std::log2(b));
+  if (b == 0) return std::signbit(e) ? std::numeric_limits<long double>::infinity() : 0.0L;
+  return kNotDefined;  // negative base with a fractional or huge exponent, or NaN
+}
+
+long double ApplyFunction(std::uint8_t opcode, long double operand) {
+  switch (opcode) {
+    case kOpNegate: return -operand;
+    case kOpSquare: return operand * operand;
+    case kOpSqrt:
+    case kOpSquareRoot: return std::sqrt(operand);  // NaN below 0, -0 stays -0
+    case kOpRound:
+    case kOpRound2: return RoundHalfAway(operand);
+    case kOpMagnitude:
+    case kOpAbs: return std::fabs(operand);
+    case kOpLn: return std::log(AsDouble(operand));
+    case kOpLg:
+    case kOpLog: return std::log10(AsDouble(operand));
+    case kOpExp: return std::exp(AsDouble(operand));
+    case kOpAntilog: return Power(10.0L, operand);
+    case kOpSin:
+    case kOpCos:
+    case kOpTan:
+    case kOpCot: {
+      const double x = AsDouble(opcode == kOpCot ? kHalfPi - operand : operand);
+      if (TrigArgumentTooLarge(x)) return kNotDefined;
+      if (opcode == kOpSin) return std::sin(x);
+      if (opcode == kOpCos) return std::cos(x);
+      return std::tan(x);
+    }
+    case kOpArcsin: return std::asin(AsDouble(operand));
+    case kOpArccos: return std::acos(AsDouble(operand));
+    case kOpArctan: return std::atan(AsDouble(operand));
+    case kOpSinh: return std::sinh(AsDouble(operand));
+    case kOpCosh: return std::cosh(AsDouble(operand));
+    case kOpTanh: return std::tanh(AsDouble(operand));
+    case kOpLine: return operand >= 0 && operand <= 1 ? 1.0L : kNotDefined;
+    default: return kNotDefined;  // not a one-operand opcode; the compiler never writes it
+  }
+}
+
+std::int16_t RoundToInt16(float f) {
+  const float rounded = std::nearbyint(f);
+  if (rounded >= -32768.0f && rounded <= 32767.0f) return static_cast<std::int16_t>(rounded);
+  return std::signbit(f) ? std::numeric_limits<std::int16_t>::min()
+                         : std::numeric_limits<std::int16_t>::max();
+}
+
+ValueClass ClassifyValue(double v, double from, double to) {
+  if (std::isnan(v)) return ValueClass::Undefined;
+  if (std::isinf(v)) return v < 0 ? ValueClass::MinusInfinity : ValueClass::PlusInfinity;
+  if (v < from) return ValueClass::Below;
+  if (v > to) return ValueClass::Above;
+  return ValueClass::Inside;
+}
+
+}  // namespace plotvane
