@@ -1,7 +1,7 @@
 // Plotvane: function plotter, calculator and equation solver for school.
 #include <unistd.h>
 
-#include <cstring>
+#include <clocale>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -21,6 +21,9 @@ void PrintUsage(std::ostream& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Like any desktop program, take the user's locale; numbers are read and
+  // written without it.
+  std::setlocale(LC_ALL, "");
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && args[0] == "--help") {
     PrintUsage(std::cout);

@@ -19,15 +19,6 @@ std::string MarkerLine(int start, int end) {
   return line;
 }
 
-std::string Indented(const std::string& text, const std::string& indent) {
-  std::string out = indent;
-  for (const char c : text) {
-    out += c;
-    if (c == '\n') out += indent;
-  }
-  return out;
-}
-
 }  // namespace
 
 CalcSession::CalcSession(CalcOutput output) : output_(output) {}
