@@ -419,4 +419,16 @@ void ProcessEnter(Session& session, UserInterface& ui) {
   for (int f = kEquationField1; f <= kYField; ++f) ui.Field(f).SetModified(false);
 }
 
+bool Recompute(Session& session, UserInterface& ui) {
+  ui.CloseErrorWindow();
+  const bool modified = ui.Field(kEquationField1).IsModified() || ui.Field(kEquationField2).IsModified();
+  if (modified || session.language.error.Pending()) {
+    ui.SetBusy(true);
+    ProcessEnter(session, ui);
+    ui.InvalidateGraph();
+    ui.SetBusy(false);
+  }
+  return session.language.error.Pending();
+}
+
 }  // namespace plotvane

@@ -20,6 +20,11 @@ struct Session {
 // x and y fields when only those were modified.
 void ProcessEnter(Session& session, UserInterface& ui);
 
+// Runs the analysis again when an equation field was modified or an error
+// is pending (the menu commands that open a settings window call it first).
+// Returns true when an input error is pending afterwards.
+bool Recompute(Session& session, UserInterface& ui);
+
 void AnalyseEquations(Session& session, UserInterface& ui);
 
 // Collapses each field's selection to a caret at its end.

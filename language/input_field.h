@@ -43,6 +43,10 @@ class UserInterface {
   // Shows the explanation window for an input error (closing an open one first).
   virtual void ShowErrorWindow(int code, const char* text) = 0;
   virtual void CloseErrorWindow() = 0;
+  // The hourglass around long work; ending it drops the input that queued up.
+  virtual void SetBusy(bool busy) = 0;
+  // Asks for the graph to be painted again, without erasing.
+  virtual void InvalidateGraph() = 0;
 };
 
 // A field without a window: the terminal calculator and the tests use it.

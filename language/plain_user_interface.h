@@ -21,11 +21,15 @@ class PlainUserInterface final : public UserInterface {
     shownText = text ? text : "";
   }
   void CloseErrorWindow() override { errorWindowOpen = false; }
+  void SetBusy(bool busy) override { busyCount += busy ? 1 : 0; }
+  void InvalidateGraph() override { ++graphInvalidations; }
 
   std::uint32_t tickCount = 0;
   bool errorWindowOpen = false;
   int shownCode = 0;
   std::string shownText;
+  int busyCount = 0;
+  int graphInvalidations = 0;
 
  private:
   std::array<PlainField, 4> fields_;

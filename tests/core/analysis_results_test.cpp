@@ -193,3 +193,26 @@ TEST_F(SessionTest, StatementsRunForOneValueOfX) {
 
 }  // namespace
 }  // namespace plotvane::testing
+
+namespace plotvane::testing {
+namespace {
+
+TEST_F(SessionTest, RecomputeRunsOnlyForModifiedEquationsOrAPendingError) {
+  Enter("y = x");
+  EXPECT_FALSE(Recompute(session, ui));
+  EXPECT_EQ(ui.busyCount, 0);  // nothing to do
+
+  ui.Plain(kEquationField1).Type("y = 2 3");
+  EXPECT_TRUE(Recompute(session, ui));
+  EXPECT_EQ(ui.busyCount, 1);
+  EXPECT_EQ(ui.graphInvalidations, 1);
+  EXPECT_TRUE(Recompute(session, ui));  // still pending: analysed again
+  EXPECT_EQ(ui.busyCount, 2);
+
+  ui.Plain(kEquationField1).Type("y = 2 * 3");
+  EXPECT_FALSE(Recompute(session, ui));
+  EXPECT_EQ(Y(), "y = 6");
+}
+
+}  // namespace
+}  // namespace plotvane::testing
