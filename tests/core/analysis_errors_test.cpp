@@ -156,3 +156,52 @@ TEST_F(SessionTest, UnusableMarkersCoverABlankAtTheEnd) {
 
 }  // namespace
 }  // namespace plotvane::testing
+
+namespace plotvane::testing {
+namespace {
+
+TEST_F(SessionTest, AFullCodeAreaRefusesMoreEquations) {
+  std::string heavy = "y = x";
+  while (heavy.size() + 11 < kFieldTextLimit) heavy += " + sin(x)";
+  int entries = 0;
+  for (; entries < 40; ++entries) {
+    Enter(heavy);
+    ASSERT_LE(session.language.code.position, kCodeAreaSize);
+    if (Error() != 0) break;
+    session.equations.curves.frozen[Curves().count - 1] = 1;
+  }
+  EXPECT_EQ(Error(), kErrTooManyEquations);
+  EXPECT_GT(entries, 5);
+  EXPECT_EQ(Curves().count, entries);  // the frozen ones stay
+  EXPECT_EQ(session.language.code.position, Curves().End());
+  Enter("");  // and an empty input is still fine
+  EXPECT_EQ(Error(), 0);
+}
+
+TEST_F(SessionTest, HostileTextsGetAnErrorOrAResultNeverACrash) {
+  const struct {
+    std::string text;
+    int code;
+  } cases[] = {
+      {std::string(199, '('), kErrUnclosedBracket},
+      {std::string(199, ')'), kErrUnmatchedClosingBracket},
+      {std::string(100, '(') + std::string(99, ')'), kErrUnclosedBracket},
+      {std::string(199, '='), kErrOneLetterOnLeft},
+      {std::string(199, ','), 0},
+      {std::string(199, '-'), kErrTwoSigns},
+      {std::string(199, '9') + "e", 0},
+      {std::string(99, '(') + "x" + std::string(99, ')'), 0},
+      {"\x01\x02\x7F\x80\xFF\xD7\xF7", kErrTwoSigns},
+      {"y = x \x1A 2", kErrSignExpected},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    Enter(c.text, c.text);
+    EXPECT_EQ(Error(), c.code);
+    if (c.code != 0) EXPECT_FALSE(Marked().empty());
+    EXPECT_LE(session.language.code.position, kCodeAreaSize);
+  }
+}
+
+}  // namespace
+}  // namespace plotvane::testing
