@@ -1,0 +1,27 @@
+#include "app/logic/design_scale.h"
+
+#include <cstdint>
+
+namespace plotvane {
+
+DesignScale::DesignScale(int clientWidth, int clientHeight) {
+  if (clientWidth <= 0 || clientHeight <= 0) return;
+  // The largest 4:3 rectangle: limited by the height on wide screens.
+  if (static_cast<std::int64_t>(clientWidth) * 3 >= static_cast<std::int64_t>(clientHeight) * 4) {
+    cy_ = clientHeight;
+    cx_ = static_cast<int>(static_cast<std::int64_t>(clientHeight) * 4 / 3);
+  } else {
+    cx_ = clientWidth;
+    cy_ = static_cast<int>(static_cast<std::int64_t>(clientWidth) * 3 / 4);
+  }
+  left_ = (clientWidth - cx_) / 2;
+  top_ = (clientHeight - cy_) / 2;
+}
+
+int DesignScale::MulDiv(int a, int b, int c) {
+  const std::int64_t product = static_cast<std::int64_t>(a) * b;
+  const std::int64_t half = c / 2;
+  return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
+}
+
+}  // namespace plotvane
