@@ -1,0 +1,57 @@
+// The formulas the evaluator benchmark compares: as typed into equation
+// field 1, as muparser reads them, and written out in C++.
+#pragma once
+
+#include <cmath>
+
+namespace plotvane_bench {
+
+// The linear formula's coefficients; our input defines them in the same line.
+constexpr double kSlope = 2.0;
+constexpr double kIntercept = -3.0;
+
+struct Square {
+  static constexpr const char* name = "square";
+  static constexpr const char* ours = "y = x^2 - 4";
+  static constexpr const char* muparser = "x^2 - 4";
+  static double Native(double x) { return x * x - 4; }
+};
+
+struct SineTimesSquare {
+  static constexpr const char* name = "sine";
+  static constexpr const char* ours = "y = sin(x) * x^2 + 3";
+  static constexpr const char* muparser = "sin(x) * x^2 + 3";
+  static double Native(double x) { return std::sin(x) * (x * x) + 3; }
+};
+
+struct RootQuotient {
+  static constexpr const char* name = "root_quotient";
+  static constexpr const char* ours = "y = sqrt(x^2 + 1) / (x - 0.5)";
+  static constexpr const char* muparser = "sqrt(x^2 + 1) / (x - 0.5)";
+  static double Native(double x) { return std::sqrt(x * x + 1) / (x - 0.5); }
+};
+
+struct Cubic {
+  static constexpr const char* name = "cubic";
+  static constexpr const char* ours = "y = 2 * x^3 - 3 * x^2 + x - 7";
+  static constexpr const char* muparser = "2 * x^3 - 3 * x^2 + x - 7";
+  static double Native(double x) { return 2 * (x * x * x) - 3 * (x * x) + x - 7; }
+};
+
+struct Gauss {
+  static constexpr const char* name = "gauss";
+  static constexpr const char* ours = "y = exp(-x^2 / 2)";
+  static constexpr const char* muparser = "exp(-x^2 / 2)";
+  static double Native(double x) { return std::exp(-(x * x) / 2); }
+};
+
+struct Linear {
+  static constexpr const char* name = "linear";
+  // a and b are folded into numbers by the analysis.
+  static constexpr const char* ours = "y = a * x + b, a = 2, b = -3";
+  // muparser reads a and b as variables.
+  static constexpr const char* muparser = "a * x + b";
+  static double Native(double x) { return kSlope * x + kIntercept; }
+};
+
+}  // namespace plotvane_bench
