@@ -1,0 +1,73 @@
+#include "resources/help_topics.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
+#include "resources/string_table.h"
+
+namespace plotvane {
+
+std::string JoinTexts(int first_id, int count, StringLookup lookup) {
+  // The box shows a zero-terminated buffer, so one place stays free.
+  constexpr std::size_t kCapacity = kHelpBufferChars - 1;
+  std::string joined;
+  for (int i = 0; i < count; ++i) {
+    const char* text = lookup(first_id + i);
+    if (text == nullptr || *text == '\0') break;
+    const std::size_t room = kCapacity - joined.size();
+    const std::size_t length = std::min({std::strlen(text), std::size_t{kHelpTextMaxChars}, room});
+    joined.append(text, length);
+  }
+  return joined;
+}
+
+std::string HelpTopicText(int topic) {
+  return JoinTexts(kHelpTextBase + topic, kHelpTextsPerTopic, &StringText);
+}
+
+std::string FormatVersionText(std::string_view format, double version) {
+  constexpr std::string_view kConversion = "%4.2f";
+  constexpr std::size_t kWidth = 4;
+  std::string out;
+  std::size_t pos = 0;
+  while (pos < format.size()) {
+    if (format.compare(pos, 2, "%%") == 0) {
+      out += '%';
+      pos += 2;
+    } else if (format.compare(pos, kConversion.size(), kConversion) == 0) {
+      char digits[64];
+      const auto result = std::to_chars(digits, digits + sizeof digits, version,
+                                        std::chars_format::fixed, 2);
+      const std::size_t length = result.ec == std::errc() ? result.ptr - digits : 0;
+      if (length < kWidth) out.append(kWidth - length, ' ');
+      out.append(digits, length);
+      pos += kConversion.size();
+    } else {
+      out += format[pos];
+      ++pos;
+    }
+  }
+  return out;
+}
+
+std::string AboutText() {
+  return FormatVersionText(JoinTexts(kAboutFirstText, 2, &StringText), kProgramVersion);
+}
+
+std::optional<int> HelpTopicForCommand(int command) {
+  switch (command) {
+    case kCmdHelpHowToMakeACurve: return kHelpHowToMakeACurve;
+    case kCmdHelpSeveralCurves: return kHelpSeveralCurves;
+    case kCmdHelpHowToFindXAndY: return kHelpHowToFindXAndY;
+    case kCmdHelpHowToSolveEquations: return kHelpHowToSolveEquations;
+    case kCmdHelpArithmeticSigns: return kHelpArithmeticSigns;
+    case kCmdHelpMathematicalFunctions: return kHelpMathematicalFunctions;
+    case kCmdHelpPocketCalculator: return kHelpPocketCalculator;
+    case kCmdHelpUsingTheMouse: return kHelpUsingTheMouse;
+    case kCmdHelpUsingTheKeyboard: return kHelpUsingTheKeyboard;
+    default: return std::nullopt;
+  }
+}
+
+}  // namespace plotvane
