@@ -198,7 +198,9 @@ TEST_F(SessionTest, HostileTextsGetAnErrorOrAResultNeverACrash) {
     SCOPED_TRACE(c.text);
     Enter(c.text, c.text);
     EXPECT_EQ(Error(), c.code);
-    if (c.code != 0) EXPECT_FALSE(Marked().empty());
+    if (c.code != 0) {
+      EXPECT_FALSE(Marked().empty());
+    }
     EXPECT_LE(session.language.code.position, kCodeAreaSize);
   }
 }
