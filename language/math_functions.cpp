@@ -33,8 +33,11 @@ long double RoundHalfAway(long double x) {
 }  // namespace
 
 long double Power(long double b, long double e) {
-  if (e >= -32768 && e <= 32767 && e == std::trunc(e)) {
-    const int n = static_cast<int>(e);
+  // Exactly an integer of the 16-bit range? Tested through double, whose
+  // conversion to int is cheap, unlike that of the extended format.
+  const double ed = static_cast<double>(e);
+  if (ed == e && ed >= -32768 && ed <= 32767 && static_cast<double>(static_cast<int>(ed)) == ed) {
+    const int n = static_cast<int>(ed);
     if (n == 0) return b != 0 ? 1.0L : kNotDefined;
     unsigned bits = static_cast<unsigned>(std::abs(n));
     long double result = 1.0L;
