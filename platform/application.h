@@ -1,0 +1,75 @@
+// TApplication: the program's application object. It makes the main window,
+// runs the message loop until the main window goes, runs modal dialogs,
+// turns keys into commands and keeps the busy cursor.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/accelerator_table.h"
+
+class QApplication;
+
+namespace plotvane {
+
+class BusyInputFilter;
+class KeyRouter;
+class TDialog;
+class TWindow;
+
+class TApplication {
+ public:
+  // Makes the Qt application unless one exists already (as in tests).
+  TApplication(int& argc, char** argv, std::string name);
+  virtual ~TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+
+  const std::string& Name() const { return name_; }
+
+  // InitMainWindow, then the main window's Create.
+  bool CreateMainWindow();
+  // CreateMainWindow, then the message loop until the main window is
+  // destroyed; returns Status().
+  int Run();
+  TWindow* MainWindow() const { return mainWindow_; }
+  int Status() const { return status_; }
+  void SetStatus(int status) { status_ = status; }
+
+  int ExecDialog(TDialog& dialog);
+
+  // Keys are translated for every window: first the dialog keys of the
+  // active tool window, then this table (not inside modal dialogs).
+  void SetAcceleratorTable(TAcceleratorTable table) { accelerators_ = std::move(table); }
+  const TAcceleratorTable& AcceleratorTable() const { return accelerators_; }
+
+  // Delivers a command to the window that has the focus, then along its
+  // parents until one handles it; the main window gets it last. True when
+  // some window handled it.
+  bool RouteCommand(int command);
+
+  // On: the hourglass. Off: the arrow again, and every key and mouse input
+  // that queued up meanwhile is thrown away before it reaches a window.
+  void BusyCursor(bool on);
+  bool IsBusy() const { return busy_; }
+
+ protected:
+  // Makes the main window (with `new`, for *this); the application owns it.
+  virtual TWindow* InitMainWindow() { return nullptr; }
+
+ private:
+  friend class TWindow;
+  void WindowDestroyed(TWindow* window);
+
+  std::unique_ptr<QApplication> ownQtApplication_;  // first made, last gone
+  std::string name_;
+  TWindow* mainWindow_ = nullptr;
+  int status_ = 0;
+  TAcceleratorTable accelerators_;
+  bool running_ = false;
+  bool busy_ = false;
+  std::unique_ptr<KeyRouter> keyRouter_;
+  std::unique_ptr<BusyInputFilter> busyFilter_;
+};
+
+}  // namespace plotvane

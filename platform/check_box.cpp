@@ -1,0 +1,63 @@
+#include "platform/check_box.h"
+
+#include <utility>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+
+#include "platform/group_box.h"
+#include "platform/text_codec.h"
+
+namespace plotvane {
+
+TCheckBox::TCheckBox(TWindow* parent, int id, std::string text, int x, int y, int width,
+                     int height, TGroupBox* group)
+    : TControl(parent, id, std::move(text), x, y, width, height), group_(group) {
+  SetTabStop(true);
+}
+
+TWindow::Widgets TCheckBox::CreateWidgets() {
+  auto* box = new QCheckBox(ParentClientWidget());
+  BindButton(box);
+  return Widgets{box, box};
+}
+
+void TCheckBox::BindButton(QAbstractButton* button) {
+  button->setChecked(checked_);
+  QObject::connect(button, &QAbstractButton::clicked, [this] {
+    auto alive = LifeToken();
+    if (group_) group_->SelectionChanged();
+    if (!alive.expired()) Notify(Notification::Clicked);
+  });
+}
+
+QAbstractButton* TCheckBox::Button() const { return static_cast<QAbstractButton*>(Widget()); }
+
+void TCheckBox::ApplyCaption(const std::string& text) {
+  Button()->setText(QStringFromWindows1252(text));
+}
+
+std::string TCheckBox::ReadCaption() const { return Windows1252FromQString(Button()->text()); }
+
+bool TCheckBox::GetCheck() const { return IsCreated() ? Button()->isChecked() : checked_; }
+
+void TCheckBox::SetCheck(bool checked) {
+  checked_ = checked;
+  if (!IsCreated()) return;
+  QAbstractButton* button = Button();
+  if (checked) {
+    button->setChecked(true);
+    return;
+  }
+  // Qt keeps one radio button of a group checked; the program may clear all.
+  QButtonGroup* group = button->group();
+  const bool groupExclusive = group && group->exclusive();
+  const bool autoExclusive = button->autoExclusive();
+  if (group) group->setExclusive(false);
+  button->setAutoExclusive(false);
+  button->setChecked(false);
+  if (group) group->setExclusive(groupExclusive);
+  button->setAutoExclusive(autoExclusive);
+}
+
+}  // namespace plotvane

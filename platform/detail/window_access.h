@@ -1,0 +1,28 @@
+// The platform's own way into a window: its widgets call the window's
+// protected handlers through here.
+#pragma once
+
+#include <Qt>
+
+#include "platform/window.h"
+
+class QObject;
+
+namespace plotvane {
+
+struct WindowAccess {
+  // The window that `object` was made for (no search through parents).
+  static TWindow* Owner(const QObject* object);
+  static void Bind(QObject* object, TWindow* window);
+
+  static void Paint(TWindow& window, QPainter& painter, const TRect& area) {
+    window.Paint(painter, area);
+  }
+  static void LButtonDown(TWindow& window, int x, int y) { window.EvLButtonDown(x, y); }
+  static void Close(TWindow& window) { window.EvClose(); }
+  static QWidget* Inner(const TWindow& window) { return window.inner_; }
+  // Gives the focus the way the user would, activating the window if needed.
+  static void Focus(TWindow& window, Qt::FocusReason reason);
+};
+
+}  // namespace plotvane

@@ -1,0 +1,62 @@
+#include "platform/detail/window_widgets.h"
+
+#include <QCloseEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "platform/detail/window_access.h"
+
+namespace plotvane {
+
+FrameWidget::FrameWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(parent, flags) {}
+
+void FrameWidget::closeEvent(QCloseEvent* event) {
+  event->ignore();  // the window decides, and destroys the frame itself
+  if (TWindow* window = WindowAccess::Owner(this)) WindowAccess::Close(*window);
+}
+
+DialogFrameWidget::DialogFrameWidget(QWidget* parent) : QDialog(parent) {}
+
+void DialogFrameWidget::reject() {
+  if (TWindow* window = WindowAccess::Owner(this))
+    WindowAccess::Close(*window);
+  else
+    QDialog::reject();
+}
+
+ClientWidget::ClientWidget(QWidget* frame) : QWidget(frame) {
+  // Clicks do not take the focus from a control, as with the program's
+  // windows elsewhere; SetFocus still can give it.
+  setFocusPolicy(Qt::NoFocus);
+}
+
+void ClientWidget::paintEvent(QPaintEvent* event) {
+  TWindow* window = WindowAccess::Owner(this);
+  if (!window) return;
+  QPainter painter(this);
+  const QRect area = event->rect();
+  WindowAccess::Paint(*window, painter,
+                      TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+}
+
+void ClientWidget::mousePressEvent(QMouseEvent* event) {
+  TWindow* window = WindowAccess::Owner(this);
+  if (window && event->button() == Qt::LeftButton) {
+    const QPoint at = event->position().toPoint();
+    WindowAccess::LButtonDown(*window, at.x(), at.y());
+    return;
+  }
+  QWidget::mousePressEvent(event);
+}
+
+ClientWidget* AddClientWidget(QWidget* frame) {
+  auto* layout = new QVBoxLayout(frame);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  auto* client = new ClientWidget(frame);
+  layout->addWidget(client);
+  return client;
+}
+
+}  // namespace plotvane

@@ -1,0 +1,17 @@
+// The menu bar of a window: popups of items that send commands.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace plotvane {
+
+struct TMenuItem {
+  std::string text;              // Windows-1252; "&" marks the mnemonic letter
+  int command = 0;               // sent when chosen; 0 with no text and no items: a separator
+  std::vector<TMenuItem> items;  // not empty: a popup menu
+
+  static TMenuItem Separator() { return TMenuItem{}; }
+};
+
+}  // namespace plotvane

@@ -1,0 +1,15 @@
+// What the program asks of the system: the time since start-up and the screen size.
+#pragma once
+
+#include <cstdint>
+
+namespace plotvane {
+
+// Milliseconds since the system started; wraps after about 49 days.
+std::uint32_t TickCount();
+
+// The size of the primary screen in pixels.
+int ScreenWidth();
+int ScreenHeight();
+
+}  // namespace plotvane

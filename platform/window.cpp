@@ -1,0 +1,273 @@
+#include "platform/window.h"
+
+#include <algorithm>
+#include <utility>
+
+#include <QAction>
+#include <QApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVariant>
+
+#include "platform/application.h"
+#include "platform/detail/font_conversion.h"
+#include "platform/detail/window_access.h"
+#include "platform/detail/window_widgets.h"
+#include "platform/text_codec.h"
+
+namespace plotvane {
+namespace {
+
+constexpr char kWindowProperty[] = "plotvane_window";
+
+void FillMenu(QMenu& menu, const std::vector<TMenuItem>& items, TApplication& application) {
+  for (const TMenuItem& item : items) {
+    if (!item.items.empty()) {
+      QMenu* popup = menu.addMenu(QStringFromWindows1252(item.text));
+      FillMenu(*popup, item.items, application);
+    } else if (item.text.empty() && item.command == 0) {
+      menu.addSeparator();
+    } else {
+      const int command = item.command;
+      QObject::connect(menu.addAction(QStringFromWindows1252(item.text)), &QAction::triggered,
+                       [&application, command] { application.RouteCommand(command); });
+    }
+  }
+}
+
+}  // namespace
+
+TWindow* WindowAccess::Owner(const QObject* object) {
+  if (!object) return nullptr;
+  const QVariant value = object->property(kWindowProperty);
+  return value.isValid() ? reinterpret_cast<TWindow*>(value.value<quintptr>()) : nullptr;
+}
+
+void WindowAccess::Bind(QObject* object, TWindow* window) {
+  object->setProperty(kWindowProperty, QVariant::fromValue(reinterpret_cast<quintptr>(window)));
+}
+
+void WindowAccess::Focus(TWindow& window, Qt::FocusReason reason) {
+  QWidget* target = window.inner_;
+  if (!target) return;
+  QWidget* top = target->window();
+  if (top->isVisible() && !top->isActiveWindow()) top->activateWindow();
+  target->setFocus(reason);
+}
+
+TWindow::TWindow(TApplication& application, std::string title)
+    : application_(application), caption_(std::move(title)) {}
+
+TWindow::TWindow(TWindow* parent, std::string title)
+    : application_(parent->GetApplication()), parent_(parent), caption_(std::move(title)) {
+  parent_->children_.push_back(this);
+}
+
+TWindow::~TWindow() {
+  alive_.reset();
+  while (!children_.empty()) delete children_.back();
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+  }
+  ReleaseWidgets();
+  application_.WindowDestroyed(this);
+}
+
+void TWindow::ReleaseWidgets() {
+  if (!outer_) return;
+  for (QWidget* widget : {outer_, inner_}) {
+    WindowAccess::Bind(widget, nullptr);
+    QObject::disconnect(widget, nullptr, nullptr, nullptr);
+  }
+  // The widget may be in the middle of sending the signal that led here, so
+  // it goes later; hidden now, it takes no more input.
+  outer_->hide();
+  outer_->deleteLater();
+  outer_ = inner_ = nullptr;
+}
+
+bool TWindow::Create() {
+  if (outer_) return true;
+  if (parent_ && !parent_->outer_) return false;
+  const Widgets widgets = CreateWidgets();
+  if (!widgets.outer) return false;
+  outer_ = widgets.outer;
+  inner_ = widgets.inner ? widgets.inner : widgets.outer;
+  WindowAccess::Bind(outer_, this);
+  WindowAccess::Bind(inner_, this);
+  ApplyAttributes();
+  auto alive = LifeToken();
+  // A copy: a child's set-up may add or remove windows.
+  const std::vector<TWindow*> children = children_;
+  for (TWindow* child : children) {
+    if (std::find(children_.begin(), children_.end(), child) != children_.end() &&
+        child->autoCreate_)
+      child->Create();
+  }
+  SetupWindow();
+  if (alive.expired()) return false;
+  if (shownOnCreate_) Show(true);
+  return true;
+}
+
+TWindow::Widgets TWindow::CreateWidgets() {
+  QWidget* parentFrame = ParentFrameWidget();
+  Qt::WindowFlags flags = Qt::Window;
+  if (parentFrame)
+    flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+            Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  auto* frame = new FrameWidget(parentFrame, flags);
+  return Widgets{frame, AddClientWidget(frame)};
+}
+
+void TWindow::ApplyAttributes() {
+  ApplyCaption(caption_);
+  if (hasGeometry_) MoveWindow(geometry_.left, geometry_.top, geometry_.Width(), geometry_.Height());
+  if (hasFont_) outer_->setFont(QFontFromSpec(font_));
+  if (!menu_.empty()) BuildMenu();
+  outer_->setEnabled(enabled_);
+}
+
+void TWindow::Destroy() { delete this; }
+
+void TWindow::CloseWindow() {
+  if (CanClose()) Destroy();
+}
+
+void TWindow::Show(bool visible) {
+  if (!outer_) return;
+  outer_->setVisible(visible);
+  if (visible && outer_->isWindow()) {
+    outer_->raise();
+    outer_->activateWindow();
+  }
+}
+
+bool TWindow::IsVisible() const { return outer_ && outer_->isVisible(); }
+
+void TWindow::EnableWindow(bool enabled) {
+  enabled_ = enabled;
+  if (outer_) outer_->setEnabled(enabled);
+}
+
+bool TWindow::IsEnabled() const { return outer_ ? outer_->isEnabled() : enabled_; }
+
+void TWindow::SetCaption(const std::string& text) {
+  caption_ = text;
+  if (outer_) ApplyCaption(text);
+}
+
+std::string TWindow::GetCaption() const { return outer_ ? ReadCaption() : caption_; }
+
+void TWindow::ApplyCaption(const std::string& text) {
+  outer_->setWindowTitle(QStringFromWindows1252(text));
+}
+
+std::string TWindow::ReadCaption() const { return Windows1252FromQString(outer_->windowTitle()); }
+
+void TWindow::MoveWindow(int x, int y, int width, int height) {
+  hasGeometry_ = true;
+  geometry_ = TRect{x, y, x + width, y + height};
+  if (!outer_) return;
+  if (outer_->isWindow()) {
+    outer_->move(x, y);
+    outer_->resize(width, height);
+    if (outer_->layout()) {
+      outer_->layout()->invalidate();
+      outer_->layout()->activate();
+    }
+  } else {
+    outer_->setGeometry(x, y, width, height);
+  }
+}
+
+TRect TWindow::GetWindowRect() const {
+  if (!outer_) return geometry_;
+  const QRect frame = outer_->isWindow() ? QRect(outer_->pos(), outer_->size()) : outer_->geometry();
+  return TRect{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+}
+
+TRect TWindow::GetClientRect() const {
+  if (!inner_) return TRect{0, 0, geometry_.Width(), geometry_.Height()};
+  return TRect{0, 0, inner_->width(), inner_->height()};
+}
+
+void TWindow::SetFont(const TFontSpec& font) {
+  hasFont_ = true;
+  font_ = font;
+  if (outer_) outer_->setFont(QFontFromSpec(font));
+}
+
+void TWindow::SetMenu(std::vector<TMenuItem> menuBar) {
+  menu_ = std::move(menuBar);
+  if (outer_) BuildMenu();
+}
+
+void TWindow::BuildMenu() {
+  QLayout* layout = outer_->isWindow() ? outer_->layout() : nullptr;
+  if (!layout) return;
+  delete layout->menuBar();
+  auto* bar = new QMenuBar(outer_);
+  for (const TMenuItem& item : menu_) {
+    if (!item.items.empty()) {
+      FillMenu(*bar->addMenu(QStringFromWindows1252(item.text)), item.items, application_);
+    } else if (item.command != 0) {
+      const int command = item.command;
+      TApplication& application = application_;
+      QObject::connect(bar->addAction(QStringFromWindows1252(item.text)), &QAction::triggered,
+                       [&application, command] { application.RouteCommand(command); });
+    }
+  }
+  layout->setMenuBar(bar);
+  layout->invalidate();
+  layout->activate();
+}
+
+void TWindow::SetFocus() { WindowAccess::Focus(*this, Qt::OtherFocusReason); }
+
+bool TWindow::HasFocus() const { return inner_ && QApplication::focusWidget() == inner_; }
+
+TWindow* TWindow::FocusWindow() { return FromWidget(QApplication::focusWidget()); }
+
+void TWindow::InvalidateRect(const TRect& area) {
+  if (inner_) inner_->update(area.left, area.top, area.Width(), area.Height());
+}
+
+void TWindow::Invalidate() {
+  if (inner_) inner_->update();
+}
+
+bool TWindow::DispatchCommand(int command) { return messageMap_.Command(command); }
+
+bool TWindow::DispatchNotification(int controlId, Notification notification) {
+  return messageMap_.Notify(controlId, notification);
+}
+
+TWindow* TWindow::FromWidget(const QWidget* widget) {
+  for (; widget; widget = widget->parentWidget()) {
+    if (TWindow* window = WindowAccess::Owner(widget)) return window;
+  }
+  return nullptr;
+}
+
+void TWindow::OnCommand(int command, MessageMap::Handler handler) {
+  messageMap_.SetCommand(command, std::move(handler));
+}
+
+void TWindow::OnNotify(int controlId, Notification notification, MessageMap::Handler handler) {
+  messageMap_.SetNotification(controlId, notification, std::move(handler));
+}
+
+void TWindow::OnClicked(int controlId, MessageMap::Handler handler) {
+  OnNotify(controlId, Notification::Clicked, std::move(handler));
+}
+
+QWidget* TWindow::ParentClientWidget() const { return parent_ ? parent_->inner_ : nullptr; }
+
+QWidget* TWindow::ParentFrameWidget() const {
+  return parent_ && parent_->outer_ ? parent_->outer_->window() : nullptr;
+}
+
+}  // namespace plotvane

@@ -1,0 +1,154 @@
+// TWindow: a window of the program and the base of every control. Windows form
+// a parent-child tree; a parent owns its children and deletes them with itself.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/font.h"
+#include "platform/geometry.h"
+#include "platform/menu.h"
+#include "platform/message_map.h"
+#include "platform/notification.h"
+
+class QPainter;
+class QWidget;
+
+namespace plotvane {
+
+class TApplication;
+struct WindowAccess;
+
+class TWindow {
+ public:
+  // A window without parent: the application's main window.
+  TWindow(TApplication& application, std::string title);
+  // A window owned by `parent`, shown above it (a tool window), or a control.
+  TWindow(TWindow* parent, std::string title);
+  virtual ~TWindow();
+  TWindow(const TWindow&) = delete;
+  TWindow& operator=(const TWindow&) = delete;
+
+  TApplication& GetApplication() const { return application_; }
+  TWindow* Parent() const { return parent_; }
+  // In the order of construction, which is also the tab order.
+  const std::vector<TWindow*>& Children() const { return children_; }
+  int Id() const { return id_; }  // the control id; 0 for a window
+
+  // Makes the window and those children that are created with it (all
+  // controls, no windows), runs SetupWindow and shows the window.
+  bool Create();
+  bool IsCreated() const { return outer_ != nullptr; }
+  void SetAutoCreate(bool createdWithParent) { autoCreate_ = createdWithParent; }
+  // Deletes this object with its window and children; do not use it afterwards.
+  void Destroy();
+  // Destroy, if CanClose agrees.
+  void CloseWindow();
+  void Show(bool visible = true);
+  bool IsVisible() const;
+  void EnableWindow(bool enabled);
+  bool IsEnabled() const;
+
+  // Title of a window, text of a control (Windows-1252).
+  void SetCaption(const std::string& text);
+  std::string GetCaption() const;
+  // Position and size in pixels: a window on the screen, a control in its
+  // parent's client area. Works before and after Create.
+  void MoveWindow(int x, int y, int width, int height);
+  TRect GetWindowRect() const;
+  TRect GetClientRect() const;  // (0, 0, width, height) of the area below the menu
+  void SetFont(const TFontSpec& font);
+  void SetMenu(std::vector<TMenuItem> menuBar);
+
+  void SetFocus();
+  bool HasFocus() const;
+  // The window object that holds the keyboard focus, or null.
+  static TWindow* FocusWindow();
+
+  // Asks for a Paint of the area; Paint draws all of it.
+  void InvalidateRect(const TRect& area);
+  void Invalidate();
+
+  // Dialog-style keyboard handling: Tab and Shift+Tab move between the
+  // tab-stop children, Enter presses the default button, Esc sends command 2.
+  void EnableDialogKeys(bool enabled = true) { dialogKeys_ = enabled; }
+  bool UsesDialogKeys() const { return dialogKeys_; }
+  void SetDefaultId(int controlId) { defaultId_ = controlId; }
+  int DefaultId() const { return defaultId_; }
+  void SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+  bool IsTabStop() const { return tabStop_; }
+
+  // Runs this window's own handler; true when it has one. The handler may
+  // have destroyed the window.
+  bool DispatchCommand(int command);
+  bool DispatchNotification(int controlId, Notification notification);
+
+  // The outermost Qt widget of the window, null before Create.
+  QWidget* Widget() const { return outer_; }
+  // The window object that a widget belongs to, looking up the parents.
+  static TWindow* FromWidget(const QWidget* widget);
+
+ protected:
+  // Children created with the window exist when SetupWindow runs.
+  virtual void SetupWindow() {}
+  virtual void Paint(QPainter& painter, const TRect& area) {}
+  virtual bool CanClose() { return true; }
+  // The left mouse button went down at (x, y) of the client area.
+  virtual void EvLButtonDown(int x, int y) {}
+  // The user closed the window from its frame.
+  virtual void EvClose() { CloseWindow(); }
+
+  void OnCommand(int command, MessageMap::Handler handler);
+  void OnNotify(int controlId, Notification notification, MessageMap::Handler handler);
+  void OnClicked(int controlId, MessageMap::Handler handler);
+
+  // Expires when this object is deleted: lets code that ran a handler see it.
+  std::weak_ptr<void> LifeToken() const { return alive_; }
+
+  // The widgets a window is made of; controls and dialogs make their own.
+  struct Widgets {
+    QWidget* outer = nullptr;  // positioned, shown, given the title
+    QWidget* inner = nullptr;  // holds the children, painted, takes the focus
+  };
+  virtual Widgets CreateWidgets();
+  virtual void ApplyCaption(const std::string& text);
+  virtual std::string ReadCaption() const;
+  QWidget* InnerWidget() const { return inner_; }
+  // Where a child control's widget goes, and where a tool window's frame hangs.
+  QWidget* ParentClientWidget() const;
+  QWidget* ParentFrameWidget() const;
+  void SetId(int id) { id_ = id; }
+  void SetShownOnCreate(bool shown) { shownOnCreate_ = shown; }
+
+ private:
+  friend struct WindowAccess;
+  void ApplyAttributes();
+  void BuildMenu();
+  void ReleaseWidgets();
+
+  TApplication& application_;
+  TWindow* parent_ = nullptr;
+  std::vector<TWindow*> children_;
+  MessageMap messageMap_;
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+
+  int id_ = 0;
+  std::string caption_;
+  bool hasGeometry_ = false;
+  TRect geometry_;  // as x, y and x + width, y + height
+  bool hasFont_ = false;
+  TFontSpec font_;
+  std::vector<TMenuItem> menu_;
+  bool enabled_ = true;
+  bool autoCreate_ = false;
+  bool shownOnCreate_ = true;
+  bool dialogKeys_ = false;
+  bool tabStop_ = false;
+  int defaultId_ = 0;
+
+  QWidget* outer_ = nullptr;
+  QWidget* inner_ = nullptr;
+};
+
+}  // namespace plotvane
