@@ -44,7 +44,9 @@ struct EquationState {
   int yAssignCount = 0;
   int selectedEntry = 0;
   int pickedKind = kPickedNothing;
-  int currentCurve = 0;
+  int currentCurve = 0;   // the curve the root-finder functions work on
+  int secondXCurve = 0;   // the x-curve the difference and crossing functions compare with
+  int secondYCurve = 0;   // the y-curve they compare with
   StatementRange runRange;  // the statements that drawing and solving run
   PointMark mark;
 };

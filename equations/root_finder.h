@@ -1,0 +1,79 @@
+// All points of an interval where a function of one variable reaches a
+// target value: a scan for sign changes with bracket refinement, a search
+// for roots the curve only touches, stretches where the function equals the
+// target, and the places where it is not defined.
+#pragma once
+
+#include <cstdint>
+#include <type_traits>
+
+#include "equations/analysis.h"
+
+namespace plotvane {
+
+// What FindRoots returns: 0 .. maxN roots found, maxN + 1 when there are
+// more (the first maxN are in out), or kInfiniteRoots when the function
+// equals the target on a whole stretch (out[0] and out[1] are its ends).
+using RootResult = int;
+constexpr RootResult kInfiniteRoots = -1;
+
+// A reference to any callable `long double (double)`: the curve functions
+// below, or a plain function in tests. Calling it allocates nothing; the
+// callable must outlive the reference.
+class RootFunction {
+ public:
+  template <typename F, typename = std::enable_if_t<!std::is_same_v<std::remove_cv_t<F>, RootFunction>>>
+  RootFunction(F& callable)  // NOLINT: implicit on purpose, like a function pointer
+      : context_(const_cast<void*>(static_cast<const void*>(&callable))), call_(&Call<F>) {}
+
+  long double operator()(double argument) const { return call_(context_, argument); }
+
+ private:
+  template <typename F>
+  static long double Call(void* context, double argument) {
+    return static_cast<long double>((*static_cast<F*>(context))(argument));
+  }
+
+  void* context_;
+  long double (*call_)(void*, double);
+};
+
+// Searches [lo, hi] for f(x) = c with scan step `step`; `tol` is the
+// caller's tolerance on the function value. `out` needs room for at least
+// max(maxN, 2) values; roots come out increasing.
+RootResult FindRoots(double lo, double hi, double c, double step, double tol, double* out,
+                     std::int16_t maxN, RootFunction f);
+
+// The six functions that run the statements of the session's run range for
+// a given x or y and return a curve's value, or the difference of two. They
+// read the curve numbers currentCurve, secondXCurve and secondYCurve of the
+// equation state and leave x and y in the letter table changed. A curve
+// number that the run did not produce gives "not defined".
+enum class CurveFunctionKind {
+  YOfX,         // x := argument; y-curve currentCurve
+  XOfY,         // y := argument; x-curve currentCurve
+  XDifference,  // y := argument; x-curve currentCurve - x-curve secondXCurve
+  YDifference,  // x := argument; y-curve currentCurve - y-curve secondYCurve
+  YCrossX,      // x := argument; y := y-curve secondYCurve; x-curve secondXCurve - argument
+  XCrossY,      // y := argument; x := x-curve secondXCurve; y-curve secondYCurve - argument
+};
+
+long double YOfX(Session& session, double x);
+long double XOfY(Session& session, double y);
+long double XDifference(Session& session, double y);
+long double YDifference(Session& session, double x);
+long double YCrossX(Session& session, double x);
+long double XCrossY(Session& session, double y);
+
+// One of the six, bound to a session, to hand to FindRoots.
+class CurveFunction {
+ public:
+  CurveFunction(Session& session, CurveFunctionKind kind) : session_(session), kind_(kind) {}
+  long double operator()(double argument);
+
+ private:
+  Session& session_;
+  CurveFunctionKind kind_;
+};
+
+}  // namespace plotvane
