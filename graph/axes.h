@@ -13,4 +13,15 @@ struct Axes {
   float yStep = 1.0f;
 };
 
+// Chooses the tick step of one axis (1, 2 or 5 times a power of ten, between
+// a sixteenth and a sixth of its size) and widens the limits to whole steps.
+// Limits in the wrong order first become from - step .. from + step.
+void NormalizeAxis(float& from, float& to, float& step);
+
+// Both axes through NormalizeAxis.
+inline void NormalizeAxes(Axes& axes) {
+  NormalizeAxis(axes.xFrom, axes.xTo, axes.xStep);
+  NormalizeAxis(axes.yFrom, axes.yTo, axes.yStep);
+}
+
 }  // namespace plotvane

@@ -1,0 +1,292 @@
+#include "graph/curve_tracing.h"
+
+#include <cstdlib>
+#include <limits>
+
+#include "equations/root_finder.h"
+#include "graph/point_buffer.h"
+#include "language/evaluator.h"
+#include "language/math_functions.h"
+
+namespace plotvane {
+namespace {
+
+constexpr int kRefineHalvings = 10;
+// Stands for a point far outside when no nearer one is known.
+constexpr int kFarOutside = 32000;
+
+// Value classes of a sample: those of ClassifyX / ClassifyY, with 4 or-ed in
+// when the device coordinate does not fit 16 bits.
+constexpr int kInside = static_cast<int>(ValueClass::Inside);
+constexpr int kBelow = static_cast<int>(ValueClass::Below);
+constexpr int kAbove = static_cast<int>(ValueClass::Above);
+constexpr int kUndefined = static_cast<int>(ValueClass::Undefined);
+constexpr int kTooFar = 4;
+
+bool FiniteOutside(int valueClass) { return valueClass == kBelow || valueClass == kAbove; }
+// Odd classes lie on the low-value side.
+bool LowSide(int valueClass) { return (valueClass & 1) != 0; }
+
+struct Sample {
+  int valueClass;
+  int across;  // the device coordinate across the sweep
+};
+
+// One sweep. A y-curve runs over columns left to right with the row across;
+// an x-curve runs over rows bottom to top with the column across. Positions
+// and across coordinates are turned into device points only at the end.
+class Sweep {
+ public:
+  Sweep(const TraceSetup& setup, bool yCurve, int curve)
+      : surface_(setup.surface),
+        session_(setup.session),
+        axes_(setup.session.settings.axes),
+        frame_(setup.frame),
+        s_(setup.sampleStep),
+        clipping_(setup.clipping),
+        yCurve_(yCurve),
+        curve_(curve),
+        buffer_(setup.surface),
+        direction_(yCurve ? 1 : -1),
+        first_(yCurve ? frame_.frameLeft : frame_.frameBottom),
+        last_(yCurve ? frame_.frameRight : frame_.frameTop),
+        acrossLimit_(yCurve ? frame_.frameBottom : frame_.frameRight),
+        farClass_(yCurve ? kBelow : kAbove),
+        lowEdge_(yCurve ? frame_.frameBottom : frame_.frameLeft),
+        highEdge_(yCurve ? frame_.frameTop : frame_.frameRight) {}
+
+  void Run();
+
+ private:
+  double ArgumentAt(int position) const {
+    return yCurve_ ? XAtColumn(frame_, axes_, position) : YAtRow(frame_, axes_, position);
+  }
+  int PositionOf(double argument) const {
+    return yCurve_ ? ColumnOf(frame_, axes_, argument) : RowOf(frame_, axes_, argument);
+  }
+  SurfacePoint PointAt(int position, int across) const {
+    const auto p = static_cast<std::int16_t>(position), q = static_cast<std::int16_t>(across);
+    return yCurve_ ? SurfacePoint{p, q} : SurfacePoint{q, p};
+  }
+  int PositionOf(SurfacePoint p) const { return yCurve_ ? p.x : p.y; }
+  int AcrossOf(SurfacePoint p) const { return yCurve_ ? p.y : p.x; }
+  // Whether a position lies before the last one of the sweep.
+  bool Before(int position, int limit) const { return direction_ * position < direction_ * limit; }
+  bool NearTheFrame(int across) const { return 1 <= across && across <= acrossLimit_ + 4 * s_; }
+  int EdgeOf(int valueClass) const { return LowSide(valueClass) ? lowEdge_ : highEdge_; }
+
+  Sample Classify(double v) const;
+  Sample Evaluate(double argument);
+  void Enter(int position, int previous, const Sample& sample);
+  void Leave(int position, const Sample& sample);
+  void Cross(int position, int previous, int now);
+  void DrawPiece();
+
+  DrawingSurface& surface_;
+  Session& session_;
+  const Axes& axes_;
+  const PlotFrame frame_;
+  const int s_;
+  const bool clipping_;
+  const bool yCurve_;
+  const int curve_;
+  PointBuffer buffer_;
+  const int direction_;  // +1: columns to the right; -1: rows upwards
+  const int first_, last_;
+  const int acrossLimit_;  // the frame edge a refinement may stop a little beyond
+  const int farClass_;     // the outside class whose far sentinel is +32000
+  const int lowEdge_, highEdge_;
+  int current_ = kInside;  // class of the last sample
+};
+
+Sample Sweep::Classify(double v) const {
+  int valueClass = static_cast<int>(yCurve_ ? ClassifyY(v, axes_) : ClassifyX(v, axes_));
+  const int across =
+      yCurve_ ? RowOf(frame_, axes_, v) : ColumnOf(frame_, axes_, v);
+  if (across == std::numeric_limits<std::int16_t>::max() || across == std::numeric_limits<std::int16_t>::min()) {
+    valueClass |= kTooFar;
+  }
+  return {valueClass, across};
+}
+
+Sample Sweep::Evaluate(double argument) {
+  LanguageState& language = session_.language;
+  language.letters.values[yCurve_ ? kLetterX : kLetterY] = argument;
+  const StatementRange& range = session_.equations.runRange;
+  RunStatements(language.code, range.start, range.end, language.letters, language.results);
+  const StatementResults& r = language.results;
+  const int count = yCurve_ ? r.yCount : r.xCount;
+  const double v = curve_ < count ? (yCurve_ ? r.y[curve_] : r.x[curve_])
+                                  : std::numeric_limits<double>::quiet_NaN();
+  return Classify(v);
+}
+
+void Sweep::Run() {
+  Sample start;
+  if (yCurve_ && curve_ == 0) {
+    const StatementResults& r = session_.language.results;  // the graph's own run at xFrom
+    start = Classify(r.yCount > 0 ? r.y[0] : std::numeric_limits<double>::quiet_NaN());
+  } else {
+    start = Evaluate(yCurve_ ? axes_.xFrom : axes_.yFrom);
+  }
+  buffer_.Clear();
+  if (start.valueClass == kInside) buffer_.Append(PointAt(first_, start.across));
+  current_ = start.valueClass;
+
+  // The first sample repeats the start position.
+  for (int position = first_; !Before(last_, position); position += direction_ * s_) {
+    const int previous = current_;
+    const Sample sample = Evaluate(ArgumentAt(position));
+    current_ = sample.valueClass;
+    if (sample.valueClass == kInside) {
+      if (previous == kInside) {
+        buffer_.Append(PointAt(position, sample.across));
+      } else {
+        Enter(position, previous, sample);
+      }
+    } else if (previous == kInside) {
+      Leave(position, sample);
+    } else {
+      Cross(position, previous, sample.valueClass);
+    }
+  }
+  buffer_.Draw();
+}
+
+// The curve enters the visible range between the previous sample and this
+// one: bisect for the place, then start the piece there.
+void Sweep::Enter(int position, int previous, const Sample& sample) {
+  double lo = ArgumentAt(position - direction_ * s_);  // outside
+  double hi = ArgumentAt(position);                    // inside
+  int outAcross = -kFarOutside;
+  int inAcross = sample.across;
+  int lastIn = sample.across;
+  int outClass = previous;
+  for (int i = 0; i < kRefineHalvings; ++i) {
+    const double m = (lo + hi) * 0.5;
+    const Sample at = Evaluate(m);
+    if (at.valueClass != kInside) {
+      lo = m;
+      outAcross = at.across;
+      outClass = at.valueClass;
+      if (FiniteOutside(outClass) && NearTheFrame(outAcross)) break;
+    } else {
+      hi = m;
+      inAcross = at.across;
+      if (outClass == kUndefined && std::abs(lastIn - inAcross) <= 1) break;
+      lastIn = inAcross;
+    }
+  }
+  if (FiniteOutside(outClass)) {
+    int across = outAcross;
+    if (across < 0 && outClass == farClass_) across = kFarOutside;
+    if (!clipping_) across = EdgeOf(outClass);
+    buffer_.Append(PointAt(PositionOf(lo), across));
+  } else {
+    // The curve begins where it becomes defined or finite.
+    buffer_.Append(PointAt(PositionOf(hi), inAcross));
+  }
+  buffer_.Append(PointAt(position, sample.across));
+}
+
+// The curve leaves the visible range between the last point of the piece
+// and this sample: bisect for the place, end the piece there and draw it.
+void Sweep::Leave(int position, const Sample& sample) {
+  if (buffer_.Count() == 0) return;
+  const SurfacePoint lastPoint = buffer_.Last();
+  double lo = ArgumentAt(PositionOf(lastPoint));  // inside
+  double hi = ArgumentAt(position);               // outside
+  int inAcross = AcrossOf(lastPoint);
+  int lastIn = inAcross;
+  int outAcross = sample.across;
+  int outClass = sample.valueClass;
+  for (int i = 0; i < kRefineHalvings; ++i) {
+    const double m = (lo + hi) * 0.5;
+    const Sample at = Evaluate(m);
+    if (at.valueClass != kInside) {
+      hi = m;
+      outClass = at.valueClass;
+      outAcross = at.across;
+      if (FiniteOutside(outClass) && NearTheFrame(outAcross)) break;
+    } else {
+      lo = m;
+      inAcross = at.across;
+      if (outClass == kUndefined && std::abs(inAcross - lastIn) <= 1) break;
+      lastIn = inAcross;
+    }
+  }
+  int exitPosition, exitAcross;
+  if (FiniteOutside(outClass)) {
+    exitPosition = PositionOf(hi);
+    exitAcross = clipping_ ? outAcross : EdgeOf(outClass);
+    current_ = outClass;
+  } else {
+    exitPosition = PositionOf(lo);
+    exitAcross = inAcross;
+    // An isolated undefined sample: end the piece one unit early and let the
+    // next sample start a new one at once, so a gap stays visible.
+    if (sample.valueClass == kUndefined && Before(position, last_) && buffer_.Count() > 1 &&
+        Evaluate(ArgumentAt(position + direction_ * s_)).valueClass == kInside) {
+      current_ = kInside;
+      exitPosition -= direction_;
+    }
+  }
+  const int lastPosition = PositionOf(lastPoint);
+  const bool beyond = direction_ * (exitPosition - lastPosition) > 0 ||
+                      (exitPosition == lastPosition && exitAcross != AcrossOf(lastPoint));
+  if (beyond) buffer_.Append(PointAt(exitPosition, exitAcross));
+  DrawPiece();
+}
+
+// Both samples outside, on opposite sides: the curve may have crossed the
+// whole frame in between. Find where it passes the two edges.
+void Sweep::Cross(int position, int previous, int now) {
+  if (!((previous == kBelow && now == kAbove) || (previous == kAbove && now == kBelow))) return;
+  const double lo = ArgumentAt(position - direction_ * s_);
+  const double hi = ArgumentAt(position);
+  const double lowValue = yCurve_ ? axes_.yFrom : axes_.xFrom;
+  const double highValue = yCurve_ ? axes_.yTo : axes_.xTo;
+  const bool fromLow = previous == kBelow;
+  const double firstTarget = fromLow ? lowValue : highValue;
+  const double secondTarget = fromLow ? highValue : lowValue;
+  const int firstEdge = fromLow ? lowEdge_ : highEdge_;
+  const int secondEdge = fromLow ? highEdge_ : lowEdge_;
+  const double step = (yCurve_ ? axes_.yStep : axes_.xStep) * 0.1;
+  const double tolerance = (yCurve_ ? axes_.xStep : axes_.yStep) * 0.01;
+
+  EquationState& equations = session_.equations;
+  const int savedCurve = equations.currentCurve;
+  equations.currentCurve = curve_;
+  CurveFunction f(session_, yCurve_ ? CurveFunctionKind::YOfX : CurveFunctionKind::XOfY);
+  double out[2];
+  if (FindRoots(lo, hi, firstTarget, step, tolerance, out, 1, f) != 0 && lo <= out[0] && out[0] <= hi) {
+    const double first = out[0];
+    if (FindRoots(first, hi, secondTarget, step, tolerance, out, 1, f) != 0 && first <= out[0] &&
+        out[0] <= hi) {
+      const SurfacePoint line[2] = {PointAt(PositionOf(first), firstEdge), PointAt(PositionOf(out[0]), secondEdge)};
+      surface_.Polyline(line, 2);
+    }
+  }
+  equations.currentCurve = savedCurve;
+}
+
+// A piece of a single point becomes a 2-unit stroke across the sweep.
+void Sweep::DrawPiece() {
+  if (buffer_.Count() == 1 || (buffer_.Count() == 2 && buffer_[0] == buffer_[1])) {
+    const SurfacePoint p = buffer_[0];
+    const int position = PositionOf(p), across = AcrossOf(p);
+    const int toward = yCurve_ ? 1 : -1;  // (x, y + 1) to (x, y - 1); (x - 1, y) to (x + 1, y)
+    buffer_.Clear();
+    buffer_.Append(PointAt(position, across + toward));
+    buffer_.Append(PointAt(position, across - toward));
+  }
+  buffer_.Draw();
+}
+
+}  // namespace
+
+void TraceYCurve(const TraceSetup& setup, int j) { Sweep(setup, true, j).Run(); }
+
+void TraceXCurve(const TraceSetup& setup, int j) { Sweep(setup, false, j).Run(); }
+
+}  // namespace plotvane

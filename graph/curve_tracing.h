@@ -1,0 +1,28 @@
+// Turns one curve of the entry being drawn into polylines: a sweep over the
+// frame at a fixed pixel distance, with extra evaluations only where the
+// curve leaves or enters the visible range, stops or starts being defined,
+// or crosses the whole frame between two samples.
+#pragma once
+
+#include "equations/analysis.h"
+#include "graph/drawing_surface.h"
+#include "graph/plot_frame.h"
+
+namespace plotvane {
+
+// What the graph drawing hands to the tracing of each curve.
+struct TraceSetup {
+  DrawingSurface& surface;  // its pen is the curve's
+  Session& session;         // its run range is the entry being drawn
+  PlotFrame frame;          // the mapping of this drawing, on any device
+  int sampleStep;           // device units between two samples, at least 1
+  bool clipping;            // off on the Metafile: pieces then end on the frame edges
+};
+
+// y-curve j: the value results.y[j], swept over the columns from left to
+// right. For j = 0 the statements must just have run with x = xFrom.
+void TraceYCurve(const TraceSetup& setup, int j);
+// x-curve j: the value results.x[j], swept over the rows from bottom to top.
+void TraceXCurve(const TraceSetup& setup, int j);
+
+}  // namespace plotvane

@@ -1,0 +1,284 @@
+#include "graph/plot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+#include "graph/curve_tracing.h"
+#include "language/evaluator.h"
+#include "language/math_functions.h"
+#include "language/number_format.h"
+
+namespace plotvane {
+namespace {
+
+// The layout was designed for a 320-unit square; lengths scale with it.
+constexpr int kDesignSize = 320;
+constexpr int kMaxPrintedText = 199;
+
+// a * b / c rounded to the nearest integer, halves away from zero; -1 for c = 0.
+int MulDiv(int a, int b, int c) {
+  if (c == 0) return -1;
+  const long long product = static_cast<long long>(a) * b;
+  const long long half = std::llabs(c) / 2;
+  const bool negative = (product < 0) != (c < 0);
+  const long long magnitude = (std::llabs(product) + half) / std::llabs(c);
+  return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+std::int16_t Int16(int v) { return static_cast<std::int16_t>(v); }
+
+SurfacePoint Point(int x, int y) { return {Int16(x), Int16(y)}; }
+
+// Long ticks every second tick for steps 5 * 10^n, every fifth otherwise.
+int MajorEvery(float step) {
+  const double exponent = std::log10(static_cast<double>(step));
+  const double fraction = exponent - std::floor(exponent);
+  return std::fabs(fraction - std::log10(5.0)) < 0.1 ? 2 : 5;
+}
+
+int PositiveModulo(int k, int m) { return ((k % m) + m) % m; }
+
+struct Labels {
+  char top[kNumberTextSize];
+  char bottom[kNumberTextSize];
+};
+
+// Everything the drawing steps share.
+struct Drawing {
+  DrawingSurface& surface;
+  PlotDevice device;
+  Session& session;
+  const Axes& axes;
+  int width, height;  // of the square the caller gave
+  int bottom;         // the caller's bottom
+  int charHeight = 0;
+  PlotFrame frame;
+  bool colorPens = true;
+  bool dottedLines = true;
+};
+
+// Steps 2 and 3 of the layout: text measures and where the frame goes.
+void PlaceFrame(Drawing& d, int top, const Labels& labels) {
+  const int w = d.width, h = d.height;
+  int charWidth, labelWidth;
+  if (d.device == PlotDevice::Metafile) {
+    // A recording cannot be measured: estimate from the size of the square.
+    d.charHeight = MulDiv(26, h, kDesignSize);
+    charWidth = MulDiv(13, w, kDesignSize);
+    const int longest = static_cast<int>(std::max({std::strlen(labels.top), std::strlen(labels.bottom), std::size_t{2}}));
+    labelWidth = charWidth * longest;
+  } else {
+    const TextSize x = d.surface.TextExtent("X");
+    charWidth = x.width;
+    d.charHeight = x.height;
+    labelWidth = std::max({d.surface.TextExtent(labels.top).width, d.surface.TextExtent(labels.bottom).width,
+                           MulDiv(30, w, kDesignSize)});
+  }
+  int frameLeft = (4 * w) / kDesignSize + labelWidth;
+  int frameRight = frameLeft + w;
+  int frameBottom = d.bottom;
+  if (d.device == PlotDevice::Printer) {
+    const int pageWidth = d.surface.PageWidth();
+    if (pageWidth != 0 && frameRight >= pageWidth) {  // shrink to fit the page
+      frameRight = pageWidth - 1;
+      frameBottom = top + MulDiv(h, frameRight - frameLeft, w);
+    }
+  }
+  d.frame.frameLeft = Int16(frameLeft);
+  d.frame.frameRight = Int16(frameRight);
+  d.frame.frameBottom = Int16(frameBottom);
+  d.frame.frameTop = Int16(top);
+}
+
+bool AxesInOrder(const Axes& a) { return a.xTo > a.xFrom && a.yTo > a.yFrom && a.xStep > 0 && a.yStep > 0; }
+
+// Scales snapped to whole tick distances; the frame follows.
+void SnapScales(Drawing& d) {
+  const Axes& a = d.axes;
+  PlotFrame& f = d.frame;
+  f.xScale = static_cast<float>(f.frameRight - f.frameLeft) / (a.xTo - a.xFrom);
+  f.yScale = static_cast<float>(f.frameBottom - f.frameTop) / (a.yTo - a.yFrom);
+  f.xTickPixels = RoundToInt16(a.xStep * f.xScale);
+  f.yTickPixels = RoundToInt16(a.yStep * f.yScale);
+  f.xScale = f.xTickPixels / a.xStep;
+  f.yScale = f.yTickPixels / a.yStep;
+  f.frameRight = Int16(f.frameLeft + RoundToInt16((a.xTo - a.xFrom) * f.xScale));
+  f.frameBottom = Int16(f.frameTop + RoundToInt16((a.yTo - a.yFrom) * f.yScale));
+  // A limit of exactly 0 draws no axis line: the frame edge is the axis.
+  f.yAxisColumn = a.xFrom * a.xTo < 0 ? Int16(f.frameLeft - RoundToInt16(a.xFrom * f.xScale)) : 0;
+  f.xAxisRow = a.yFrom * a.yTo < 0 ? Int16(f.frameBottom + RoundToInt16(a.yFrom * f.yScale)) : 0;
+}
+
+void SetUpDevice(Drawing& d, GraphView& view) {
+  DrawingSurface& s = d.surface;
+  switch (d.device) {
+    case PlotDevice::Screen:
+      s.SetTransparentText();
+      view.plotFrame = d.frame;
+      view.graphArea = {0, 0, view.graphAreaRight, d.bottom + 2 * d.charHeight};
+      s.FillRect(view.graphArea, BackgroundColor);
+      s.SetFill(kWhite);
+      break;
+    case PlotDevice::Printer:
+      d.colorPens = s.ColorCount() > 2;
+      d.dottedLines = s.CanDrawStyledLines();
+      break;
+    case PlotDevice::Bitmap:
+    case PlotDevice::Metafile:
+      break;
+  }
+  s.SetPen(Pen{kBlack, 1, PenStyle::Solid});
+}
+
+void DrawFrameAndAxes(Drawing& d) {
+  const PlotFrame& f = d.frame;
+  d.surface.Rectangle(f.frameLeft, f.frameTop, f.frameRight, f.frameBottom);
+  if (f.yAxisColumn != 0) d.surface.Line(Point(f.yAxisColumn, f.frameBottom), Point(f.yAxisColumn, f.frameTop));
+  if (f.xAxisRow != 0) d.surface.Line(Point(f.frameLeft, f.xAxisRow), Point(f.frameRight, f.xAxisRow));
+}
+
+// Ticks on all four edges and across the axis lines; none on the frame's
+// own corners. Long ticks fall on the multiples of m * step.
+void DrawTicks(Drawing& d) {
+  const Axes& a = d.axes;
+  const PlotFrame& f = d.frame;
+  DrawingSurface& s = d.surface;
+  const int tickLength = (7 * d.width) / kDesignSize;
+  const int minorLength = (3 * tickLength) / 7;
+  if (f.xTickPixels > 0) {
+    const int m = MajorEvery(a.xStep);
+    int n = PositiveModulo(RoundToInt16(a.xFrom / a.xStep), m) + 1;
+    for (int c = f.frameLeft + f.xTickPixels; c < f.frameRight; c += f.xTickPixels, ++n) {
+      const int length = n % m == 0 ? tickLength : minorLength;
+      s.Line(Point(c, f.frameBottom), Point(c, f.frameBottom - length));
+      s.Line(Point(c, f.frameTop), Point(c, f.frameTop + length));
+      if (f.xAxisRow != 0) {
+        const int half = length >> 1;
+        s.Line(Point(c, f.xAxisRow + half), Point(c, f.xAxisRow - half - 1));
+      }
+    }
+  }
+  if (f.yTickPixels > 0) {
+    const int m = MajorEvery(a.yStep);
+    int n = PositiveModulo(RoundToInt16(a.yTo / a.yStep), m) - 1;
+    for (int r = f.frameTop + f.yTickPixels; r < f.frameBottom; r += f.yTickPixels, --n) {
+      const int length = n % m == 0 ? tickLength : minorLength;
+      s.Line(Point(f.frameLeft, r), Point(f.frameLeft + length, r));
+      s.Line(Point(f.frameRight, r), Point(f.frameRight - length, r));
+      if (f.yAxisColumn != 0) {
+        const int half = length >> 1;
+        s.Line(Point(f.yAxisColumn - half, r), Point(f.yAxisColumn + half + 1, r));
+      }
+    }
+  }
+}
+
+void DrawLabels(Drawing& d, const Labels& labels, PrintedEquations printed) {
+  const Axes& a = d.axes;
+  const PlotFrame& f = d.frame;
+  DrawingSurface& s = d.surface;
+  const NumberFormat& format = d.session.settings.numberFormat;
+  const int gap = (3 * d.width) / kDesignSize;
+  if (d.device == PlotDevice::Screen) s.SetFill(BackgroundColor);  // for the mark circle
+  const int labelRight = f.frameLeft - gap;
+  s.Text(labelRight, f.frameTop, labels.top, HorizontalAlign::Right, VerticalAlign::Top);
+  s.Text(labelRight, f.frameBottom, labels.bottom, HorizontalAlign::Right, VerticalAlign::Bottom);
+  s.Text(labelRight, f.frameTop + (5 * d.charHeight) / 2, "Y", HorizontalAlign::Right, VerticalAlign::Bottom);
+  char text[kNumberTextSize + 8] = "X    ";
+  FormatNumber(text + 5, sizeof text - 5, a.xTo, FormatKind::XAxisLabel, format, a);
+  s.Text(f.frameRight + gap, f.frameBottom + gap, text, HorizontalAlign::Right, VerticalAlign::Top);
+  FormatNumber(text, sizeof text, a.xFrom, FormatKind::XAxisLabel, format, a);
+  s.Text(f.frameLeft - gap, f.frameBottom + gap, text, HorizontalAlign::Left, VerticalAlign::Top);
+  if (d.device == PlotDevice::Printer) {
+    s.Text(0, f.frameBottom + 4 * d.charHeight, printed.field1.substr(0, kMaxPrintedText), HorizontalAlign::Left,
+           VerticalAlign::Top);
+    s.Text(0, f.frameBottom + 6 * d.charHeight, printed.field2.substr(0, kMaxPrintedText), HorizontalAlign::Left,
+           VerticalAlign::Top);
+  }
+}
+
+Rgb PaletteColor(int index) {
+  return index >= 0 && index < static_cast<int>(CurvePalette.size()) ? CurvePalette[index] : kBlack;
+}
+
+// Every curve of every entry, in table order, each entry in its color.
+// While an input error is pending only the statements run.
+void DrawCurves(Drawing& d) {
+  const PlotFrame& f = d.frame;
+  LanguageState& language = d.session.language;
+  EquationState& equations = d.session.equations;
+  const CurveTable& table = equations.curves;
+  if (d.device != PlotDevice::Metafile) d.surface.SetClipRect({f.frameLeft, f.frameTop, f.frameRight, f.frameBottom});
+  const int divisor = d.device == PlotDevice::Screen ? 140 : 250;
+  const TraceSetup setup{d.surface, d.session, f, std::max(1, (f.frameRight - f.frameLeft) / divisor),
+                         d.device != PlotDevice::Metafile};
+  const double savedY = language.letters.values[kLetterY];
+  for (int i = 0; i < table.count; ++i) {
+    equations.runRange = {table.start[i], table.start[i + 1]};
+    if (d.colorPens) d.surface.SetPen(Pen{PaletteColor(table.color[i]), 1, PenStyle::Solid});
+    language.letters.values[kLetterX] = d.axes.xFrom;
+    RunStatements(language.code, equations.runRange.start, equations.runRange.end, language.letters,
+                  language.results);
+    const int yCurves = language.results.yCount;
+    const int xCurves = language.results.xCount;
+    if (yCurves > 0 && !language.error.Pending()) {
+      for (int j = 0; j < yCurves; ++j) TraceYCurve(setup, j);
+    }
+    if (xCurves > 0 && !language.error.Pending()) {
+      for (int j = 0; j < xCurves; ++j) TraceXCurve(setup, j);
+    }
+  }
+  language.letters.values[kLetterY] = savedY;
+}
+
+// The marked point as a small circle, joined to the x axis (or the bottom
+// edge) and the y axis (or the left edge) by guide lines.
+void DrawMark(Drawing& d) {
+  const PointMark& mark = d.session.equations.mark;
+  const Axes& a = d.axes;
+  const PlotFrame& f = d.frame;
+  if (mark.kind < kMarkCurvePoint || mark.kind > kMarkIntersection) return;
+  if (ClassifyX(mark.x, a) != ValueClass::Inside || ClassifyY(mark.y, a) != ValueClass::Inside) return;
+  const int column = ColumnOf(f, a, mark.x);
+  const int row = RowOf(f, a, mark.y);
+  const int guideColumn = f.yAxisColumn != 0 ? f.yAxisColumn : f.frameLeft;
+  const int guideRow = f.xAxisRow != 0 ? f.xAxisRow : f.frameBottom;
+  const Rgb color = d.colorPens ? MarkColors[mark.kind] : kBlack;
+  d.surface.SetPen(Pen{color, d.colorPens ? 1 : mark.kind, PenStyle::Solid});
+  const int radius = (3 * d.width) / kDesignSize;
+  d.surface.Ellipse(column - radius, row - radius, column + radius, row + radius);
+  if (d.dottedLines) d.surface.SetPen(Pen{color, 1, PenStyle::Dotted});
+  const SurfacePoint guide[3] = {Point(column, guideRow), Point(column, row), Point(guideColumn, row)};
+  d.surface.Polyline(guide, 3);
+}
+
+}  // namespace
+
+void DrawGraph(DrawingSurface& surface, PlotDevice device, int left, int right, int bottom, int top,
+               Session& session, GraphView& view, PrintedEquations printed) {
+  const Axes& axes = session.settings.axes;
+  Labels labels;
+  FormatNumber(labels.top, sizeof labels.top, axes.yTo, FormatKind::YAxisLabel, session.settings.numberFormat, axes);
+  FormatNumber(labels.bottom, sizeof labels.bottom, axes.yFrom, FormatKind::YAxisLabel,
+               session.settings.numberFormat, axes);
+  Drawing d{surface, device, session, axes, right - left, bottom - top, bottom, 0, PlotFrame{}, true, true};
+  PlaceFrame(d, top, labels);
+  if (!AxesInOrder(axes)) return;
+  SnapScales(d);
+
+  // A recorded picture keeps every object it selected; the caller releases
+  // them after closing the recording.
+  const bool restore = device != PlotDevice::Metafile;
+  if (restore) surface.SaveState();
+  SetUpDevice(d, view);
+  DrawFrameAndAxes(d);
+  DrawTicks(d);
+  DrawLabels(d, labels, printed);
+  DrawCurves(d);
+  DrawMark(d);
+  if (restore) surface.RestoreState();
+}
+
+}  // namespace plotvane

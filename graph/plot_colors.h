@@ -1,0 +1,30 @@
+// The colors of the graph.
+#pragma once
+
+#include <array>
+
+#include "graph/drawing_surface.h"
+
+namespace plotvane {
+
+// The nine curve colors; a curve entry stores an index into it.
+inline constexpr std::array<Rgb, 9> CurvePalette{{
+    {0, 0, 0},        // black
+    {128, 0, 0},      // dark red
+    {255, 0, 0},      // red
+    {255, 255, 0},    // yellow
+    {0, 255, 0},      // green
+    {0, 128, 0},      // dark green
+    {0, 255, 255},    // cyan
+    {0, 0, 255},      // blue
+    {255, 0, 255},    // magenta
+}};
+
+// The color of the marked point by its kind: a point of a curve, a point on
+// an axis, an intersection of two curves. Kind 0 (no mark) is never drawn.
+inline constexpr std::array<Rgb, 4> MarkColors{{{0, 0, 0}, {0, 0, 0}, {0, 0, 255}, {255, 0, 0}}};
+
+// The light grey behind the graph on the screen.
+inline constexpr Rgb BackgroundColor{192, 192, 192};
+
+}  // namespace plotvane
