@@ -7,15 +7,19 @@
 #include <vector>
 
 #include "app/calc/calc_session.h"
+#ifdef PLOTVANE_HAVE_GUI
+#include "app/window/graph_app.h"
+#endif
 
 namespace {
 
 void PrintUsage(std::ostream& out) {
-  out << "usage: plotvane --calc [--json] [LINE...]\n"
-         "  --calc   the calculator in the terminal: every line is one Enter;\n"
-         "           a tab separates the two equation fields\n"
-         "  --json   one JSON object per input line\n"
-         "  --help   this text\n";
+  out << "usage: plotvane                 the program in its window\n"
+         "       plotvane --calc [--json] [LINE...]\n"
+         "                                the calculator in the terminal: every line is one\n"
+         "                                Enter; a tab separates the two equation fields;\n"
+         "                                --json writes one JSON object per line\n"
+         "       plotvane --help          this text\n";
 }
 
 }  // namespace
@@ -29,11 +33,15 @@ int main(int argc, char** argv) {
     PrintUsage(std::cout);
     return 0;
   }
-  if (!args.empty() && args[0] != "--calc") {
-    std::cerr << "plotvane: unknown option " << args[0] << "\n";
-    PrintUsage(std::cerr);
-    return 2;
+  if (!args.empty() && args[0] == "--calc") {
+    args.erase(args.begin());
+    return plotvane::RunCalculator(args, std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
   }
-  if (!args.empty()) args.erase(args.begin());
-  return plotvane::RunCalculator(args, std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
+#ifdef PLOTVANE_HAVE_GUI
+  // Qt's own options (-platform, -style, ...) are the window's business.
+  if (args.empty() || args[0].rfind("--", 0) != 0) return plotvane::RunDesktop(argc, argv);
+#endif
+  std::cerr << "plotvane: unknown option " << (args.empty() ? std::string("(none)") : args[0]) << "\n";
+  PrintUsage(std::cerr);
+  return 2;
 }

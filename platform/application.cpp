@@ -61,6 +61,8 @@ bool TApplication::RouteCommand(int command) {
   return mainWindow_ && mainWindow_->DispatchCommand(command);
 }
 
+bool TApplication::IsDiscardingInput() const { return busyFilter_->IsDiscarding(); }
+
 void TApplication::BusyCursor(bool on) {
   if (on) {
     if (!busy_) QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -52,6 +52,8 @@ class TApplication {
   // that queued up meanwhile is thrown away before it reaches a window.
   void BusyCursor(bool on);
   bool IsBusy() const { return busy_; }
+  // Whether input is still being thrown away after the last busy time.
+  bool IsDiscardingInput() const;
 
  protected:
   // Makes the main window (with `new`, for *this); the application owns it.

@@ -10,6 +10,7 @@ struct TMenuItem {
   std::string text;              // Windows-1252; "&" marks the mnemonic letter
   int command = 0;               // sent when chosen; 0 with no text and no items: a separator
   std::vector<TMenuItem> items;  // not empty: a popup menu
+  bool enabled = true;           // a disabled item is shown greyed and sends nothing
 
   static TMenuItem Separator() { return TMenuItem{}; }
 };

@@ -30,7 +30,9 @@ void FillMenu(QMenu& menu, const std::vector<TMenuItem>& items, TApplication& ap
       menu.addSeparator();
     } else {
       const int command = item.command;
-      QObject::connect(menu.addAction(QStringFromWindows1252(item.text)), &QAction::triggered,
+      QAction* action = menu.addAction(QStringFromWindows1252(item.text));
+      action->setEnabled(item.enabled);
+      QObject::connect(action, &QAction::triggered,
                        [&application, command] { application.RouteCommand(command); });
     }
   }
@@ -145,6 +147,13 @@ void TWindow::Show(bool visible) {
   }
 }
 
+void TWindow::ShowMaximized() {
+  if (!outer_) return;
+  outer_->showMaximized();
+  outer_->raise();
+  outer_->activateWindow();
+}
+
 bool TWindow::IsVisible() const { return outer_ && outer_->isVisible(); }
 
 void TWindow::EnableWindow(bool enabled) {
@@ -216,7 +225,9 @@ void TWindow::BuildMenu() {
     } else if (item.command != 0) {
       const int command = item.command;
       TApplication& application = application_;
-      QObject::connect(bar->addAction(QStringFromWindows1252(item.text)), &QAction::triggered,
+      QAction* action = bar->addAction(QStringFromWindows1252(item.text));
+      action->setEnabled(item.enabled);
+      QObject::connect(action, &QAction::triggered,
                        [&application, command] { application.RouteCommand(command); });
     }
   }

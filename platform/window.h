@@ -46,6 +46,8 @@ class TWindow {
   // Destroy, if CanClose agrees.
   void CloseWindow();
   void Show(bool visible = true);
+  // Shows a top-level window filling the screen's work area.
+  void ShowMaximized();
   bool IsVisible() const;
   void EnableWindow(bool enabled);
   bool IsEnabled() const;
@@ -98,6 +100,8 @@ class TWindow {
   virtual void EvLButtonDown(int x, int y) {}
   // The user closed the window from its frame.
   virtual void EvClose() { CloseWindow(); }
+  // The client area got a new size (also once when it is first shown).
+  virtual void EvSize(int width, int height) {}
 
   void OnCommand(int command, MessageMap::Handler handler);
   void OnNotify(int controlId, Notification notification, MessageMap::Handler handler);

@@ -13,8 +13,8 @@ std::string Text(int id) {
 }  // namespace
 
 void ButtonSlots::SetDefault() {
-  slots = {};
-  slots[0] = ButtonSlot{Text(kStrDefaultButtonName), Text(kStrDefaultButtonFormula1), Text(kStrDefaultButtonFormula2), true};
+  entries = {};
+  entries[0] = ButtonSlot{Text(kStrDefaultButtonName), Text(kStrDefaultButtonFormula1), Text(kStrDefaultButtonFormula2), true};
   count = 1;
 }
 

@@ -19,7 +19,7 @@ struct ButtonSlot {
 
 // Slots 0 .. count - 1 are defined and the others are not: buttons never have gaps.
 struct ButtonSlots {
-  std::array<ButtonSlot, kButtonSlotCount> slots;
+  std::array<ButtonSlot, kButtonSlotCount> entries;
   int count = 0;
 
   // The one button the program starts with, until a setup replaces it.

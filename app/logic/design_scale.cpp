@@ -14,8 +14,6 @@ DesignScale::DesignScale(int clientWidth, int clientHeight) {
     cx_ = clientWidth;
     cy_ = static_cast<int>(static_cast<std::int64_t>(clientWidth) * 3 / 4);
   }
-  left_ = (clientWidth - cx_) / 2;
-  top_ = (clientHeight - cy_) / 2;
 }
 
 int DesignScale::MulDiv(int a, int b, int c) {

@@ -47,31 +47,33 @@ BusyInputFilter::BusyInputFilter() = default;
 
 void BusyInputFilter::DiscardQueuedInput() {
   discarding_ = true;
-  // Draining here could run a paint inside the paint that called us; the
-  // event loop runs it instead, and swallowing starts now.
-  if (!drainPosted_ && !draining_) {
-    drainPosted_ = true;
-    QCoreApplication::postEvent(this, new QEvent(kDrainEvent));
-  }
+  passes_ = 0;
+  swallowed_ = 0;
+  // The drain goes through the event loop (draining here could run a paint
+  // inside the paint that called us); swallowing starts now.
+  if (!drainPosted_) PostDrain();
 }
 
+void BusyInputFilter::PostDrain() {
+  drainPosted_ = true;
+  QCoreApplication::postEvent(this, new QEvent(kDrainEvent), Qt::LowEventPriority);
+}
+
+// Each pass goes to the back of the queue, so the event loop delivers (and
+// this filter swallows) everything that was pending before it, input of the
+// windowing system included. Nested event processing would not: Qt keeps
+// events posted before the current one for the outer loop.
 bool BusyInputFilter::event(QEvent* event) {
   if (event->type() != kDrainEvent) return QObject::event(event);
   drainPosted_ = false;
-  Drain();
-  return true;
-}
-
-void BusyInputFilter::Drain() {
-  draining_ = true;
-  int passes = 0;
-  do {
+  ++passes_;
+  if ((passes_ < kMinimumPasses || swallowed_ > 0) && passes_ < kMaximumPasses) {
     swallowed_ = 0;
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    ++passes;
-  } while ((passes < kMinimumPasses || swallowed_ > 0) && passes < kMaximumPasses);
-  draining_ = false;
-  discarding_ = false;
+    PostDrain();
+  } else {
+    discarding_ = false;
+  }
+  return true;
 }
 
 bool BusyInputFilter::eventFilter(QObject* watched, QEvent* event) {

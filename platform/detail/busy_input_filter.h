@@ -26,11 +26,11 @@ class BusyInputFilter : public QObject {
   bool event(QEvent* event) override;
 
  private:
-  void Drain();
+  void PostDrain();
 
   bool discarding_ = false;
   bool drainPosted_ = false;
-  bool draining_ = false;
+  int passes_ = 0;
   int swallowed_ = 0;
 };
 

@@ -20,6 +20,7 @@ struct WindowAccess {
   }
   static void LButtonDown(TWindow& window, int x, int y) { window.EvLButtonDown(x, y); }
   static void Close(TWindow& window) { window.EvClose(); }
+  static void Size(TWindow& window, int width, int height) { window.EvSize(width, height); }
   static QWidget* Inner(const TWindow& window) { return window.inner_; }
   // Gives the focus the way the user would, activating the window if needed.
   static void Focus(TWindow& window, Qt::FocusReason reason);

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QVBoxLayout>
 
 #include "platform/detail/window_access.h"
@@ -48,6 +49,11 @@ void ClientWidget::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QWidget::mousePressEvent(event);
+}
+
+void ClientWidget::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (TWindow* window = WindowAccess::Owner(this)) WindowAccess::Size(*window, width(), height());
 }
 
 ClientWidget* AddClientWidget(QWidget* frame) {

@@ -28,6 +28,7 @@ class ClientWidget : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 };
 
 // A client area inside `frame`, laid out to fill it.

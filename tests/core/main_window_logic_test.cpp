@@ -48,22 +48,20 @@ namespace {
 TEST(DesignScaleTest, KeepsTheDesignSpaceFourByThree) {
   const DesignScale same(640, 480);
   EXPECT_EQ(same.X(60), 60);
-  EXPECT_EQ(same.Width(320), 320);
+  EXPECT_EQ(same.X(320), 320);
   const DesignScale classic(1024, 768);  // a 4:3 screen: nothing changes
-  EXPECT_EQ(classic.left(), 0);
-  EXPECT_EQ(classic.Width(320), 512);
-  EXPECT_EQ(classic.Height(320), 512);
-  const DesignScale wide(1920, 1080);  // square stays square, centred
+  EXPECT_EQ(classic.X(320), 512);
+  EXPECT_EQ(classic.Y(320), 512);
+  const DesignScale wide(1920, 1080);  // square stays square
   EXPECT_EQ(wide.cx(), 1440);
-  EXPECT_EQ(wide.left(), 240);
-  EXPECT_EQ(wide.Width(320), wide.Height(320));
-  EXPECT_EQ(wide.X(0), 240);
+  EXPECT_EQ(wide.cy(), 1080);
+  EXPECT_EQ(wide.X(320), wide.Y(320));
   const DesignScale tall(800, 1000);
+  EXPECT_EQ(tall.cx(), 800);
   EXPECT_EQ(tall.cy(), 600);
-  EXPECT_EQ(tall.top(), 200);
   // The formula buttons truncate.
-  EXPECT_EQ(DesignScale(1000, 750).TruncHeight(23), 35);
-  EXPECT_EQ(DesignScale(1000, 750).Height(23), 36);
+  EXPECT_EQ(DesignScale(1000, 750).TruncY(23), 35);
+  EXPECT_EQ(DesignScale(1000, 750).Y(23), 36);
 }
 
 }  // namespace

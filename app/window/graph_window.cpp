@@ -1,0 +1,292 @@
+#include "app/window/graph_window.h"
+
+#include "app/window/commands.h"
+#include "app/window/debug_info.h"
+#include "app/window/exit_dialog.h"
+#include "app/window/help.h"
+#include "app/window/main_menu.h"
+#include "graph/plot_colors.h"
+#include "platform/application.h"
+#include "platform/message_box.h"
+#include "platform/painter_surface.h"
+#include "platform/system_info.h"
+#include "resources/help_topics.h"
+#include "resources/string_table.h"
+
+namespace plotvane {
+namespace {
+
+constexpr int kEnterCaption = 774;
+constexpr int kFieldTextLength = 200;
+
+// Places of the controls in the 640 x 480 design space.
+struct DesignRect {
+  int x, y, width, height;
+};
+constexpr DesignRect kEnterButtonRect{490, 344, 102, 23};
+constexpr DesignRect kFieldRects[4] = {{18, 376, 428, 24}, {18, 404, 428, 24}, {476, 376, 126, 24}, {476, 404, 126, 24}};
+constexpr int kFieldIds[4] = {kIdEquationField1, kIdEquationField2, kIdXField, kIdYField};
+constexpr int kGraphFrameLeft = 60;
+constexpr int kGraphFrameTop = 6;
+constexpr int kGraphFrameSize = 320;
+constexpr int kGraphAreaRight = 485;
+constexpr int kGraphAreaBelowFrame = 20;
+
+const char kPowerSign[] = "^";
+const char kMiddleDot[] = "\xB7";
+const char kTimesSign[] = "\xD7";
+const char kDivisionSign[] = "\xF7";
+
+}  // namespace
+
+TGraphWindow::TGraphWindow(TApplication& application, ProgramState& state)
+    : TWindow(application, application.Name()), state_(state), scale_(ScreenWidth(), ScreenHeight()) {
+  enter_ = new TButton(this, kIdEnterButton, StringText(kEnterCaption) ? StringText(kEnterCaption) : "", 0, 0, 1, 1,
+                       true);
+  enter_->SetTabStop(true);
+  for (int i = 0; i < 4; ++i) {
+    fields_[i] = new TFormulaEdit(this, kFieldIds[i], 0, 0, 1, 1, kFieldTextLength, &state_.session.language.error,
+                                  kEquationField1 + i);
+    fields_[i]->SetTabStop(true);
+  }
+  MoveWindow(0, 0, ScreenWidth(), ScreenHeight());
+  SetMenu(MainMenu());
+  application.SetAcceleratorTable(MainAccelerators());
+  SetShownOnCreate(false);  // shown maximized at the end of the set-up
+  MaskFloatingPointExceptions();
+  MapCommands();
+  Layout();
+}
+
+TGraphWindow::~TGraphWindow() {
+  closing_ = true;
+  if (errorWindow_) errorWindow_->Destroy();
+  // The log file is closed and the formula font deleted here once they exist.
+}
+
+void TGraphWindow::MapCommands() {
+  OnCommand(kCmdEnter, [this] { Enter(); });
+  OnClicked(kIdEnterButton, [this] {
+    fields_[0]->SetFocus();
+    Enter();
+  });
+  OnCommand(kCmdNextInRing, [this] { FocusRingPlace(NextInFocusRing(FocusIndex(), state_.buttons.count, true)); });
+  OnCommand(kCmdPreviousInRing,
+            [this] { FocusRingPlace(NextInFocusRing(FocusIndex(), state_.buttons.count, false)); });
+  OnCommand(kCmdNextField, [this] { FocusRingPlace(NextField(FocusIndex(), true)); });
+  OnCommand(kCmdPreviousField, [this] { FocusRingPlace(NextField(FocusIndex(), false)); });
+  OnCommand(kCmdClearField, [this] { ClearFocusedField(); });
+  OnCommand(kCmdGoToX, [this] { GoToValue(kXField, 'x'); });
+  OnCommand(kCmdGoToY, [this] { GoToValue(kYField, 'y'); });
+  OnCommand(kCmdInsertPower, [this] { InsertSign(kPowerSign); });
+  OnCommand(kCmdInsertMiddleDot, [this] { InsertSign(kMiddleDot); });
+  OnCommand(kCmdInsertTimes, [this] { InsertSign(kTimesSign); });
+  OnCommand(kCmdInsertDivide, [this] { InsertSign(kDivisionSign); });
+  OnCommand(kCmdDebugBox, [this] { ShowDebugBox(); });
+  for (int slot = 0; slot < kButtonSlotCount; ++slot) {
+    OnCommand(kCmdFirstFormulaButton + slot, [this, slot] { PressFormulaButton(slot); });
+    OnClicked(kIdFirstFormulaButton + slot, [this, slot] { PressFormulaButton(slot); });
+  }
+  // These keys do nothing; they are taken so that they cannot do anything else.
+  for (int consumed : {kCmdConsumePageUp, kCmdConsumePageDown, kCmdConsumeAlt0, kCmdConsume9, kCmdConsume10})
+    OnCommand(consumed, [] {});
+  OnCommand(kCmdExit, [this] { AskExit(); });
+  for (int command : {kCmdHelpHowToMakeACurve, kCmdHelpSeveralCurves, kCmdHelpHowToFindXAndY,
+                      kCmdHelpHowToSolveEquations, kCmdHelpArithmeticSigns, kCmdHelpMathematicalFunctions,
+                      kCmdHelpPocketCalculator, kCmdHelpUsingTheMouse, kCmdHelpUsingTheKeyboard}) {
+    OnCommand(command, [this, command] { ShowHelpTopic(*HelpTopicForCommand(command), this); });
+  }
+  OnCommand(kCmdHelpAbout, [this] { ShowAbout(this); });
+}
+
+void TGraphWindow::SetupWindow() {
+  Layout();
+  Session& session = state_.session;
+  session.settings.currentColor = 0;
+  session.settings.logMode = kLogOff;
+  state_.buttons.SetDefault();
+  // The standard setup is read here once setup files exist; it would
+  // replace the button slots.
+  for (int slot = 0; slot < kButtonSlotCount; ++slot) RebuildFormulaButton(slot);
+  focusRing_[kRingEnterButton] = enter_;
+  for (int i = 0; i < 4; ++i) {
+    focusRing_[kRingFirstField + i] = fields_[i];
+    fields_[i]->SetModified(false);
+  }
+  session.equations.curves.Clear();
+  session.language.code.position = 0;
+  session.language.letters.Reset();
+  ShowMaximized();
+  fields_[0]->SetFocus();
+  fields_[0]->CaretToEnd();
+}
+
+void TGraphWindow::EvSize(int width, int height) {
+  scale_ = DesignScale(width, height);
+  Layout();
+  Invalidate();
+}
+
+void TGraphWindow::Layout() {
+  auto place = [this](TWindow& control, const DesignRect& r) {
+    control.MoveWindow(scale_.X(r.x), scale_.Y(r.y), scale_.X(r.width), scale_.Y(r.height));
+  };
+  place(*enter_, kEnterButtonRect);
+  for (int i = 0; i < 4; ++i) place(*fields_[i], kFieldRects[i]);
+  for (int slot = 0; slot < kButtonSlotCount; ++slot) PlaceFormulaButton(slot);
+  const int left = scale_.X(kGraphFrameLeft);
+  const int top = scale_.Y(kGraphFrameTop);
+  graphFrame_ = {left, top, left + scale_.X(kGraphFrameSize), top + scale_.Y(kGraphFrameSize)};
+  state_.graph.graphAreaRight = scale_.X(kGraphAreaRight);
+  state_.graph.graphArea = {0, 0, state_.graph.graphAreaRight, graphFrame_.bottom + scale_.Y(kGraphAreaBelowFrame)};
+}
+
+void TGraphWindow::Paint(QPainter& painter, const TRect& area) {
+  if (HasFocus()) fields_[0]->SetFocus();
+  GetApplication().BusyCursor(true);
+  PainterSurface surface(painter);
+  const TRect client = GetClientRect();
+  surface.FillRect({0, 0, client.right, client.bottom}, BackgroundColor);
+  DrawGraph(surface, PlotDevice::Screen, graphFrame_.left, graphFrame_.right, graphFrame_.bottom, graphFrame_.top,
+            state_.session, state_.graph);
+  GetApplication().BusyCursor(false);
+}
+
+// --- the formula buttons -------------------------------------------------
+
+void TGraphWindow::PlaceFormulaButton(int slot) {
+  if (TButton* button = formulaButtons_[slot]) {
+    button->MoveWindow(scale_.TruncX(490), slot * scale_.TruncY(36) + scale_.TruncY(30), scale_.TruncX(102),
+                       scale_.TruncY(23));
+  }
+}
+
+void TGraphWindow::RebuildFormulaButton(int slot) {
+  if (formulaButtons_[slot]) formulaButtons_[slot]->Destroy();
+  formulaButtons_[slot] = nullptr;
+  focusRing_[kRingFirstButton + slot] = nullptr;
+  const ButtonSlot& data = state_.buttons.entries[slot];
+  if (!data.defined) return;
+  auto* button = new TButton(this, kIdFirstFormulaButton + slot, data.name, 0, 0, 1, 1);
+  button->SetTabStop(true);
+  formulaButtons_[slot] = button;
+  PlaceFormulaButton(slot);
+  if (IsCreated()) button->Create();
+  focusRing_[kRingFirstButton + slot] = button;
+}
+
+void TGraphWindow::PressFormulaButton(int slot) {
+  // With the Define-button window open, a button only names its slot there.
+  const ButtonSlot& data = state_.buttons.entries[slot];
+  if (!data.defined) return;
+  SetBusy(true);
+  fields_[0]->SetText(data.formula1);
+  fields_[1]->SetText(data.formula2);
+  ProcessEnter(state_.session, *this);
+  InvalidateGraph();
+  SetBusy(false);
+  TFormulaEdit& caretField = data.formula2.empty() ? *fields_[0] : *fields_[1];
+  caretField.SetFocus();
+  caretField.CaretToEnd();
+}
+
+// --- keys and the focus ----------------------------------------------------
+
+int TGraphWindow::FocusIndex() const {
+  const TWindow* focus = FocusWindow();
+  if (!focus) return -1;
+  for (int i = 0; i < kFocusRingSize; ++i) {
+    if (focusRing_[i] && focusRing_[i] == focus) return i;
+  }
+  return -1;
+}
+
+TFormulaEdit* TGraphWindow::FocusedField() const {
+  const int index = FocusIndex();
+  return index >= kRingFirstField && index <= kRingLastField ? fields_[index - kRingFirstField] : nullptr;
+}
+
+void TGraphWindow::FocusRingPlace(int index) {
+  TWindow* target = focusRing_[index];
+  if (!target) return;
+  target->SetFocus();
+  if (index >= kRingFirstField && index <= kRingLastField) fields_[index - kRingFirstField]->CaretToEnd();
+}
+
+void TGraphWindow::Enter() {
+  CloseErrorWindow();
+  const int index = FocusIndex();
+  if (index < 0) {
+    enter_->SetFocus();
+  } else if (index >= kRingFirstButton) {
+    PressFormulaButton(index - kRingFirstButton);
+  } else {
+    SetBusy(true);
+    ProcessEnter(state_.session, *this);
+    InvalidateGraph();
+    SetBusy(false);
+  }
+}
+
+void TGraphWindow::GoToValue(int field, char letter) {
+  TFormulaEdit& edit = Edit(field);
+  edit.SetFocus();
+  const int caret = ValueCaretPosition(edit.Text(), letter);
+  edit.SetSelection(caret, caret);
+}
+
+void TGraphWindow::InsertSign(const char* sign) {
+  if (TFormulaEdit* field = FocusedField()) field->ReplaceSelection(sign);
+}
+
+void TGraphWindow::ClearFocusedField() {
+  if (TFormulaEdit* field = FocusedField()) field->Clear();
+}
+
+void TGraphWindow::ShowDebugBox() {
+  MessageBox(this, DebugInformationText(), "Debug information");
+}
+
+void TGraphWindow::AskExit() {
+  int answer;
+  {
+    TExitDialog dialog(this);  // gone before the window it belongs to
+    answer = GetApplication().ExecDialog(dialog);
+  }
+  if (answer == TExitDialog::kYes) CloseWindow();
+}
+
+// --- the UserInterface of the equation handling -----------------------------
+
+std::uint32_t TGraphWindow::TickCount() { return plotvane::TickCount(); }
+
+void TGraphWindow::ShowErrorWindow(int code, const char* text) {
+  CloseErrorWindow();
+  errorWindow_ = new TErrorWindow(this, *this, code, text ? text : "");
+  errorWindow_->Create();
+}
+
+void TGraphWindow::CloseErrorWindow() {
+  if (errorWindow_) errorWindow_->Destroy();
+}
+
+void TGraphWindow::SetBusy(bool busy) { GetApplication().BusyCursor(busy); }
+
+void TGraphWindow::InvalidateGraph() {
+  const SurfaceRect& area = state_.graph.graphArea;
+  InvalidateRect(TRect{area.left, area.top, area.right, area.bottom});
+}
+
+void TGraphWindow::MarkErrorField() {
+  const ErrorState& error = state_.session.language.error;
+  if (error.Pending()) Edit(error.field).SetSelection(error.span.start, error.span.end);
+}
+
+void TGraphWindow::FocusAfterError() {
+  if (closing_) return;
+  SetFocus();
+  const ErrorState& error = state_.session.language.error;
+  if (error.Pending()) Edit(error.field).SetFocus();
+}
+
+}  // namespace plotvane

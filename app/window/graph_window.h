@@ -1,0 +1,88 @@
+// TGraphWindow: the main window. It holds the coordinate system, the two
+// equation fields, the x and y fields, the Enter button and the formula
+// buttons, owns the menu and the keys, and turns them into calls of the core.
+#pragma once
+
+#include <array>
+
+#include "app/logic/design_scale.h"
+#include "app/logic/focus_ring.h"
+#include "app/window/error_window.h"
+#include "app/window/formula_edit.h"
+#include "equations/analysis.h"
+#include "graph/plot.h"
+#include "platform/button.h"
+#include "platform/window.h"
+#include "settings/button_slots.h"
+
+namespace plotvane {
+
+// The program-wide state the main window works on; the application owns it.
+struct ProgramState {
+  Session session;
+  ButtonSlots buttons;
+  GraphView graph;
+};
+
+class TGraphWindow final : public TWindow, public UserInterface, private ErrorWindowOwner {
+ public:
+  TGraphWindow(TApplication& application, ProgramState& state);
+  ~TGraphWindow() override;
+
+  // UserInterface: the four fields and the windows around them.
+  InputField& Field(int index) override { return *fields_.at(index - kEquationField1); }
+  std::uint32_t TickCount() override;
+  void ShowErrorWindow(int code, const char* text) override;
+  void CloseErrorWindow() override;
+  void SetBusy(bool busy) override;
+  void InvalidateGraph() override;
+
+  TFormulaEdit& Edit(int index) { return *fields_.at(index - kEquationField1); }
+  TButton& EnterButton() { return *enter_; }
+  TButton* FormulaButton(int slot) { return formulaButtons_.at(slot); }
+  TErrorWindow* ErrorWindow() { return errorWindow_; }
+  const DesignScale& Scale() const { return scale_; }
+  const SurfaceRect& GraphFrame() const { return graphFrame_; }
+  ProgramState& State() { return state_; }
+
+  // Presses formula button slot (0 .. 7).
+  void PressFormulaButton(int slot);
+  // Makes (or removes) the button of a slot after the slots changed.
+  void RebuildFormulaButton(int slot);
+
+ protected:
+  void SetupWindow() override;
+  void Paint(QPainter& painter, const TRect& area) override;
+  void EvSize(int width, int height) override;
+
+ private:
+  // ErrorWindowOwner
+  void MarkErrorField() override;
+  void FocusAfterError() override;
+  void ErrorWindowGone() override { errorWindow_ = nullptr; }
+
+  void Layout();
+  void PlaceFormulaButton(int slot);
+  int FocusIndex() const;  // the focused window's place in the focus ring, -1 outside
+  TFormulaEdit* FocusedField() const;
+  void FocusRingPlace(int index);
+  void Enter();
+  void GoToValue(int field, char letter);
+  void InsertSign(const char* sign);
+  void ClearFocusedField();
+  void ShowDebugBox();
+  void AskExit();
+  void MapCommands();
+
+  ProgramState& state_;
+  std::array<TFormulaEdit*, 4> fields_{};
+  TButton* enter_ = nullptr;
+  std::array<TButton*, kButtonSlotCount> formulaButtons_{};
+  std::array<TWindow*, kFocusRingSize> focusRing_{};
+  TErrorWindow* errorWindow_ = nullptr;
+  DesignScale scale_;
+  SurfaceRect graphFrame_;
+  bool closing_ = false;
+};
+
+}  // namespace plotvane

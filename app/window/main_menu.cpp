@@ -1,0 +1,76 @@
+#include "app/window/main_menu.h"
+
+#include "app/window/commands.h"
+#include "resources/help_topics.h"
+
+namespace plotvane {
+namespace {
+
+// Items whose windows the program does not have yet are shown greyed.
+TMenuItem Item(const char* text, int command, bool enabled = true) {
+  TMenuItem item{text, command, {}};
+  item.enabled = enabled;
+  return item;
+}
+
+TMenuItem Popup(const char* text, std::vector<TMenuItem> items) { return TMenuItem{text, 0, std::move(items)}; }
+
+}  // namespace
+
+std::vector<TMenuItem> MainMenu() {
+  constexpr bool kNotYet = false;
+  return {
+      Popup("&File  ", {Item("Read setup", kCmdReadSetup, kNotYet), Item("Save setup", kCmdSaveSetup, kNotYet),
+                        TMenuItem::Separator(), Item("Log-file", kCmdLogFile, kNotYet), TMenuItem::Separator(),
+                        Item("Print", kCmdPrint, kNotYet), Item("Export", kCmdExport, kNotYet),
+                        TMenuItem::Separator(), Item("E&xit", kCmdExit)}),
+      Popup("&Define  ", {Item("Decimals", kCmdDecimals, kNotYet), Item("Buttons", kCmdButtons, kNotYet)}),
+      Item("&Axes  ", kCmdAxes, kNotYet),
+      Item("&Colors / Freeze  ", kCmdColorsFreeze, kNotYet),
+      Popup("&Help  ",
+            {Item("How to make a curve", kCmdHelpHowToMakeACurve), Item("Several curves", kCmdHelpSeveralCurves),
+             Item("How to find x and y", kCmdHelpHowToFindXAndY), Item("How to solve equations", kCmdHelpHowToSolveEquations),
+             Item("Arithmetic signs", kCmdHelpArithmeticSigns), Item("Mathematical functions", kCmdHelpMathematicalFunctions),
+             Item("Use as pocket calculator", kCmdHelpPocketCalculator), TMenuItem::Separator(),
+             Item("Using the mouse", kCmdHelpUsingTheMouse), Item("Using the keyboard", kCmdHelpUsingTheKeyboard),
+             TMenuItem::Separator(), Item("About Plotvane", kCmdHelpAbout)}),
+  };
+}
+
+TAcceleratorTable MainAccelerators() {
+  std::vector<Accelerator> table = {
+      KeyAccelerator(kKeyEnter, kModNone, kCmdEnter),
+      CharacterAccelerator(0x18, kCmdGoToX),  // Ctrl+X
+      CharacterAccelerator(0x19, kCmdGoToY),  // Ctrl+Y
+      KeyAccelerator('D', kModCtrl | kModShift, kCmdDebugBox),
+      KeyAccelerator('6', kModShift, kCmdInsertPower),
+      KeyAccelerator(kKeyUp, kModAlt, kCmdInsertPower),
+      CharacterAccelerator('.', kCmdInsertMiddleDot, true),
+      KeyAccelerator(kKeyKeypadDecimal, kModAlt, kCmdInsertMiddleDot),
+      CharacterAccelerator('*', kCmdInsertMiddleDot, true),
+      CharacterAccelerator('x', kCmdInsertTimes, true),
+      CharacterAccelerator('/', kCmdInsertDivide, true),
+      KeyAccelerator(kKeyTab, kModNone, kCmdNextInRing),
+      KeyAccelerator(kKeyTab, kModShift, kCmdPreviousInRing),
+      KeyAccelerator(kKeyUp, kModNone, kCmdPreviousField),
+      KeyAccelerator(kKeyDown, kModNone, kCmdNextField),
+      KeyAccelerator(kKeyEscape, kModNone, kCmdClearField),
+      KeyAccelerator(kKeyPageUp, kModNone, kCmdConsumePageUp),
+      KeyAccelerator(kKeyPageDown, kModNone, kCmdConsumePageDown),
+      CharacterAccelerator('0', kCmdConsumeAlt0, true),
+      CharacterAccelerator('9', kCmdConsume9, true),
+      KeyAccelerator(FunctionKey(9), kModNone, kCmdConsume9),
+      KeyAccelerator(FunctionKey(9), kModAlt, kCmdConsume9),
+      KeyAccelerator(FunctionKey(10), kModNone, kCmdConsume10),
+      KeyAccelerator(FunctionKey(10), kModAlt, kCmdConsume10),
+  };
+  for (int k = 1; k <= 8; ++k) {
+    const int command = kCmdFirstFormulaButton + k - 1;
+    table.push_back(CharacterAccelerator(static_cast<unsigned char>('0' + k), command, true));
+    table.push_back(KeyAccelerator(FunctionKey(k), kModNone, command));
+    if (k != 4) table.push_back(KeyAccelerator(FunctionKey(k), kModAlt, command));  // Alt+F4 closes
+  }
+  return TAcceleratorTable(std::move(table));
+}
+
+}  // namespace plotvane

@@ -1,0 +1,99 @@
+#include "platform/painter_surface.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPoint>
+#include <QVarLengthArray>
+
+#include "platform/text_codec.h"
+
+namespace plotvane {
+namespace {
+
+QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
+
+QString ToQString(std::string_view text) { return QStringFromWindows1252(std::string(text)); }
+
+}  // namespace
+
+PainterSurface::PainterSurface(QPainter& painter) : painter_(painter) {
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.setRenderHint(QPainter::TextAntialiasing, true);
+  SetPen(Pen{});
+  SetFill(kWhite);
+  painter_.setBackground(QBrush(Qt::white));
+  painter_.setBackgroundMode(Qt::OpaqueMode);
+  painter_.setClipping(false);
+}
+
+int PainterSurface::PageWidth() const {
+  const QPaintDevice* device = painter_.device();
+  return device ? device->width() : 0;
+}
+
+int PainterSurface::ColorCount() const {
+  const QPaintDevice* device = painter_.device();
+  return device ? device->colorCount() : 0;
+}
+
+void PainterSurface::SaveState() { painter_.save(); }
+void PainterSurface::RestoreState() { painter_.restore(); }
+
+void PainterSurface::SetPen(const Pen& pen) {
+  QPen qpen(ToQColor(pen.color));
+  qpen.setWidth(pen.width < 1 ? 1 : pen.width);
+  qpen.setCosmetic(true);
+  qpen.setCapStyle(Qt::FlatCap);
+  qpen.setJoinStyle(Qt::MiterJoin);
+  if (pen.style == PenStyle::Dotted) qpen.setDashPattern({1.0, 1.0});
+  painter_.setPen(qpen);
+}
+
+void PainterSurface::SetFill(Rgb color) { painter_.setBrush(QBrush(ToQColor(color))); }
+
+void PainterSurface::SetTransparentText() { painter_.setBackgroundMode(Qt::TransparentMode); }
+
+void PainterSurface::SetClipRect(const SurfaceRect& rect) {
+  painter_.setClipRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
+}
+
+void PainterSurface::Line(SurfacePoint from, SurfacePoint to) {
+  painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+}
+
+void PainterSurface::Polyline(const SurfacePoint* points, int count) {
+  if (count < 2) return;
+  QVarLengthArray<QPoint, 512> qpoints(count);
+  for (int i = 0; i < count; ++i) qpoints[i] = QPoint(points[i].x, points[i].y);
+  painter_.drawPolyline(qpoints.constData(), count);
+}
+
+void PainterSurface::Rectangle(int left, int top, int right, int bottom) {
+  painter_.drawRect(left, top, right - left, bottom - top);
+}
+
+void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
+  painter_.drawEllipse(left, top, right - left, bottom - top);
+}
+
+void PainterSurface::FillRect(const SurfaceRect& rect, Rgb color) {
+  painter_.fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), ToQColor(color));
+}
+
+TextSize PainterSurface::TextExtent(std::string_view text) const {
+  const QFontMetrics metrics(painter_.font());
+  return TextSize{metrics.horizontalAdvance(ToQString(text)), metrics.height()};
+}
+
+void PainterSurface::Text(int x, int y, std::string_view text, HorizontalAlign h, VerticalAlign v) {
+  const QString qtext = ToQString(text);
+  const QFontMetrics metrics(painter_.font());
+  const int width = metrics.horizontalAdvance(qtext);
+  const int height = metrics.height();
+  const int left = h == HorizontalAlign::Left ? x : x - width;
+  const int top = v == VerticalAlign::Top ? y : y - height;
+  painter_.drawText(QRect(left, top, width, height), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, qtext);
+}
+
+}  // namespace plotvane
