@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QMenu>
+#include <QIcon>
 #include <QMenuBar>
 #include <QVariant>
 
@@ -129,6 +130,7 @@ void TWindow::ApplyAttributes() {
   if (hasGeometry_) MoveWindow(geometry_.left, geometry_.top, geometry_.Width(), geometry_.Height());
   if (hasFont_) outer_->setFont(QFontFromSpec(font_));
   if (!menu_.empty()) BuildMenu();
+  if (!icon_.empty()) outer_->setWindowIcon(QIcon(QString::fromStdString(icon_)));
   outer_->setEnabled(enabled_);
 }
 
@@ -212,6 +214,11 @@ void TWindow::SetFont(const TFontSpec& font) {
 void TWindow::SetMenu(std::vector<TMenuItem> menuBar) {
   menu_ = std::move(menuBar);
   if (outer_) BuildMenu();
+}
+
+void TWindow::SetIcon(const std::string& resource) {
+  icon_ = resource;
+  if (outer_) outer_->setWindowIcon(QIcon(QString::fromStdString(icon_)));
 }
 
 void TWindow::BuildMenu() {

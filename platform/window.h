@@ -62,6 +62,9 @@ class TWindow {
   TRect GetClientRect() const;  // (0, 0, width, height) of the area below the menu
   void SetFont(const TFontSpec& font);
   void SetMenu(std::vector<TMenuItem> menuBar);
+  // The picture of a top-level window in its title and the task bar: a Qt
+  // resource path such as ":/icons/plotvane.png".
+  void SetIcon(const std::string& resource);
 
   void SetFocus();
   bool HasFocus() const;
@@ -144,6 +147,7 @@ class TWindow {
   bool hasFont_ = false;
   TFontSpec font_;
   std::vector<TMenuItem> menu_;
+  std::string icon_;
   bool enabled_ = true;
   bool autoCreate_ = false;
   bool shownOnCreate_ = true;

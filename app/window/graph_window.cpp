@@ -17,6 +17,7 @@ namespace plotvane {
 namespace {
 
 constexpr int kEnterCaption = 774;
+constexpr char kProgramIcon[] = ":/icons/plotvane.png";  // resource 487
 constexpr int kFieldTextLength = 200;
 
 // Places of the controls in the 640 x 480 design space.
@@ -50,6 +51,7 @@ TGraphWindow::TGraphWindow(TApplication& application, ProgramState& state)
     fields_[i]->SetTabStop(true);
   }
   MoveWindow(0, 0, ScreenWidth(), ScreenHeight());
+  SetIcon(kProgramIcon);
   SetMenu(MainMenu());
   application.SetAcceleratorTable(MainAccelerators());
   SetShownOnCreate(false);  // shown maximized at the end of the set-up

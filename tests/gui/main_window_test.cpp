@@ -9,6 +9,7 @@ namespace {
 
 TEST_F(MainWindowTest, StartsWithItsTitleFieldsAndOneFormulaButton) {
   EXPECT_EQ(Window().GetCaption(), "Plotvane");
+  EXPECT_FALSE(Window().Widget()->windowIcon().isNull());
   ASSERT_NE(Window().FormulaButton(0), nullptr);
   EXPECT_EQ(Window().FormulaButton(0)->GetCaption(), "Line");
   EXPECT_EQ(Window().FormulaButton(1), nullptr);
