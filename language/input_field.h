@@ -47,6 +47,8 @@ class UserInterface {
   virtual void SetBusy(bool busy) = 0;
   // Asks for the graph to be painted again, without erasing.
   virtual void InvalidateGraph() = 0;
+  // The platform's message box with an OK button (the "Solutions" list).
+  virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
 };
 
 // A field without a window: the terminal calculator and the tests use it.

@@ -23,6 +23,11 @@ class PlainUserInterface final : public UserInterface {
   void CloseErrorWindow() override { errorWindowOpen = false; }
   void SetBusy(bool busy) override { busyCount += busy ? 1 : 0; }
   void InvalidateGraph() override { ++graphInvalidations; }
+  void ShowMessage(const std::string& text, const std::string& caption) override {
+    messageText = text;
+    messageCaption = caption;
+    ++messageCount;
+  }
 
   std::uint32_t tickCount = 0;
   bool errorWindowOpen = false;
@@ -30,6 +35,9 @@ class PlainUserInterface final : public UserInterface {
   std::string shownText;
   int busyCount = 0;
   int graphInvalidations = 0;
+  std::string messageText;
+  std::string messageCaption;
+  int messageCount = 0;
 
  private:
   std::array<PlainField, 4> fields_;

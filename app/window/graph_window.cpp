@@ -279,6 +279,10 @@ void TGraphWindow::InvalidateGraph() {
   InvalidateRect(TRect{area.left, area.top, area.right, area.bottom});
 }
 
+void TGraphWindow::ShowMessage(const std::string& text, const std::string& caption) {
+  MessageBox(this, text, caption);
+}
+
 void TGraphWindow::MarkErrorField() {
   const ErrorState& error = state_.session.language.error;
   if (error.Pending()) Edit(error.field).SetSelection(error.span.start, error.span.end);

@@ -36,6 +36,7 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   void CloseErrorWindow() override;
   void SetBusy(bool busy) override;
   void InvalidateGraph() override;
+  void ShowMessage(const std::string& text, const std::string& caption) override;
 
   TFormulaEdit& Edit(int index) { return *fields_.at(index - kEquationField1); }
   TButton& EnterButton() { return *enter_; }
