@@ -196,6 +196,7 @@ bool PrintSummary(const TimeCollectingReporter& reporter, const std::vector<Form
                 ours / native, f.text);
   }
   std::printf("evaluator allocations in the timed loops: %.0f\n", evaluatorAllocations);
+  std::printf("targets: at most 1.0 against muparser, at most 3 against native\n");
   PrintRatio("muparser", toMuparser);
   PrintRatio("native", toNative);
   std::fflush(stdout);
