@@ -1,5 +1,6 @@
 #include "language/input_errors.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -15,6 +16,20 @@ bool LooksLikeASentence(const std::string& text) {
   const std::string head = text.substr(0, kFieldTextLimit);
   return head.find_first_of(kFormulaCharacters) == std::string::npos &&
          head.find(' ') != std::string::npos;
+}
+
+// Puts a blank at `at` for the marker to cover. A full field takes no more
+// text: then the marker covers the character there, or the last one.
+void MarkWithBlank(InputField& field, ErrorSpan& span, int at) {
+  const int before = static_cast<int>(field.Text().size());
+  field.SetSelection(at, at);
+  field.ReplaceSelection(" ");
+  if (static_cast<int>(field.Text().size()) > before) {
+    span.Set(at, at + 1);
+  } else {
+    const int start = std::max(0, std::min(at, before - 1));
+    span.Set(start, start + 1);
+  }
 }
 
 int ReplyCount() {
@@ -43,13 +58,9 @@ int ReportInputError(UserInterface& ui, ErrorState& error, int code, const char*
     // The marker always covers at least one character: where nothing
     // stands, it covers a blank placed there for the purpose.
     if (span.start < 0 || span.end < 0 || span.start > n || span.end > n || span.end < span.start) {
-      field.SetSelection(n, n);
-      field.ReplaceSelection(" ");
-      span.Set(n, n + 1);
+      MarkWithBlank(field, span, n);
     } else if (span.start == span.end) {
-      field.SetSelection(span.start, span.start);
-      field.ReplaceSelection(" ");
-      span.end = span.start + 1;
+      MarkWithBlank(field, span, span.start);
     }
     if (code == kErrUnknownName && n > 15) {
       const std::string typed = field.Text();

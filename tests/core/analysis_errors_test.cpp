@@ -139,6 +139,19 @@ TEST_F(SessionTest, TypedSentencesGetALightHeartedReply) {
   EXPECT_EQ(Marked(), "hello");
 }
 
+TEST_F(SessionTest, InAFullFieldTheMarkerCoversTheLastCharacter) {
+  const std::string full = "y = sin(x) * 2" + std::string(184, ' ') + "+";
+  ASSERT_EQ(full.size(), 199u);
+  Enter(full);
+  EXPECT_EQ(Error(), kErrOperandExpected);
+  EXPECT_EQ(Text(kEquationField1), full);  // no room for a blank
+  EXPECT_EQ(MarkStart(), 198);
+  EXPECT_EQ(Marked(), "+");
+  const ErrorSpan& span = session.language.error.span;
+  EXPECT_EQ(span.start, 198);
+  EXPECT_EQ(span.end, 199);
+}
+
 TEST_F(SessionTest, UnusableMarkersCoverABlankAtTheEnd) {
   ui.Plain(kEquationField1).SetText("y = 1");
   session.language.error.field = kEquationField1;
