@@ -36,26 +36,34 @@ long double Power(long double b, long double e) {
   // Exactly an integer of the 16-bit range? Tested through double, whose
   // conversion to int is cheap, unlike that of the extended format.
   const double ed = static_cast<double>(e);
-  if (ed == e && ed >= -32768 && ed <= 32767 && static_cast<double>(static_cast<int>(ed)) == ed) {
-    const int n = static_cast<int>(ed);
-    if (n == 0) return b != 0 ? 1.0L : kNotDefined;
-    unsigned bits = static_cast<unsigned>(std::abs(n));
-    long double result = 1.0L;
-    long double square = b;
-    for (;;) {
-      if (bits & 1u) result *= square;
-      bits >>= 1;
-      if (bits == 0) break;
-      square *= square;
-    }
-    return n < 0 ? 1.0L / result : result;
-  }
+  if (ed == e && ed >= -32768 && ed <= 32767 && static_cast<double>(static_cast<int>(ed)) == ed)
+    return IntegerPower(b, static_cast<int>(ed));
   if (b > 0) return std::exp2(e * std::log2(b));
   if (b == 0) return std::signbit(e) ? std::numeric_limits<long double>::infinity() : 0.0L;
   return kNotDefined;  // negative base with a fractional or huge exponent, or NaN
 }
 
+double ApplyDoubleFunction(std::uint8_t opcode, double x) {
+  switch (opcode) {
+    case kOpLn: return std::log(x);
+    case kOpLg:
+    case kOpLog: return std::log10(x);
+    case kOpExp: return std::exp(x);
+    case kOpSin: return TrigArgumentTooLarge(x) ? static_cast<double>(kNotDefined) : std::sin(x);
+    case kOpCos: return TrigArgumentTooLarge(x) ? static_cast<double>(kNotDefined) : std::cos(x);
+    case kOpTan: return TrigArgumentTooLarge(x) ? static_cast<double>(kNotDefined) : std::tan(x);
+    case kOpArcsin: return std::asin(x);
+    case kOpArccos: return std::acos(x);
+    case kOpArctan: return std::atan(x);
+    case kOpSinh: return std::sinh(x);
+    case kOpCosh: return std::cosh(x);
+    case kOpTanh: return std::tanh(x);
+    default: return static_cast<double>(kNotDefined);
+  }
+}
+
 long double ApplyFunction(std::uint8_t opcode, long double operand) {
+  if (TakesDoubleArgument(opcode)) return ApplyDoubleFunction(opcode, AsDouble(operand));
   switch (opcode) {
     case kOpNegate: return -operand;
     case kOpSquare: return operand * operand;
@@ -65,27 +73,12 @@ long double ApplyFunction(std::uint8_t opcode, long double operand) {
     case kOpRound2: return RoundHalfAway(operand);
     case kOpMagnitude:
     case kOpAbs: return std::fabs(operand);
-    case kOpLn: return std::log(AsDouble(operand));
-    case kOpLg:
-    case kOpLog: return std::log10(AsDouble(operand));
-    case kOpExp: return std::exp(AsDouble(operand));
     case kOpAntilog: return Power(10.0L, operand);
-    case kOpSin:
-    case kOpCos:
-    case kOpTan:
     case kOpCot: {
-      const double x = AsDouble(opcode == kOpCot ? kHalfPi - operand : operand);
-      if (TrigArgumentTooLarge(x)) return kNotDefined;
-      if (opcode == kOpSin) return std::sin(x);
-      if (opcode == kOpCos) return std::cos(x);
-      return std::tan(x);
+      // The distance from pi/2 is taken in extended precision.
+      const double x = AsDouble(kHalfPi - operand);
+      return TrigArgumentTooLarge(x) ? kNotDefined : std::tan(x);
     }
-    case kOpArcsin: return std::asin(AsDouble(operand));
-    case kOpArccos: return std::acos(AsDouble(operand));
-    case kOpArctan: return std::atan(AsDouble(operand));
-    case kOpSinh: return std::sinh(AsDouble(operand));
-    case kOpCosh: return std::cosh(AsDouble(operand));
-    case kOpTanh: return std::tanh(AsDouble(operand));
     case kOpLine: return operand >= 0 && operand <= 1 ? 1.0L : kNotDefined;
     default: return kNotDefined;  // not a one-operand opcode; the compiler never writes it
   }

@@ -12,9 +12,34 @@ namespace plotvane {
 // others as 2^(e * log2 b) in extended precision.
 long double Power(long double b, long double e);
 
+// b ^ n for an exponent n of the 16-bit range: the bits of |n| from the
+// lowest, the running square multiplied in where a bit is 1; 0 ^ 0 is not
+// defined.
+inline long double IntegerPower(long double b, int n) {
+  if (n == 0) return b != 0 ? 1.0L : __builtin_nanl("");
+  unsigned bits = static_cast<unsigned>(n < 0 ? -n : n);
+  long double result = 1.0L;
+  long double square = b;
+  for (;;) {
+    if (bits & 1u) result *= square;
+    bits >>= 1;
+    if (bits == 0) break;
+    square *= square;
+  }
+  return n < 0 ? 1.0L / result : result;
+}
+
 // The one-operand operations, opcodes 12..35 (negation, square and the
 // function keywords).
 long double ApplyFunction(std::uint8_t opcode, long double operand);
+
+// The functions computed by the double library functions (ln, lg, log, exp,
+// sin, cos, tan, the inverse and the hyperbolic functions): their operand
+// goes in as a double.
+inline bool TakesDoubleArgument(std::uint8_t opcode) {
+  return (opcode >= 20 && opcode <= 23) || (opcode >= 25 && opcode <= 27) || (opcode >= 29 && opcode <= 34);
+}
+double ApplyDoubleFunction(std::uint8_t opcode, double operand);
 
 // Round to nearest, ties to even; outside the 16-bit range or NaN gives
 // 32767 or -32768 by the sign bit of f.
