@@ -26,9 +26,10 @@ test-sanitize: deps
 	cd $(SANITIZE_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
-	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOTVANE_BENCH=ON -DPLOTVANE_GUI=OFF
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOTVANE_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 	build-bench/bench/evaluator_bench
+	build-bench/bench/repaint_bench
 
 # FUZZ_SECONDS=600 make fuzz
 FUZZ_SECONDS ?= 60

@@ -136,6 +136,7 @@ void RunStatements(const CodeArea& code, int start, int end, LetterTable& letter
                    StatementResults& results) {
   results.xCount = 0;
   results.yCount = 0;
+  ++results.runs;
   const std::uint8_t* p = code.bytes.data() + start;
   const std::uint8_t* const stop = code.bytes.data() + end;
   double* const values = letters.values.data();

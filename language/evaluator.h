@@ -18,6 +18,7 @@ struct StatementResults {
   int xCount = 0;
   std::array<double, kMaxYResults> y{};
   int yCount = 0;
+  std::uint64_t runs = 0;  // how often RunStatements filled the lists: a measure of work
 };
 
 // Evaluates the one expression at `position` with the given letter values,
