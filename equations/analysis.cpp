@@ -5,7 +5,9 @@
 #include <string>
 
 #include "equations/definitions.h"
+#include "equations/solve_from_fields.h"
 #include "equations/syntax_precheck.h"
+#include "equations/typed_input.h"
 #include "language/number_format.h"
 
 namespace plotvane {
@@ -341,22 +343,7 @@ void Analysis::Fail(int code) {
     span_.start -= copies_.start[copy];
     span_.end -= copies_.start[copy];
   }
-  // Where a sign or an operand is missing, the marker shows the place: the
-  // blank before it, or a blank put there for the purpose.
-  if (error.field != kNoField && code >= kErrSignExpected && code <= kErrTwoSignsMinus &&
-      span_.end == span_.start + 1) {
-    InputField& field = ui_.Field(error.field);
-    const std::string text = field.Text();
-    const int at = span_.start;
-    if (at >= 0 && at < static_cast<int>(text.size()) && text[at] != ' ') {
-      if (at > 0 && text[at - 1] == ' ') {
-        span_.Set(at - 1, at);
-      } else {
-        field.SetSelection(at, at);
-        field.ReplaceSelection(" ");
-      }
-    }
-  }
+  if (error.field != kNoField) MarkMissingSignPlace(ui_.Field(error.field), code, span_);
   letters_ = backup_;
   lang_.code.position = eq_.curves.runStart;
   eq_.yAssignCount = 0;
@@ -413,9 +400,9 @@ void ProcessEnter(Session& session, UserInterface& ui) {
     CollapseSelections(ui);
     AnalyseEquations(session, ui);
     // A pending error is logged here when the log is on.
+  } else {
+    SolveFromFields(session, ui);
   }
-  // Otherwise only the x or y field was typed into: solving from those
-  // fields takes over here.
   for (int f = kEquationField1; f <= kYField; ++f) ui.Field(f).SetModified(false);
 }
 

@@ -58,6 +58,60 @@ else
   echo "note: localedef unavailable, locale check skipped"
 fi
 
+# The x and y fields: ">x TEXT" and ">y TEXT" type into them and press Enter.
+check "plain solving with the marked point" "(1 curve entry on the graph)
+x = 2
+y = 8
+marked in black:  x = 2   y = 8
+x = 2
+y = 8
+marked in black:  x = 2   y = 8" "$("$plotvane" --calc "y = x ^ 3" ">x 2" ">y 8")"
+
+check "plain solutions box" "axes: x 0,0 .. 6,5,  y -1 .. 1
+(1 curve entry on the graph)
+x = 0,52360
+y = 0.5
+Solutions:
+  x = 0,52360
+  x = 2,6180
+marked in black:  x = 0,52360   y = 0,5" "$("$plotvane" --calc ">axes 0 2*pi -1 1" "y = sin(x)" ">y 0.5")"
+
+check "plain error in the x field" "(1 curve entry on the graph)
+X  =  number
+required here.
+  (x field) a
+            ^" "$("$plotvane" --calc "y = x" ">x a")"
+
+solve_in=$'y = x ^ 3, y = 8
+>x 2
+y = 5
+>y 5
+y = x ^ 3 - 8
+>click 2.1 0.1
+>axes -10 11 -10 x
+>click 2
+>y 0'
+solve_expected='{"x": "", "y": "", "fields": ["y = x ^ 3, y = 8", ""], "entries": 1, "results": []}
+{"x": "x = 2", "y": "y = 8", "fields": ["y = x ^ 3, y = 8", ""], "entries": 1, "results": [2, 8], "mark": {"kind": 3, "x": 2, "y": 8}}
+{"x": "", "y": "y = 5", "fields": ["y = 5", ""], "entries": 1, "results": [5]}
+{"x": "", "y": "y = 5", "fields": ["y = 5", ""], "entries": 1, "results": [5], "box": "Infinite number of solutions to\r\n    y = 5\r\nin the interval\r\n-10 < x < 10"}
+{"x": "", "y": "", "fields": ["y = x ^ 3 - 8", ""], "entries": 1, "results": [5]}
+{"x": "x = 2", "y": "y = 0", "fields": ["y = x ^ 3 - 8", ""], "entries": 1, "results": [2, 0], "mark": {"kind": 2, "x": 2, "y": 0}}
+{"x": "x = 2", "y": "y = 0", "fields": ["y = x ^ 3 - 8", ""], "entries": 1, "results": [2, 0], "mark": {"kind": 2, "x": 2, "y": 0}, "error": {"code": 38, "message": "Number expected here.", "field": 0}}
+{"rejected": "usage: >click X Y  (X and Y: a point of the coordinate system, such as 2 or -0.5)"}
+{"x": "x = 2", "y": "y = 0", "fields": ["y = x ^ 3 - 8", ""], "entries": 1, "results": [2, 0], "mark": {"kind": 2, "x": 2, "y": 0}}'
+check "json solving, clicks and axes" "$solve_expected" "$(printf '%s\n' "$solve_in" | "$plotvane" --calc --json)"
+
+# A refused limit changes none of the four (a limit that compiles to
+# nothing, such as +, keeps its value); limits in the wrong order are put
+# back; good ones are normalized.
+check "axes: refused, kept, put back, normalized" "Number or expression expected here.
+  >axes 0 3+ 0 1
+            ^
+axes: x -10 .. 10,  y -10 .. 10
+axes: x -10 .. 10,  y -10 .. 10
+axes: x -20 .. 260,  y 0 .. 7" "$("$plotvane" --calc ">axes 0 3+ 0 1" ">axes + + + +" ">axes 5 1 0 7" ">axes -3 250 0 7")"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
   exit 1

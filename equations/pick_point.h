@@ -1,0 +1,18 @@
+// Picking on the graph: a click reads the point of the nearest curve,
+// snaps it to an intersection with another curve or to an axis, shows it in
+// the x and y fields and makes the curve hit the current one.
+#pragma once
+
+#include "equations/analysis.h"
+#include "graph/plot_frame.h"
+
+namespace plotvane {
+
+// A click at pixel (column, row) of the surface the last screen drawing
+// left `frame` for (the main window passes its GraphView's plotFrame and
+// the client coordinates of the left button press). Clicks farther than a
+// small margin outside the frame, or with an input error pending, do
+// nothing but the re-run of a modified input.
+void PickPoint(Session& session, UserInterface& ui, const PlotFrame& frame, int column, int row);
+
+}  // namespace plotvane
