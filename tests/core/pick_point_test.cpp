@@ -103,7 +103,7 @@ TEST_F(PickTest, AClickFartherThanTheMarginOutsideChangesNothing) {
   ui.Plain(kYField).SetText("y = 1");
   const int middleRow = (frame().frameTop + frame().frameBottom) / 2;
   const int middleColumn = (frame().frameLeft + frame().frameRight) / 2;
-  for (const auto [u, v] : {std::pair{frame().frameLeft - 7, middleRow}, std::pair{frame().frameRight + 7, middleRow},
+  for (const auto& [u, v] : {std::pair{frame().frameLeft - 7, middleRow}, std::pair{frame().frameRight + 7, middleRow},
                             std::pair{middleColumn, frame().frameTop - 7},
                             std::pair{middleColumn, frame().frameBottom + 7}}) {
     ClickPixel(u, v);
@@ -190,6 +190,31 @@ TEST_F(PickTest, APendingErrorIsReportedAgainAndNothingIsPicked) {
   EXPECT_EQ(Mark().kind, kMarkNone);
   EXPECT_EQ(X(), "");
   EXPECT_EQ(ui.busyCount, 1) << "only the re-run of the analysis";
+}
+
+// One run of all statements and about a dozen for the snapping; only when
+// nothing is near, one FindRoots per curve over the reach of the nearest
+// frame line (here 80 pixels: five units, 100 scan steps).
+TEST_F(PickTest, AClickCostsWhatItsSearchesNeed) {
+  EnterAndDraw("y = x ^ 2");
+  std::uint64_t before = session.language.results.runs;
+  ClickAt(3, 9.2);
+  EXPECT_LE(session.language.results.runs - before, 15u);
+
+  for (int k = 0; k < 16; ++k) {
+    Enter("x = sin(y + " + std::to_string(k) + ") + 8");
+    session.equations.curves.frozen[Curves().count - 1] = 1;
+  }
+  for (int k = 0; k < 39; ++k) {
+    Enter("y = sin(x + " + std::to_string(k) + ") - 8");
+    session.equations.curves.frozen[Curves().count - 1] = 1;
+  }
+  EnterAndDraw("y = sin(x + 39) - 8");
+  ASSERT_EQ(Curves().count, 56);
+  before = session.language.results.runs;
+  ClickAt(-5, 5);
+  ASSERT_NE(Mark().kind, kMarkNone);
+  EXPECT_LE(session.language.results.runs - before, 56u * 250u);
 }
 
 TEST_F(PickTest, APickedYIsRememberedForTheNextCalculation) {
