@@ -172,6 +172,36 @@ TEST_F(MainWindowTest, HelpTopicsAndTheAboutBox) {
   EXPECT_NE(shown.find("1.16"), std::string::npos);
 }
 
+TEST_F(MainWindowTest, AnUntouchedErrorMarkingSurvivesLeavingTheField) {
+  Type("y = 2 3");
+  Press(Qt::Key_Return);
+  ASSERT_NE(Window().ErrorWindow(), nullptr);
+  Window().ErrorWindow()->OkButton().Click();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Window().Edit(kEquationField1).HasFocus(); }));
+  Press(Qt::Key_Down);  // to equation field 2
+  int start, end;
+  Selection(kEquationField1, start, end);
+  EXPECT_EQ(end - start, 1);  // still marked
+  Press(Qt::Key_Up);
+  Press(Qt::Key_End);
+  Type("4");  // modified now: leaving collapses the selection
+  Window().Edit(kEquationField1).TEdit::SetSelection(0, 3);
+  Press(Qt::Key_Down);
+  Selection(kEquationField1, start, end);
+  EXPECT_EQ(start, end);
+}
+
+TEST_F(MainWindowTest, TheDebugBoxShowsFreeMemoryAndStack) {
+  std::string shown;
+  WhenModalShown([&](QWidget* box) {
+    if (auto* message = qobject_cast<QMessageBox*>(box)) shown = message->text().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  Press(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(shown.rfind("Global memofy free = ", 0), 0u) << shown;
+  EXPECT_NE(shown.find("Stack free = "), std::string::npos);
+}
+
 TEST_F(MainWindowTest, ExitAsksFirst) {
   WhenModalShown([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });  // "No"
   app.RouteCommand(kCmdExit);
