@@ -86,8 +86,12 @@ void TWindow::ReleaseWidgets() {
   }
   // The widget may be in the middle of sending the signal that led here, so
   // it goes later; hidden now, it takes no more input.
+  const bool toolWindow = outer_->isWindow() && parent_ && parent_->outer_;
   outer_->hide();
   outer_->deleteLater();
+  // A closed tool window hands the activation back to the window it belongs
+  // to, which gives the focus to its own focus widget again.
+  if (toolWindow && parent_->outer_->window()->isVisible()) parent_->outer_->window()->activateWindow();
   outer_ = inner_ = nullptr;
 }
 

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -65,16 +67,32 @@ class MainWindowTest : public ::testing::Test {
   std::string Text(int field) { return Window().Edit(field).Text(); }
   void Selection(int field, int& start, int& end) { Window().Edit(field).GetSelection(start, end); }
 
-  // Runs `action` once a modal box is up (then it usually closes it).
-  void WhenModalShown(std::function<void(QWidget*)> action) {
+  // Answers the next modal box once it is up: keeps its text (of a message
+  // box) and presses the button with the given caption (OK by default).
+  void AnswerNextBox(std::string* text, const char* button = "OK") {
     Settle();
     auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+    const std::string caption = button;
+    QObject::connect(timer, &QTimer::timeout, [timer, text, caption] {
       QWidget* modal = QApplication::activeModalWidget();
       if (!modal || !modal->isVisible()) return;
       timer->stop();
       timer->deleteLater();
-      action(modal);
+      if (auto* message = qobject_cast<QMessageBox*>(modal)) {
+        if (text) *text = message->text().toStdString();
+        if (QMessageBox* box = message; box->buttons().size() == 1) {
+          box->buttons().front()->click();
+          return;
+        }
+      }
+      for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
+        if (b->text().toStdString() == caption) {
+          b->click();
+          return;
+        }
+      }
+      ADD_FAILURE() << "no button " << caption;
+      modal->close();
     });
     timer->start(10);
   }

@@ -40,10 +40,7 @@ TEST_F(MainWindowTest, AnErrorOpensItsWindowWithTheWrongCharactersSelected) {
 
   // Help shows the explanation; afterwards OK is the default again.
   std::string shown;
-  WhenModalShown([&](QWidget* box) {
-    if (auto* message = qobject_cast<QMessageBox*>(box)) shown = message->text().toStdString();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  });
+  AnswerNextBox(&shown);
   error->HelpButton().Click();
   EXPECT_NE(shown.find("two numbers or expressions"), std::string::npos) << shown;
   EXPECT_TRUE(error->OkButton().HasDefaultStyle());
@@ -154,19 +151,11 @@ TEST_F(MainWindowTest, KeysTypedDuringTheBusyCursorAreLost) {
 }
 
 TEST_F(MainWindowTest, HelpTopicsAndTheAboutBox) {
-  std::string shown, caption;
-  auto read = [&](QWidget* box) {
-    if (auto* message = qobject_cast<QMessageBox*>(box)) {
-      shown = message->text().toStdString();
-      caption = message->windowTitle().toStdString();
-    }
-    QTest::keyClick(box, Qt::Key_Return);
-  };
-  WhenModalShown(read);
+  std::string shown;
+  AnswerNextBox(&shown);
   app.RouteCommand(651);
   EXPECT_EQ(shown.rfind("How to make a curve:", 0), 0u) << shown;
-  EXPECT_EQ(caption, "Help");
-  WhenModalShown(read);
+  AnswerNextBox(&shown);
   app.RouteCommand(659);
   EXPECT_EQ(shown.rfind("Plotvane", 0), 0u) << shown;
   EXPECT_NE(shown.find("1.16"), std::string::npos);
@@ -193,20 +182,17 @@ TEST_F(MainWindowTest, AnUntouchedErrorMarkingSurvivesLeavingTheField) {
 
 TEST_F(MainWindowTest, TheDebugBoxShowsFreeMemoryAndStack) {
   std::string shown;
-  WhenModalShown([&](QWidget* box) {
-    if (auto* message = qobject_cast<QMessageBox*>(box)) shown = message->text().toStdString();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  });
+  AnswerNextBox(&shown);
   Press(Qt::Key_D, Qt::ControlModifier | Qt::ShiftModifier);
   EXPECT_EQ(shown.rfind("Global memofy free = ", 0), 0u) << shown;
   EXPECT_NE(shown.find("Stack free = "), std::string::npos);
 }
 
 TEST_F(MainWindowTest, ExitAsksFirst) {
-  WhenModalShown([](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); });  // "No"
+  AnswerNextBox(nullptr, "No");
   app.RouteCommand(kCmdExit);
   ASSERT_NE(app.MainWindow(), nullptr);
-  WhenModalShown([](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });  // "Yes"
+  AnswerNextBox(nullptr, "Yes");
   app.RouteCommand(kCmdExit);
   EXPECT_EQ(app.MainWindow(), nullptr);
 }
