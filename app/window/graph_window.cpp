@@ -5,6 +5,7 @@
 #include "app/window/exit_dialog.h"
 #include "app/window/help.h"
 #include "app/window/main_menu.h"
+#include "equations/pick_point.h"
 #include "graph/plot_colors.h"
 #include "platform/application.h"
 #include "platform/message_box.h"
@@ -152,6 +153,11 @@ void TGraphWindow::Paint(QPainter& painter, const TRect& area) {
   DrawGraph(surface, PlotDevice::Screen, graphFrame_.left, graphFrame_.right, graphFrame_.bottom, graphFrame_.top,
             state_.session, state_.graph);
   GetApplication().BusyCursor(false);
+}
+
+// A click on the graph reads the point of the nearest curve.
+void TGraphWindow::EvLButtonDown(int x, int y) {
+  PickPoint(state_.session, *this, state_.graph.plotFrame, x, y);
 }
 
 // --- the formula buttons -------------------------------------------------

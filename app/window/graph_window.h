@@ -55,6 +55,7 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   void SetupWindow() override;
   void Paint(QPainter& painter, const TRect& area) override;
   void EvSize(int width, int height) override;
+  void EvLButtonDown(int x, int y) override;
 
  private:
   // ErrorWindowOwner
