@@ -30,6 +30,7 @@ bench: deps
 	cmake --build build-bench -j $(JOBS)
 	build-bench/bench/evaluator_bench
 	build-bench/bench/repaint_bench
+	build-bench/bench/pick_bench
 
 # FUZZ_SECONDS=600 make fuzz
 FUZZ_SECONDS ?= 60

@@ -70,9 +70,11 @@ void Finish(benchmark::State& state, const char* label, std::size_t values, long
   state.SetLabel(label);
 }
 
-template <class F>
-void EvaluatorBenchmark(benchmark::State& state, const std::vector<double>* xs) {
-  CompiledFormula formula(F::ours);
+// One sweep over the x values per iteration, through `Formula` made from
+// `text`: our compiled statements or muparser.
+template <class Formula>
+void SweepBenchmark(benchmark::State& state, const std::vector<double>* xs, const char* text) {
+  Formula formula(text);
   if (!formula.ok()) {
     state.SkipWithError(formula.problem().c_str());
     return;
@@ -85,25 +87,17 @@ void EvaluatorBenchmark(benchmark::State& state, const std::vector<double>* xs) 
     }
     benchmark::ClobberMemory();
   }
-  Finish(state, F::ours, xs->size(), AllocationCount() - before);
+  Finish(state, text, xs->size(), AllocationCount() - before);
+}
+
+template <class F>
+void EvaluatorBenchmark(benchmark::State& state, const std::vector<double>* xs) {
+  SweepBenchmark<CompiledFormula>(state, xs, F::ours);
 }
 
 template <class F>
 void MuparserBenchmark(benchmark::State& state, const std::vector<double>* xs) {
-  MuparserFormula formula(F::muparser);
-  if (!formula.ok()) {
-    state.SkipWithError(formula.problem().c_str());
-    return;
-  }
-  const long before = AllocationCount();
-  for (auto _ : state) {
-    for (const double x : *xs) {
-      double y = formula.Evaluate(x);
-      benchmark::DoNotOptimize(y);
-    }
-    benchmark::ClobberMemory();
-  }
-  Finish(state, F::muparser, xs->size(), AllocationCount() - before);
+  SweepBenchmark<MuparserFormula>(state, xs, F::muparser);
 }
 
 template <class F>

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/frozen_entries.h"
 #include "bench/time_collecting_reporter.h"
 #include "equations/analysis.h"
 #include "equations/pick_point.h"
@@ -38,16 +39,7 @@ struct Board {
   int column = 0, row = 0;
 
   explicit Board(const Case& c) {
-    for (const std::string& text : c.entries) {
-      ui.Plain(kEquationField1).Type(text);
-      ProcessEnter(session, ui);
-      if (session.language.error.code != 0) {
-        std::fprintf(stderr, "%s: input error %d for %s\n", c.name, session.language.error.code, text.c_str());
-        std::exit(1);
-      }
-      CurveTable& curves = session.equations.curves;
-      curves.frozen[curves.count - 1] = 1;
-    }
+    EnterFrozenEntries(session, c.entries, c.name);
     session.equations.curves.frozen[session.equations.curves.count - 1] = 0;
     RecordingSurface surface;
     GraphView view;

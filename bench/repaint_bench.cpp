@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "bench/frozen_entries.h"
 #include "bench/time_collecting_reporter.h"
 #include "equations/analysis.h"
 #include "graph/plot.h"
-#include "language/plain_user_interface.h"
 #include "platform/painter_surface.h"
 
 namespace plotvane_bench {
@@ -41,17 +41,7 @@ struct Graph {
   QImage image{kImageWidth, kImageHeight, QImage::Format_RGB32};
 
   explicit Graph(const Case& c) {
-    PlainUserInterface ui;
-    for (const std::string& text : c.entries) {
-      ui.Plain(kEquationField1).Type(text);
-      ProcessEnter(session, ui);
-      if (session.language.error.code != 0) {
-        std::fprintf(stderr, "%s: input error %d for %s\n", c.name, session.language.error.code, text.c_str());
-        std::exit(1);
-      }
-      CurveTable& curves = session.equations.curves;
-      curves.frozen[curves.count - 1] = 1;
-    }
+    EnterFrozenEntries(session, c.entries, c.name);
     view.graphAreaRight = kImageWidth * 485 / 640;
   }
   void Repaint() {
