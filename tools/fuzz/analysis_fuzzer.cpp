@@ -6,8 +6,11 @@
 // it has none; each text is cut to 199 bytes. A line that starts with 0x01
 // freezes the newest entry after its Enter; one that starts with 0x02 and a
 // count byte repeats its Enter up to 60 times, freezing each new entry, so
-// that the curve table and the code area fill up. An empty line presses
-// Enter without typing.
+// that the curve table and the code area fill up. A line that starts with
+// 0x03 or 0x04 types the rest into the x or the y field and presses Enter
+// (solving from the field); one that starts with 0x05 clicks the graph at
+// the pixel its next two bytes give. An empty line presses Enter without
+// typing.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +20,9 @@
 #include <vector>
 
 #include "equations/analysis.h"
+#include "equations/pick_point.h"
+#include "graph/plot.h"
+#include "graph/recording_surface.h"
 #include "language/plain_user_interface.h"
 #include "tools/fuzz/code_validator.h"
 
@@ -29,6 +35,9 @@ constexpr int kMaxLines = 4;
 constexpr std::uint8_t kFreezeMark = 0x01;
 constexpr std::uint8_t kRepeatMark = 0x02;
 constexpr int kMaxRepeats = 60;
+constexpr std::uint8_t kXFieldMark = 0x03;
+constexpr std::uint8_t kYFieldMark = 0x04;
+constexpr std::uint8_t kClickMark = 0x05;
 constexpr double kSampleValues[] = {-10.0, -0.5, 0.0, 0.5, 7.25};
 
 void Require(bool holds, const char* what) {
@@ -84,8 +93,7 @@ void CheckCurveTable(const Session& s) {
 void CheckError(Harness& h) {
   const ErrorState& error = h.session.language.error;
   if (!error.Pending()) return;
-  Require(error.field == kEquationField1 || error.field == kEquationField2,
-          "an analysis marks an error only in an equation field");
+  Require(error.field >= kEquationField1 && error.field <= kYField, "an error is marked in one of the four fields");
   const int length = static_cast<int>(h.ui.Plain(error.field).Text().size());
   Require(error.span.start >= 0 && error.span.start < error.span.end && error.span.end <= length,
           "the error's marked text lies within its field");
@@ -137,7 +145,35 @@ void Enter(Harness& h, bool type, const std::string& field1, const std::string& 
   RunWholeTable(s);
 }
 
+// Solving from the x or y field, or a click on the graph: the frozen
+// entries stay, and what held after an Enter holds still.
+void SolveOrClick(Harness& h, std::uint8_t mark, const std::uint8_t* data, std::size_t size) {
+  Session& s = h.session;
+  const std::vector<FrozenEntry> frozenBefore = FrozenEntries(s);
+  if (mark == kClickMark) {
+    RecordingSurface surface;
+    GraphView view;
+    view.graphAreaRight = 485;
+    DrawGraph(surface, PlotDevice::Screen, 60, 380, 326, 6, s, view);
+    const int column = size > 0 ? data[0] + 20 : 200;
+    const int row = size > 1 ? data[1] + 20 : 160;
+    PickPoint(s, h.ui, view.plotFrame, column, row);
+  } else {
+    const std::string text(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, kFieldTextLimit));
+    h.ui.Plain(mark == kXFieldMark ? kXField : kYField).Type(text);
+    ProcessEnter(s, h.ui);
+  }
+  CheckCurveTable(s);
+  CheckError(h);
+  Require(FrozenEntries(s).size() == frozenBefore.size(), "solving and clicking keep the frozen entries");
+  RunWholeTable(s);
+}
+
 void ProcessLine(Harness& h, const std::uint8_t* data, std::size_t size) {
+  if (size > 0 && (data[0] == kXFieldMark || data[0] == kYFieldMark || data[0] == kClickMark)) {
+    SolveOrClick(h, data[0], data + 1, size - 1);
+    return;
+  }
   bool freeze = false;
   int repeats = 1;
   if (size > 0 && data[0] == kFreezeMark) {
