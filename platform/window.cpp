@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QIcon>
 #include <QMenuBar>
+#include <QPalette>
 #include <QVariant>
 
 #include "platform/application.h"
@@ -133,6 +134,10 @@ void TWindow::ApplyAttributes() {
   ApplyCaption(caption_);
   if (hasGeometry_) MoveWindow(geometry_.left, geometry_.top, geometry_.Width(), geometry_.Height());
   if (hasFont_) outer_->setFont(QFontFromSpec(font_));
+  if (hasBackground_) ApplyBackground();
+  // A control paints its whole rectangle itself, so that its repaints (every
+  // key typed into a field) do not repaint the window under it.
+  if (parent_ && !outer_->isWindow()) outer_->setAutoFillBackground(true);
   if (!menu_.empty()) BuildMenu();
   if (!icon_.empty()) outer_->setWindowIcon(QIcon(QString::fromStdString(icon_)));
   outer_->setEnabled(enabled_);
@@ -207,6 +212,20 @@ TRect TWindow::GetWindowRect() const {
 TRect TWindow::GetClientRect() const {
   if (!inner_) return TRect{0, 0, geometry_.Width(), geometry_.Height()};
   return TRect{0, 0, inner_->width(), inner_->height()};
+}
+
+void TWindow::SetBackgroundColor(int red, int green, int blue) {
+  hasBackground_ = true;
+  background_[0] = red;
+  background_[1] = green;
+  background_[2] = blue;
+  if (outer_) ApplyBackground();
+}
+
+void TWindow::ApplyBackground() {
+  QPalette palette = inner_->palette();
+  palette.setColor(QPalette::Window, QColor(background_[0], background_[1], background_[2]));
+  inner_->setPalette(palette);
 }
 
 void TWindow::SetFont(const TFontSpec& font) {

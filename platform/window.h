@@ -61,6 +61,9 @@ class TWindow {
   TRect GetWindowRect() const;
   TRect GetClientRect() const;  // (0, 0, width, height) of the area below the menu
   void SetFont(const TFontSpec& font);
+  // The color behind the window's children (and what a control shows
+  // around its rounded corners); the window's Paint covers its own area.
+  void SetBackgroundColor(int red, int green, int blue);
   void SetMenu(std::vector<TMenuItem> menuBar);
   // The picture of a top-level window in its title and the task bar: a Qt
   // resource path such as ":/icons/plotvane.png".
@@ -131,6 +134,7 @@ class TWindow {
  private:
   friend struct WindowAccess;
   void ApplyAttributes();
+  void ApplyBackground();
   void BuildMenu();
   void ReleaseWidgets();
 
@@ -144,6 +148,8 @@ class TWindow {
   std::string caption_;
   bool hasGeometry_ = false;
   TRect geometry_;  // as x, y and x + width, y + height
+  bool hasBackground_ = false;
+  int background_[3] = {0, 0, 0};
   bool hasFont_ = false;
   TFontSpec font_;
   std::vector<TMenuItem> menu_;

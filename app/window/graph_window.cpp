@@ -53,6 +53,7 @@ TGraphWindow::TGraphWindow(TApplication& application, ProgramState& state)
   }
   MoveWindow(0, 0, ScreenWidth(), ScreenHeight());
   SetIcon(kProgramIcon);
+  SetBackgroundColor(BackgroundColor.red, BackgroundColor.green, BackgroundColor.blue);
   SetMenu(MainMenu());
   application.SetAcceleratorTable(MainAccelerators());
   SetShownOnCreate(false);  // shown maximized at the end of the set-up

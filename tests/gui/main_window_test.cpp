@@ -139,6 +139,18 @@ TEST_F(MainWindowTest, TheFormulaButtonFillsTheFieldsAndDraws) {
   EXPECT_EQ(Focused(), Window().Edit(kEquationField2).Widget());
 }
 
+TEST_F(MainWindowTest, TypingDoesNotRepaintTheGraph) {
+  // A repaint of the graph ends with the busy cursor, which throws away the
+  // keys that queued up meanwhile: typing must not cause one, or fast
+  // typing would lose keys.
+  Settle();
+  Type("y = 2");
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(app.IsDiscardingInput());
+  QTest::qWait(20);
+  EXPECT_FALSE(app.IsDiscardingInput());
+}
+
 TEST_F(MainWindowTest, KeysTypedDuringTheBusyCursorAreLost) {
   app.BusyCursor(true);
   QApplication::postEvent(Focused(), new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a"));
