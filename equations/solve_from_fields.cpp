@@ -48,11 +48,6 @@ bool IsBareNumberStart(char c) { return std::string_view("0123456789.,+-").find(
 
 bool IsLetter(char c) { return LetterIndex(static_cast<unsigned char>(c)) != kNotALetter; }
 
-constexpr int kErrXNumberRequired = 32;
-constexpr int kErrYNumberRequired = 33;
-constexpr int kErrEqualSignExpected = 34;
-constexpr int kErrNumberExpected = 35;
-
 // The field read (F), the field answered (G), and the letters of both.
 struct FieldRoles {
   int given = kXField;

@@ -38,6 +38,11 @@ enum ErrorCode : int {
   kErrMisplacedComma = 26,
   kErrMisplacedEqualSign = 27,
   kErrYBothSidesNotRemembered = 28,
+  kErrXNumberRequired = 32,
+  kErrYNumberRequired = 33,
+  kErrEqualSignExpected = 34,
+  kErrNumberExpected = 35,
+  kErrAxisNumberExpected = 38,
   kErrDontAskMe = 56,
   kErrFirstReply = 58,
 };

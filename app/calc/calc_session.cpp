@@ -32,7 +32,6 @@ std::string MarkerLine(int start, int end) {
 constexpr int kGraphLeft = 60, kGraphTop = 6, kGraphSize = 320;
 constexpr int kGraphAreaRight = 485;
 constexpr int kCharWidth = 8, kCharHeight = 16;
-constexpr int kErrAxisNumberExpected = 38;
 
 // A line that starts with the command word, alone or followed by a blank.
 bool IsCommand(const std::string& line, const char* word) {
