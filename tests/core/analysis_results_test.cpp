@@ -216,3 +216,36 @@ TEST_F(SessionTest, RecomputeRunsOnlyForModifiedEquationsOrAPendingError) {
 
 }  // namespace
 }  // namespace plotvane::testing
+
+namespace plotvane::testing {
+namespace {
+
+TEST_F(SessionTest, ALoneSignLeavesNoCodeBehind) {
+  // "- a = 2" defines a; the "-" left of it compiles to nothing and must
+  // not leave a negation in front of the curve's statement.
+  Enter("y = x", "- a = 2");
+  ASSERT_EQ(Error(), 0);
+  ASSERT_EQ(Curves().count, 1);
+  EXPECT_EQ(EntryCode(0), std::string("\x01\x18\x03\x17", 4));
+  EXPECT_EQ(Letter('a'), 2.0);
+  Enter("y = x", "-");
+  EXPECT_EQ(EntryCode(0), std::string("\x01\x18\x03\x17", 4));
+}
+
+TEST_F(SessionTest, ADefinitionWaitingForTheNextPassKeepsTheCurvesLeftOfIt) {
+  // a waits for c, which field 2 computes from q in the next pass; the
+  // curve y = x left of "a = c" is complete already and must stay.
+  Enter("q = 2, y = x, a = c", "c = q");
+  ASSERT_EQ(Error(), 0);
+  ASSERT_EQ(Curves().count, 1);
+  EXPECT_EQ(Letter('a'), 2.0);
+  EXPECT_EQ(Letter('c'), 2.0);
+  session.language.letters.values[kLetterX] = 5.0;
+  RunStatements(session.language.code, Curves().start[0], Curves().start[1], session.language.letters,
+                session.language.results);
+  ASSERT_EQ(session.language.results.yCount, 1);
+  EXPECT_EQ(session.language.results.y[0], 5.0);
+}
+
+}  // namespace
+}  // namespace plotvane::testing
