@@ -53,6 +53,7 @@ class RootScan {
   bool ResumeAfterGap();
   void RefineBracket(double a, long double ga, double b, long double gb);
   void Refine();
+  void Bisect(double& same, long double& gSame, double& other, long double& gOther);
   void TouchingSearch();
   void Candidate(double x, long double gx);
   void MovePastRoot();
@@ -175,6 +176,24 @@ void RootScan::RefineBracket(double a, long double ga, double b, long double gb)
 
 // Regula falsi on the sign change between xPrev and xCur, each iteration
 // followed by up to 7 bisection steps from the side that did not move.
+// Up to seven bisection steps of the bracket: the end `same` moves to the
+// midpoint while g there has its sign; the first midpoint without that sign
+// becomes the end `other`, and the steps stop.
+void RootScan::Bisect(double& same, long double& gSame, double& other, long double& gOther) {
+  for (int k = 0; k < kBracketBisections; ++k) {
+    const double mid = (xPrev_ + xCur_) * 0.5;
+    const long double gMid = G(mid);
+    if (gSame * gMid > 0) {
+      same = mid;
+      gSame = gMid;
+    } else {
+      other = mid;
+      gOther = gMid;
+      return;
+    }
+  }
+}
+
 void RootScan::Refine() {
   decreasing_ = false;
   for (int i = 0; i < kBracketIterations; ++i) {
@@ -188,33 +207,11 @@ void RootScan::Refine() {
     if (gPrev_ * gNew <= 0) {  // the root lies left of xNew
       xCur_ = xNew;
       gCur_ = gNew;
-      for (int k = 0; k < kBracketBisections; ++k) {
-        const double mid = (xPrev_ + xCur_) * 0.5;
-        const long double gMid = G(mid);
-        if (gPrev_ * gMid > 0) {
-          xPrev_ = mid;
-          gPrev_ = gMid;
-        } else {
-          xCur_ = mid;
-          gCur_ = gMid;
-          break;
-        }
-      }
+      Bisect(xPrev_, gPrev_, xCur_, gCur_);
     } else {  // the root lies right of xNew
       xPrev_ = xNew;
       gPrev_ = gNew;
-      for (int k = 0; k < kBracketBisections; ++k) {
-        const double mid = (xPrev_ + xCur_) * 0.5;
-        const long double gMid = G(mid);
-        if (gCur_ * gMid > 0) {
-          xCur_ = mid;
-          gCur_ = gMid;
-        } else {
-          xPrev_ = mid;
-          gPrev_ = gMid;
-          break;
-        }
-      }
+      Bisect(xCur_, gCur_, xPrev_, gPrev_);
     }
     if (std::fabs(xCur_ - xPrev_) <= xTol_ && std::fabs(gCur_) < fTol_) {
       Candidate(xCur_, gCur_);
