@@ -10,19 +10,15 @@
 namespace plotvane {
 namespace {
 
-constexpr int kErrorCaption = 792;  // "Error"
-constexpr int kOkCaption = 769;
-constexpr int kHelpCaption = 780;
-constexpr int kHelpBoxCaption = 793;
 constexpr int kExplanationMaxChars = 255;
 
 }  // namespace
 
 TErrorWindow::TErrorWindow(TWindow* owner, ErrorWindowOwner& host, int code, std::string text)
-    : TWindow(owner, ResourceText(kErrorCaption)), host_(host), code_(code), text_(std::move(text)) {
+    : TWindow(owner, ResourceText(kStrErrorCaption)), host_(host), code_(code), text_(std::move(text)) {
   MoveWindow(170, 10, 300, 280);  // screen pixels, whatever the main window's scale
-  ok_ = new TButton(this, kIdOkButton, ResourceText(kOkCaption), 30, 200, 100, 35, true);
-  help_ = new TButton(this, kIdHelpButton, ResourceText(kHelpCaption), 170, 200, 100, 35);
+  ok_ = new TButton(this, kIdOkButton, ResourceText(kStrOkCaption), 30, 200, 100, 35, true);
+  help_ = new TButton(this, kIdHelpButton, ResourceText(kStrHelpButtonCaption), 170, 200, 100, 35);
   ok_->SetTabStop(true);
   help_->SetTabStop(true);
   EnableDialogKeys();
@@ -54,7 +50,7 @@ void TErrorWindow::ShowExplanation() {
   const char* explanation = StringText(kStrExplanationBase + code_);
   const std::string text = explanation ? std::string(explanation).substr(0, kExplanationMaxChars) : "";
   const auto alive = LifeToken();
-  MessageBox(this, text, ResourceText(kHelpBoxCaption));
+  MessageBox(this, text, ResourceText(kStrHelpBoxCaption));
   if (alive.expired()) return;
   // The box took the default: OK is the default button again.
   SetDefaultId(kIdOkButton);

@@ -10,6 +10,7 @@
 #include "platform/application.h"
 #include "platform/message_box.h"
 #include "platform/painter_surface.h"
+#include "platform/resource_text.h"
 #include "platform/system_info.h"
 #include "resources/help_topics.h"
 #include "resources/string_table.h"
@@ -17,7 +18,6 @@
 namespace plotvane {
 namespace {
 
-constexpr int kEnterCaption = 774;
 constexpr char kProgramIcon[] = ":/icons/plotvane.png";  // resource 487
 constexpr int kFieldTextLength = 200;
 
@@ -43,8 +43,7 @@ const char kDivisionSign[] = "\xF7";
 
 TGraphWindow::TGraphWindow(TApplication& application, ProgramState& state)
     : TWindow(application, application.Name()), state_(state), scale_(ScreenWidth(), ScreenHeight()) {
-  enter_ = new TButton(this, kIdEnterButton, StringText(kEnterCaption) ? StringText(kEnterCaption) : "", 0, 0, 1, 1,
-                       true);
+  enter_ = new TButton(this, kIdEnterButton, ResourceText(kStrEnterCaption), 0, 0, 1, 1, true);
   enter_->SetTabStop(true);
   for (int i = 0; i < 4; ++i) {
     fields_[i] = new TFormulaEdit(this, kFieldIds[i], 0, 0, 1, 1, kFieldTextLength, &state_.session.language.error,

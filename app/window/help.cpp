@@ -3,18 +3,13 @@
 #include "platform/message_box.h"
 #include "platform/resource_text.h"
 #include "resources/help_topics.h"
+#include "resources/string_table.h"
 
 namespace plotvane {
-namespace {
-
-constexpr int kHelpCaption = 793;
-
-}  // namespace
-
 void ShowHelpTopic(int topic, TWindow* owner) {
-  MessageBox(owner, HelpTopicText(topic), ResourceText(kHelpCaption));
+  MessageBox(owner, HelpTopicText(topic), ResourceText(kStrHelpBoxCaption));
 }
 
-void ShowAbout(TWindow* owner) { MessageBox(owner, AboutText(), ResourceText(kHelpCaption)); }
+void ShowAbout(TWindow* owner) { MessageBox(owner, AboutText(), ResourceText(kStrHelpBoxCaption)); }
 
 }  // namespace plotvane
