@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "language/evaluator.h"
 #include "language/letters.h"
@@ -10,11 +11,15 @@
 namespace plotvane {
 namespace {
 
-constexpr int kEdgeBisections = 12;     // to find where a defined stretch begins or ends
 constexpr int kBracketIterations = 100;
 constexpr int kBracketBisections = 7;   // per bracket iteration
-constexpr int kTouchIterations = 40;
-constexpr int kRoundedExponentIterations = 4;
+// Halvings that take a bracket of one scan step down to neighbouring
+// doubles (and near zero well below any step the axes allow).
+constexpr int kFullBisections = 64;
+constexpr int kMinimumIterations = 100;  // golden sections of a touching-root bracket
+constexpr long double kGoldenSection = 0.381966011250105151795L;  // (3 - sqrt(5)) / 2
+constexpr int kMaxDecimalDigits = 17;
+constexpr long double kRoundingAllowance = 2;
 
 // Infinite, not a number, or so small that it has lost its precision.
 bool IsUndefined(long double v) {
@@ -28,6 +33,40 @@ bool IsUndefined(long double v) {
   }
 }
 
+// Halves the bracket [in, out] until its ends are neighbouring doubles (or
+// kFullBisections times): `inside` holds at `in` and not at `out`.
+template <typename Inside>
+void Narrow(double& in, double& out, Inside inside) {
+  for (int i = 0; i < kFullBisections; ++i) {
+    const double mid = in + (out - in) * 0.5;
+    if (mid == in || mid == out) return;
+    if (inside(mid)) {
+      in = mid;
+    } else {
+      out = mid;
+    }
+  }
+}
+
+// The number with the fewest significant decimal digits in [lo, hi]: an
+// answer that is exactly 2 or 0,7 should also look like it.
+double ShortestDecimalWithin(double lo, double hi) {
+  if (lo > hi) std::swap(lo, hi);
+  if (lo <= 0 && hi >= 0) return 0;
+  const long double mid = (static_cast<long double>(lo) + hi) * 0.5L;
+  const int top = static_cast<int>(std::floor(std::log10(std::fabs(mid))));
+  for (int digits = 0; digits <= kMaxDecimalDigits; ++digits) {
+    // Powers of ten up to 10^27 are exact in long double, so the division
+    // rounds only once.
+    const int places = digits - top;
+    const long double r = places >= 0 ? std::round(mid * std::pow(10.0L, places)) / std::pow(10.0L, places)
+                                       : std::round(mid / std::pow(10.0L, -places)) * std::pow(10.0L, -places);
+    const double candidate = static_cast<double>(r);
+    if (candidate >= lo && candidate <= hi) return candidate;
+  }
+  return static_cast<double>(mid);
+}
+
 // The scan of one FindRoots call. g(x) = f(x) - c; the left point of the
 // current interval is (xPrev, gPrev), the right one (xCur, gCur), and x is
 // the scan position.
@@ -35,18 +74,20 @@ class RootScan {
  public:
   RootScan(double lo, double hi, double c, double step, double tol, double* out, int maxN,
            RootFunction f)
-      : lo_(lo), hi_(hi), c_(c), step_(step), tol_(tol), out_(out), maxN_(maxN), f_(f),
+      : from_(lo), lo_(lo), hi_(hi), c_(c), step_(step), tol_(tol), out_(out), maxN_(maxN), f_(f),
         xTol_(step * 1e-7), fTol_(tol * 100), hiExt_(hi + step) {}
 
   RootResult Run();
 
  private:
   long double G(double x) const { return f_(x) - c_; }
+  bool Defined(double x) const { return !IsUndefined(G(x)); }
+  bool OnTarget(double x) const { return G(x) == 0; }
   // Moves the scan position one step on; false when it no longer moves
   // (a step too small for the magnitude of the position).
   bool Advance();
-  // 12 bisections between a defined and an undefined point; returns the
-  // defined end.
+  // Where the defined region ends between a defined and an undefined
+  // point, to full precision; returns a defined point.
   double DefinedEdge(double good, double bad) const;
   // The left point is undefined: walks on by steps until the function is
   // defined again and makes the edge found there the new left point.
@@ -54,14 +95,18 @@ class RootScan {
   void RefineBracket(double a, long double ga, double b, long double gb);
   void Refine();
   void Bisect(double& same, long double& gSame, double& other, long double& gOther);
+  void Converged();
   void TouchingSearch();
+  void Offer(double x, long double gx);
   void Candidate(double x, long double gx);
+  double StretchEnd(double inside, double direction, double limit) const;
   void MovePastRoot();
   void Finish(RootResult result) {
     done_ = true;
     result_ = result;
   }
 
+  const double from_;  // lo as given; lo_ moves to where f is first defined
   double lo_, hi_, c_, step_, tol_;
   double* out_;
   int maxN_;
@@ -73,6 +118,7 @@ class RootScan {
   int n_ = 0;
   bool decreasing_ = false;  // |g| fell over the last interval
   bool rootBefore_ = false;  // the last interval ended with a root
+  bool edgeBehind_ = false;  // xPrev is where the defined region begins
   bool done_ = false;
   RootResult result_ = 0;
 };
@@ -84,16 +130,12 @@ bool RootScan::Advance() {
   return true;
 }
 
+// The shortest decimal of the last bracket is taken when it is defined, so
+// that sqrt(9 - x ^ 2) ends at 3 exactly.
 double RootScan::DefinedEdge(double good, double bad) const {
-  for (int i = 0; i < kEdgeBisections; ++i) {
-    const double mid = (bad + good) * 0.5;
-    if (IsUndefined(G(mid))) {
-      bad = mid;
-    } else {
-      good = mid;
-    }
-  }
-  return good;
+  Narrow(good, bad, [this](double x) { return Defined(x); });
+  const double decimal = ShortestDecimalWithin(good, bad);
+  return Defined(decimal) ? decimal : good;
 }
 
 bool RootScan::ResumeAfterGap() {
@@ -105,6 +147,7 @@ bool RootScan::ResumeAfterGap() {
       x_ = xPrev_ + step_;
       decreasing_ = false;
       rootBefore_ = false;
+      edgeBehind_ = true;
       return true;
     }
     bad = x_;
@@ -148,12 +191,17 @@ RootResult RootScan::Run() {
     }
     if (gPrev_ * gCur_ <= 0) {
       Refine();
+    } else if (edgeBehind_ && std::fabs(gPrev_) <= tol_) {
+      Offer(xPrev_, gPrev_);  // the curve begins on the target
+    } else if (gapAhead && std::fabs(gCur_) <= tol_) {
+      Offer(xCur_, gCur_);  // the curve ends on the target
     } else if (decreasing_ && std::fabs(gCur_) > std::fabs(gPrev_)) {
       TouchingSearch();
     } else {
       decreasing_ = std::fabs(gCur_) < std::fabs(gPrev_);
       rootBefore_ = false;
     }
+    edgeBehind_ = false;
     if (done_) break;
     xPrev_ = xCur_;
     gPrev_ = gCur_;
@@ -174,8 +222,6 @@ void RootScan::RefineBracket(double a, long double ga, double b, long double gb)
   Refine();
 }
 
-// Regula falsi on the sign change between xPrev and xCur, each iteration
-// followed by up to 7 bisection steps from the side that did not move.
 // Up to seven bisection steps of the bracket: the end `same` moves to the
 // midpoint while g there has its sign; the first midpoint without that sign
 // becomes the end `other`, and the steps stop.
@@ -194,6 +240,8 @@ void RootScan::Bisect(double& same, long double& gSame, double& other, long doub
   }
 }
 
+// Regula falsi on the sign change between xPrev and xCur, each iteration
+// followed by up to 7 bisection steps from the side that did not move.
 void RootScan::Refine() {
   decreasing_ = false;
   for (int i = 0; i < kBracketIterations; ++i) {
@@ -201,7 +249,7 @@ void RootScan::Refine() {
         gPrev_ != gCur_ ? static_cast<double>(xPrev_ + (xCur_ - xPrev_) * gPrev_ / (gPrev_ - gCur_)) : xCur_;
     const long double gNew = G(xNew);
     if (gNew == 0) {
-      Candidate(xNew, gNew);
+      Offer(xNew, gNew);
       return;
     }
     if (gPrev_ * gNew <= 0) {  // the root lies left of xNew
@@ -214,7 +262,7 @@ void RootScan::Refine() {
       Bisect(xCur_, gCur_, xPrev_, gPrev_);
     }
     if (std::fabs(xCur_ - xPrev_) <= xTol_ && std::fabs(gCur_) < fTol_) {
-      Candidate(xCur_, gCur_);
+      Converged();
       return;
     }
   }
@@ -222,112 +270,93 @@ void RootScan::Refine() {
   rootBefore_ = false;
 }
 
+// The bracket is narrow enough to hold a root: halving it down to
+// neighbouring doubles gives the root to full precision.
+void RootScan::Converged() {
+  if (gPrev_ == 0 || gCur_ == 0) {
+    Offer(gPrev_ == 0 ? xPrev_ : xCur_, 0);
+    return;
+  }
+  double in = xPrev_, out = xCur_;
+  const long double gIn = gPrev_;
+  Narrow(in, out, [&](double x) { return G(x) * gIn > 0; });
+  const long double gLeft = G(in), gRight = G(out);
+  if (std::fabs(gLeft) < std::fabs(gRight)) {
+    Offer(in, gLeft);
+  } else {
+    Offer(out, gRight);
+  }
+}
+
 // |g| fell over the previous interval and rises over this one without a
 // sign change: the curve may touch the target, or dip through it twice
-// within one step. Near a touching root of order r, |g|^(1/r) behaves like
-// a straight line through zero, which gives the next estimate.
+// within one step. xPrev lies lower than its neighbours, so golden sections
+// close in on the lowest |g| between them, down to neighbouring doubles; a
+// value across the target on the way splits the bracket into two sign
+// changes.
 void RootScan::TouchingSearch() {
   const long double s = gCur_ > 0 ? 1.0L : -1.0L;
-  double b = xCur_;
-  long double fb = s * gCur_;
-  double a = xPrev_ - step_;
-  long double fa = s * G(a);
+  const auto h = [&](double x) { return s * G(x); };
+  double a = xPrev_ - step_, m = xPrev_, b = xCur_;
+  long double fa = h(a), fm = s * gPrev_, fb = s * gCur_;
+  const double scanX = xCur_;
+  const long double scanG = gCur_;
+  decreasing_ = false;
   if (fa <= 0) {
     RefineBracket(a, s * fa, b, s * fb);
     return;
   }
-  for (int k = 0; k < kTouchIterations; ++k) {
-    const bool nearA = fa < fb;
-    double p;
-    long double fp, r;
-    if (nearA) {
-      p = b - (b - a) * 0.125;
-      fp = s * G(p);
-      if (fp <= 0) {
-        RefineBracket(p, s * fp, b, s * fb);
-        return;
-      }
-      if (fp >= fb) break;
-      r = std::log(fb / fp) / std::log(static_cast<long double>(b - a) / (p - a));
+  for (int k = 0; k < kMinimumIterations; ++k) {
+    const bool right = b - m > m - a;  // probe the wider side
+    const double p = right ? static_cast<double>(m + kGoldenSection * (b - m))
+                           : static_cast<double>(m - kGoldenSection * (m - a));
+    if (p == m || p == a || p == b) break;
+    const long double fp = h(p);
+    if (IsUndefined(fp)) break;
+    if (fp == 0) {
+      Offer(p, 0);
+      return;
+    }
+    if (fp < 0) {  // through the target and back within one step
+      RefineBracket(a, s * fa, p, s * fp);
+      if (!done_) RefineBracket(p, s * fp, b, s * fb);
+      return;
+    }
+    if (fp < fm) {
+      (right ? a : b) = m;
+      (right ? fa : fb) = fm;
+      m = p;
+      fm = fp;
     } else {
-      p = a + (b - a) * 0.125;
-      fp = s * G(p);
-      if (fp <= 0) {
-        RefineBracket(a, s * fa, p, s * fp);
-        return;
-      }
-      if (fp >= fa) break;
-      r = std::log(fa / fp) / std::log(static_cast<long double>(b - a) / (b - p));
-    }
-    if (!(r > 0)) break;
-    if (k < kRoundedExponentIterations && r > 0.8L) r = std::round(r);
-    const long double q = 1 / r;
-    const long double fpq = std::pow(fp, q);
-    double xN;
-    if (nearA) {
-      const long double faq = std::pow(fa, q);
-      xN = static_cast<double>(a + (p - a) * faq / (faq + fpq));
-    } else {
-      const long double fbq = std::pow(fb, q);
-      xN = static_cast<double>(b + (p - b) * fbq / (fbq + fpq));
-    }
-    if (!(xN > a && xN < b)) break;
-    const long double fn = s * G(xN);
-    if (!(fn < (nearA ? fa : fb))) break;
-    if (fn == 0) {
-      Candidate(xN, 0);
-      return;
-    }
-    if (fn < 0) {
-      if (nearA) {
-        RefineBracket(a, s * fa, xN, s * fn);
-      } else {
-        RefineBracket(xN, s * fn, b, s * fb);
-      }
-      return;
-    }
-    if (k > 3 && b - a < xTol_ && fn < tol_) {
-      Candidate(xN, s * fn);
-      return;
-    }
-    if (nearA) {  // reflect a at xN
-      const double b2 = 2 * xN - a;
-      const long double fb2 = s * G(b2);
-      if (fb2 <= 0) {
-        RefineBracket(a, s * fa, b2, s * fb2);
-        return;
-      }
-      if (fb2 < fa) {  // the minimum lies between xN and b2
-        a = xN;
-        fa = fn;
-        b = b2;
-        fb = fb2;
-      } else {
-        b = xN;
-        fb = fn;
-      }
-    } else {  // reflect b at xN
-      const double a2 = 2 * xN - b;
-      const long double fa2 = s * G(a2);
-      if (fa2 <= 0) {
-        RefineBracket(a2, s * fa2, b, s * fb);
-        return;
-      }
-      if (fb < fa2) {
-        a = xN;
-        fa = fn;
-      } else {
-        a = a2;
-        fa = fa2;
-        b = xN;
-        fb = fn;
-      }
+      (right ? b : a) = p;
+      (right ? fb : fa) = fp;
     }
   }
-  xCur_ = b;
-  gCur_ = s * fb;
-  decreasing_ = false;
+  if (fm <= tol_) {
+    Offer(m, s * fm);
+    return;
+  }
+  xCur_ = scanX;  // no touch: the scan goes on from where it was
+  gCur_ = scanG;
   rootBefore_ = false;
+}
+
+// A root found at x: the shortest decimal of its neighbourhood is taken
+// instead when |g| there is not larger, allowing for the rounding of the
+// evaluation (the lowest computed value of a touching root often lies a
+// rounding step below the value at the decimal, a little way off). Near a
+// simple root a decimal within a factor of two of |g| is as close as the
+// root itself, a few units of the last place.
+void RootScan::Offer(double x, long double gx) {
+  const double decimal = ShortestDecimalWithin(x - xTol_, x + xTol_);
+  if (decimal != x) {
+    const long double gd = G(decimal);
+    if (!IsUndefined(gd) && std::fabs(gd) <= kRoundingAllowance * std::fabs(gx)) {
+      x = decimal;
+      gx = gd;
+    }
+  }
+  Candidate(x, gx);
 }
 
 void RootScan::Candidate(double x, long double gx) {
@@ -338,15 +367,15 @@ void RootScan::Candidate(double x, long double gx) {
   if (rootBefore_ && std::fabs(G((out_[n_ - 1] + x) * 0.5)) <= fTol_) {
     // The function stays at the target between the previous root and this one.
     double z = x;
-    while (z < hiExt_ && G(z) == 0) {
+    while (z < hiExt_ && OnTarget(z)) {
       const double next = z + step_;
       if (!(next > z)) break;
       z = next;
     }
     z -= step_;
     if (z - x > 3 * step_) {
-      out_[0] = std::max(out_[n_ - 1], lo_);
-      out_[1] = std::min(z, hi_);
+      out_[0] = StretchEnd(x, -1, from_);
+      out_[1] = StretchEnd(x, 1, hi_);
       Finish(kInfiniteRoots);
       return;
     }
@@ -364,6 +393,29 @@ void RootScan::Candidate(double x, long double gx) {
   if (std::fabs(x) < step_ * 0.1 && std::fabs(G(0)) <= std::fabs(gx)) x = 0;  // reported as exactly zero
   out_[n_++] = x;
   MovePastRoot();
+}
+
+// One end of the stretch around `inside` where f equals the target: steps
+// towards `limit` (in `direction`) while f stays on the target, then
+// halving between the last point on it and the first one off it. The end
+// is the shortest decimal of that last bracket, or the limit itself.
+double RootScan::StretchEnd(double inside, double direction, double limit) const {
+  double off;
+  for (;;) {
+    const double next = inside + direction * step_;
+    if (direction * (next - limit) >= 0 || next == inside) {
+      if (OnTarget(limit)) return limit;
+      off = limit;
+      break;
+    }
+    if (!OnTarget(next)) {
+      off = next;
+      break;
+    }
+    inside = next;
+  }
+  Narrow(inside, off, [this](double x) { return OnTarget(x); });
+  return ShortestDecimalWithin(inside, off);
 }
 
 // The next interval starts a tenth of a step to the right of the scan

@@ -52,8 +52,8 @@ TEST_P(PickCaseTest, ShowsAndMarksThePointMeant) {
   EXPECT_EQ(X(), c.x);
   EXPECT_EQ(Y(), c.y);
   ASSERT_EQ(Mark().kind, c.kind);
-  EXPECT_NEAR(Mark().x, c.markX, 1e-6);
-  EXPECT_NEAR(Mark().y, c.markY, 1e-6);
+  EXPECT_NEAR(Mark().x, c.markX, 1e-9);
+  EXPECT_NEAR(Mark().y, c.markY, 1e-9);
   EXPECT_EQ(PickedKind(), c.pickedKind);
   EXPECT_EQ(ui.busyCount, 1);
   EXPECT_EQ(ui.graphInvalidations, 1);
@@ -78,12 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
                  5, kPickedYCurve},
         // The curve is 300 pixels above the click and the right edge 76 to
         // its right; the finer search finds where it passes the height 5.
-        PickCase{"3 pixels right of a steep line", "y = 100 * x - 500", 5.05, 5, 3, "x = 5,0500", "y = 5",
+        PickCase{"3 pixels right of a steep line", "y = 100 * x - 500", 5.05, 5, 3, "x = 5,05", "y = 5",
                  kMarkCurvePoint, 5.05, 5, kPickedYCurve},
         // Read at the clicked y, the right edge would give the current line
         // (the last one run) at x = -1.95; the finer search finds the other.
         PickCase{"the finer search prefers the curve passing close by", "y = 100 * x + 200, y = 100 * x - 500", 5.05,
-                 5, 3, "x = 5,0500", "y = 5", kMarkCurvePoint, 5.05, 5, kPickedYCurve},
+                 5, 3, "x = 5,05", "y = 5", kMarkCurvePoint, 5.05, 5, kPickedYCurve},
         // Two pixels above the bottom edge, on y = -9.875: the current curve
         // x ^ 2 (the last one run; later parts of a field run first) is read
         // at the clicked x all the same.
@@ -93,6 +93,12 @@ INSTANTIATE_TEST_SUITE_P(
                  4, 2, kPickedYCurve},
         PickCase{"an x-curve near the y axis", "x = y - 3", 0.1, 3.1, 0, "x = 0", "y = 3", kMarkAxisPoint, 0, 3,
                  kPickedXCurve},
+        PickCase{"a touching curve snaps to its axis crossing", "y = x ^ 2 - 1,4 * x + 0,49", 0.75, 0.0025, 0,
+                 "x = 0,7", "y = 0", kMarkAxisPoint, 0.7, 0, kPickedYCurve},
+        PickCase{"an exact intersection looks exact", "y = x ^ 2 - 4, y = x + 2", 3, 5, 0, "x = 3", "y = 5",
+                 kMarkIntersection, 3, 5, kPickedYCurve},
+        PickCase{"the same intersection two pixels away", "y = x ^ 2 - 4, y = x + 2", 3, 5, 2, "x = 3", "y = 5",
+                 kMarkIntersection, 3, 5, kPickedYCurve},
         PickCase{"an x-curve at the bottom edge", "x = y + 12", 2, -10, 0, "x = 2", "y = -10", kMarkCurvePoint, 2,
                  -10, kPickedXCurve}));
 

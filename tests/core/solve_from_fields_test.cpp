@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "language/evaluator.h"
 #include "tests/core/session_fixture.h"
@@ -97,6 +98,81 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"infinite solutions", "y = 5", kYField, "5", "", "y = 5",
                   "Infinite number of solutions to\r\n    y = 5\r\nin the interval\r\n-10 < x < 10", kMarkNone, 0, 0},
         SolveCase{"no curve at all", "a = 2", kXField, "3", "x = 3", "", nullptr, kMarkNone, 0, 0}));
+
+// Roots that a pupil can check: touching ones, ones on the edge of the
+// domain, and exact ones that must also look exact.
+struct RootsCase {
+  const char* equations;
+  int field;
+  const char* typed;
+  std::vector<double> roots;  // the true values
+  const char* answer;         // the other field afterwards
+  const char* box;            // nullptr: one solution, no box
+};
+
+void PrintTo(const RootsCase& c, std::ostream* os) { *os << c.equations << " with " << c.typed; }
+
+class RootsCaseTest : public SolveTest, public ::testing::WithParamInterface<RootsCase> {};
+
+TEST_P(RootsCaseTest, FindsEveryRootToFullPrecision) {
+  const RootsCase& c = GetParam();
+  Enter(c.equations);
+  ASSERT_EQ(Error(), 0);
+  TypeValue(c.field, c.typed);
+  ASSERT_EQ(Error(), 0) << ui.shownCode;
+  const int answer = c.field == kXField ? kYField : kXField;
+  EXPECT_EQ(Text(answer), c.answer);
+  if (c.box) {
+    EXPECT_EQ(Box(), c.box);
+  } else {
+    EXPECT_EQ(ui.messageCount, 0) << ui.messageText;
+  }
+  const std::vector<double>& r = c.roots;
+  ASSERT_NE(Mark().kind, kMarkNone);
+  EXPECT_NEAR(answer == kXField ? Mark().x : Mark().y, r[0], 1e-9);
+  if (r.size() == 1) return;
+  ASSERT_EQ(Results().count, static_cast<int>(r.size()));
+  for (std::size_t i = 0; i < r.size(); ++i) EXPECT_NEAR(Results().values[i], r[i], 1e-9) << "root " << i;
+}
+
+const double kSqrt2 = std::sqrt(2.0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Roots, RootsCaseTest,
+    ::testing::Values(
+        // Touching roots.
+        RootsCase{"y = x ^ 2 - 1,4 * x + 0,49", kYField, "0", {0.7}, "x = 0,7", nullptr},
+        RootsCase{"y = cos(x) ^ 2", kYField, "0", {-2.5 * M_PI, -1.5 * M_PI, -0.5 * M_PI, 0.5 * M_PI, 1.5 * M_PI,
+                                                  2.5 * M_PI},
+                  "x = -7,8540",
+                  "x = -7,8540\r\nx = -4,7124\r\nx = -1,5708\r\nx = 1,5708\r\nx = 4,7124\r\nx = 7,8540"},
+        RootsCase{"y = (x - pi) ^ 2", kYField, "0", {M_PI}, "x = 3,1416", nullptr},
+        RootsCase{"y = abs(x)", kYField, "0", {0}, "x = 0", nullptr},
+        RootsCase{"y = (x ^ 2 - 2) ^ 2", kYField, "0", {-kSqrt2, kSqrt2}, "x = -1,4142",
+                  "x = -1,4142\r\nx = 1,4142"},
+        RootsCase{"y = sin(x) ^ 2", kYField, "0", {-3 * M_PI, -2 * M_PI, -M_PI, 0, M_PI, 2 * M_PI, 3 * M_PI},
+                  "x = -9,4248",
+                  "x = -9,4248\r\nx = -6,2832\r\nx = -3,1416\r\nx = 0\r\nx = 3,1416\r\nx = 6,2832\r\nx = 9,4248"},
+        RootsCase{"y = x ^ 4 - 2 * x ^ 2 + 1", kYField, "0", {-1, 1}, "x = -1", "x = -1\r\nx = 1"},
+        RootsCase{"x = abs(y)", kXField, "0", {0}, "y = 0", nullptr},
+        // Roots on the edge of the domain.
+        RootsCase{"y = sqrt(x)", kYField, "0", {0}, "x = 0", nullptr},
+        RootsCase{"y = sqrt(9 - x ^ 2)", kYField, "0", {-3, 3}, "x = -3", "x = -3\r\nx = 3"},
+        RootsCase{"y = sqrt(x - 3)", kYField, "0", {3}, "x = 3", nullptr},
+        RootsCase{"y = sqrt(x)", kYField, "0,001", {1e-6}, "x = 1*10^(-6)", nullptr},
+        // Exact roots look exact.
+        RootsCase{"y = x ^ 2 - 4", kYField, "0", {-2, 2}, "x = -2", "x = -2\r\nx = 2"},
+        RootsCase{"y = x ^ 3 - x", kYField, "0", {-1, 0, 1}, "x = -1", "x = -1\r\nx = 0\r\nx = 1"},
+        RootsCase{"y = 100 * x - 500", kYField, "5", {5.05}, "x = 5,05", nullptr}));
+
+TEST_F(SolveTest, AnInfiniteNumberOfSolutionsNamesTheExactInterval) {
+  Enter("y = round(x)");
+  TypeValue(kYField, "2");
+  EXPECT_EQ(Box(), "Infinite number of solutions to\r\n    y = 2\r\nin the interval\r\n1,5 < x < 2,5");
+  Enter("y = x / abs(x)");
+  TypeValue(kYField, "1");
+  EXPECT_EQ(Box(), "Infinite number of solutions to\r\n    y = 1\r\nin the interval\r\n0 < x < 10");
+}
 
 TEST_F(SolveTest, SeveralSolutionsGoIntoTheBoxAndTheFirstIsMarked) {
   Enter("y = x ^ 2 - 4");
@@ -214,6 +290,11 @@ struct ValueErrorCase {
   const char* marked;
   const char* fieldAfter;  // the text of the error's field after the report
 };
+
+void PrintTo(const ValueErrorCase& c, std::ostream* os) {
+  *os << '"' << c.equations << "\", \"" << c.typed << "\" in field " << c.field << " gives error " << c.code
+      << " marking \"" << c.marked << '"';
+}
 
 class ValueErrorTest : public SolveTest, public ::testing::WithParamInterface<ValueErrorCase> {};
 
