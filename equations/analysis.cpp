@@ -61,6 +61,7 @@ class Analysis {
   void PreScanDefinitions();
   void Passes();
   void CompileBareExpression(int copy, int piece, CompileResult& result);
+  [[noreturn]] void RaiseUnrememberedY();
   void ReplaceByConstantY(int piece, double v);
   void Results();
   void ShowCalculatorLetters();
@@ -206,10 +207,7 @@ void Analysis::CompileBareExpression(int copy, int piece, CompileResult& r) {
       span_.Set(copies_.start[copy], copies_.End(copy));
       RaiseInputError(kErrEqualSignNeeded);
     }
-    if (!(flags_[kLetterY] & kFlagRemembered)) {
-      span_.start = span_.end - 1;  // the y the compiler met
-      RaiseInputError(kErrYBothSidesNotRemembered);
-    }
+    if (!(flags_[kLetterY] & kFlagRemembered)) RaiseUnrememberedY();
     const double v = static_cast<double>(EvaluateAt(code, piece, letters_.values.data()));
     results_.y[0] = v;
     ReplaceByConstantY(piece, v);
@@ -226,6 +224,13 @@ void Analysis::CompileBareExpression(int copy, int piece, CompileResult& r) {
     ReplaceByConstantY(piece, v);
   }
   copies_.Empty(copy);
+}
+
+// Error 28 on the y without a value that the compiler met.
+void Analysis::RaiseUnrememberedY() {
+  const int y = compiler_.UnrememberedY();
+  span_.Set(y, y + 1);
+  RaiseInputError(kErrYBothSidesNotRemembered);
 }
 
 void Analysis::ReplaceByConstantY(int piece, double v) {
@@ -253,10 +258,7 @@ void Analysis::Results() {
     RaiseInputError(kErrCircular);
   }
   if (calculator) {
-    if ((flags_[kLetterY] & kFlagUsesX) && !(flags_[kLetterY] & kFlagRemembered)) {
-      span_.start = span_.end - 1;
-      RaiseInputError(kErrYBothSidesNotRemembered);
-    }
+    if ((flags_[kLetterY] & kFlagUsesX) && !(flags_[kLetterY] & kFlagRemembered)) RaiseUnrememberedY();
     if (results_.yCount > 0) {
       RunStatements(code, curves.runStart, code.position, letters_, results_);
       letters_.values[kLetterY] = results_.y[0];

@@ -128,8 +128,10 @@ CompileResult DefinitionRule::Define(Compiler& compiler, int start, int end, int
           right |= kDeferred;
           deferred = true;
         } else if (c.mode == AnalysisMode::Calculator) {
-          if (!(flags[kLetterY] & kFlagRemembered))
-            Raise(span, kErrYBothSidesNotRemembered, span.end - 1, span.end);
+          if (!(flags[kLetterY] & kFlagRemembered)) {
+            const int y = compiler.UnrememberedY();
+            Raise(span, kErrYBothSidesNotRemembered, y, y + 1);
+          }
           const double v = static_cast<double>(EvaluateAt(code, header + kStatementHeaderSize, values));
           results_.y[0] = v;
           c.letters.values[kLetterY] = v;

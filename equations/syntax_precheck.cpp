@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "language/letters.h"
+
 namespace plotvane {
 namespace {
 
@@ -50,6 +52,16 @@ constexpr int kNextState[9][9] = {
     {8, -26, -26, 3, -26, -26, -26, -26, -26},
 };
 
+// The first unknown sign of the letters and blanks that end just before i,
+// or -1.
+int UnknownSignBefore(const char* text, int fieldStart, int i) {
+  int sign = -1;
+  for (int k = i - 1; k >= fieldStart && ClassOf(text, k) <= kLetter; --k) {
+    if (text[k] != ' ' && LetterIndex(static_cast<unsigned char>(text[k])) == kNotALetter) sign = k;
+  }
+  return sign;
+}
+
 [[noreturn]] void RaiseAt(Compiler& compiler, int code, int fieldStart, int i) {
   const char* text = compiler.context().text;
   auto back_to = [&](char wanted) {
@@ -76,7 +88,17 @@ constexpr int kNextState[9][9] = {
       }
       [[fallthrough]];
     }
-    case kErrSignExpected:
+    case kErrSignExpected: {
+      // The table reads an unknown sign as a letter; when a number follows
+      // it, the sign is the fault, not the missing operator.
+      const int sign = UnknownSignBefore(text, fieldStart, i);
+      if (sign >= 0) {
+        code = kErrUnknownSign;
+        i = sign;
+        break;
+      }
+      [[fallthrough]];
+    }
     case kErrOperandExpected:
       if (i > fieldStart && text[i - 1] == ' ') --i;
       break;

@@ -245,8 +245,9 @@ CompileResult Compiler::CompileSingleLetter(int end, int opPos, int letter) {
     return kUsesX;
   }
   if (letter == kLetterY) {
-    // Remembered so that a definition of y can mark this y.
-    if (!(flags & (kFlagRemembered | kFlagGivenNow)) && !c_.span.HasEnd()) c_.span.end = opPos + 1;
+    // Kept apart from the marker, which a letter waiting for its
+    // definition takes over, so that a definition of y can mark this y.
+    if (!(flags & kFlagRemembered) && unrememberedY_ < 0) unrememberedY_ = opPos;
     flags |= kFlagUsesX;
     return kUsesY;
   }

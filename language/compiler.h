@@ -64,6 +64,9 @@ class Compiler {
   int ScanNumber(int p);
 
   const CompileContext& context() const { return c_; }
+  // Where the first y without a value stands that the compiler met, -1
+  // before any: the y that error 28 marks.
+  int UnrememberedY() const { return unrememberedY_; }
 
  private:
   CompileResult CompileOperator(int start, int end, int opPos);
@@ -83,6 +86,7 @@ class Compiler {
 
   CompileContext c_;
   int depth_ = 0;
+  int unrememberedY_ = -1;
 };
 
 bool IsDigit(unsigned char c);

@@ -14,6 +14,11 @@ struct ErrorCase {
   const char* fieldAfter = nullptr;  // the field's text when a blank was inserted
 };
 
+void PrintTo(const ErrorCase& c, std::ostream* os) {
+  *os << '"' << c.field1 << "\" | \"" << c.field2 << "\" gives error " << c.code << " in field " << c.field
+      << " marking \"" << c.marked << '"';
+}
+
 class ErrorTest : public SessionTest, public ::testing::WithParamInterface<ErrorCase> {};
 
 TEST_P(ErrorTest, ReportsTheErrorAndMarksIt) {
@@ -36,6 +41,10 @@ INSTANTIATE_TEST_SUITE_P(
     Compiler, ErrorTest,
     ::testing::Values(
         ErrorCase{"y = 2 # x", "", kErrUnknownSign, 1, 6, "#"},
+        // An unknown sign is reported as such, also when a number follows.
+        ErrorCase{"y = x # 3", "", kErrUnknownSign, 1, 6, "#"},
+        ErrorCase{"y = 2 ? 3", "", kErrUnknownSign, 1, 6, "?"},
+        ErrorCase{"y = x \x96 3", "", kErrUnknownSign, 1, 6, "\x96"},
         ErrorCase{"y = w * x", "", kErrNotDefined, 1, 4, "w"},
         ErrorCase{"y = x + y", "", kErrXAndYOnRight, 1, 6, "+"},
         ErrorCase{"y = abx", "", kErrUnknownName, 1, 4, "abx"},
@@ -89,6 +98,10 @@ INSTANTIATE_TEST_SUITE_P(
         ErrorCase{"x = x + 1", "", kErrXBothSides, 1, 0, "x ="},
         ErrorCase{"x = a, a = x", "", kErrCircular, 1, 2, "="},
         ErrorCase{"y = y + 1", "", kErrYBothSidesNotRemembered, 1, 4, "y"},
+        // The y is marked, not a letter that waits for its definition.
+        ErrorCase{"b = 1, y = y + b", "", kErrYBothSidesNotRemembered, 1, 11, "y"},
+        ErrorCase{"c = 2, y = c * y", "", kErrYBothSidesNotRemembered, 1, 15, "y"},
+        ErrorCase{"y * b", "b = 1", kErrYBothSidesNotRemembered, 1, 0, "y"},
         ErrorCase{"y = 2 * a, a = y + 1", "", kErrYBothSides, 1, 2, "="},
         ErrorCase{"y + 1, a = x", "", kErrOneLetterOnLeft, 1, 0, "y + 1, a"},
         ErrorCase{"y + 1", "y = x", kErrEqualSignNeeded, 1, 0, "y + 1"},
@@ -205,7 +218,7 @@ TEST_F(SessionTest, HostileTextsGetAnErrorOrAResultNeverACrash) {
       {std::string(199, '9') + "e", 0},
       {std::string(99, '(') + "x" + std::string(99, ')'), 0},
       {"\x01\x02\x7F\x80\xFF\xD7\xF7", kErrTwoSigns},
-      {"y = x \x1A 2", kErrSignExpected},
+      {"y = x \x1A 2", kErrUnknownSign},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
