@@ -21,7 +21,12 @@ char32_t CharacterOfByte(unsigned char byte) {
   return byte >= 0x80 && byte <= 0x9F ? kHighControlRange[byte - 0x80] : byte;
 }
 
+// Pupils paste formulas from worksheets, whose minus is the minus sign or
+// the en dash; both are read as the hyphen-minus of the equation language.
+bool IsDash(char32_t c) { return c == 0x2212 || c == 0x2013; }
+
 unsigned char ByteOfCharacter(char32_t c) {
+  if (IsDash(c)) return '-';
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
   const auto found = std::find(kHighControlRange.begin(), kHighControlRange.end(), c);
   if (found == kHighControlRange.end()) return kUnmappableByte;

@@ -10,11 +10,20 @@ namespace {
 
 const std::string kSub(1, static_cast<char>(kUnmappableByte));
 
-TEST(Windows1252Test, EveryByteSurvivesARoundTrip) {
+// The en dash 0x96 comes back as the minus the equation language knows.
+TEST(Windows1252Test, EveryByteButTheEnDashSurvivesARoundTrip) {
   std::string all_bytes;
   for (int b = 0; b < 256; ++b) all_bytes += static_cast<char>(b);
+  std::string expected = all_bytes;
+  expected[0x96] = '-';
   const std::string utf8 = Utf8FromWindows1252(all_bytes);
-  EXPECT_EQ(Windows1252FromUtf8(utf8), all_bytes);
+  EXPECT_EQ(Windows1252FromUtf8(utf8), expected);
+}
+
+TEST(Windows1252Test, PastedDashesAreMinusSigns) {
+  EXPECT_EQ(Windows1252FromUtf8("y = x \xE2\x88\x92 2"), "y = x - 2");  // U+2212 minus sign
+  EXPECT_EQ(Windows1252FromUtf8("y = \xE2\x80\x93x"), "y = -x");       // U+2013 en dash
+  EXPECT_EQ(Windows1252FromUtf8("\xE2\x80\x94"), "\x97") << "the em dash keeps its byte";
 }
 
 TEST(Windows1252Test, BytesAndTheirCharacters) {
@@ -54,7 +63,7 @@ TEST(Windows1252Test, CharactersWithoutAByteBecomeSub) {
       {"C1 control U+0080, whose byte holds the euro sign", "\xC2\x80", kSub},
       {"C1 control U+009F", "\xC2\x9F", kSub},
       {"Greek pi", "y = \xCF\x80", "y = " + kSub},
-      {"minus sign U+2212", "1 \xE2\x88\x92 2", "1 " + kSub + " 2"},
+      {"division slash U+2215", "1 \xE2\x88\x95 2", "1 " + kSub + " 2"},
       {"four-byte emoji is one character", "\xF0\x9F\x98\x80!", kSub + "!"},
       {"last code point U+10FFFF", "\xF4\x8F\xBF\xBF", kSub},
   };
