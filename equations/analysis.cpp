@@ -98,14 +98,15 @@ void Analysis::Run() {
   const int n = curves.count;
   curves.runStart = curves.End();
   code.position = curves.runStart;
-  curves.color[n] = static_cast<std::int8_t>(s_.settings.currentColor);
-  curves.frozen[n] = 0;
   eq_.pickedKind = kPickedNothing;
   eq_.selectedEntry = n > 0 ? n - 1 : 0;
   backup_ = letters_;
 
   try {
+    // A full table has no entry n to give a color.
     if (n > kMaxFrozenEntries) RaiseInputError(kErrTooManyEquations);
+    curves.color[n] = static_cast<std::int8_t>(s_.settings.currentColor);
+    curves.frozen[n] = 0;
     InputField& field1 = ui_.Field(kEquationField1);
     InputField& field2 = ui_.Field(kEquationField2);
     copies_.Read(0, field1.Text());
