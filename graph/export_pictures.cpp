@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
 
 #include "graph/bmp_file.h"
 #include "graph/plot.h"
@@ -58,6 +60,24 @@ std::vector<std::uint8_t> BitmapFileFromPixels(const std::vector<Rgb>& pixels, i
   std::transform(pixels.begin(), pixels.end(), indices.begin(),
                  [](Rgb c) { return static_cast<std::uint8_t>(NearestStandardColor(c)); });
   return EncodeBmp16(indices, width, height);
+}
+
+bool GraphFileFormatOf(std::string_view path, GraphFileFormat& format) {
+  static constexpr std::pair<std::string_view, GraphFileFormat> kExtensions[] = {
+      {".bmp", GraphFileFormat::Bmp}, {".wmf", GraphFileFormat::Wmf}, {".png", GraphFileFormat::Png},
+      {".svg", GraphFileFormat::Svg}, {".pdf", GraphFileFormat::Pdf}};
+  if (path.size() < 4) return false;
+  std::string extension(path.substr(path.size() - 4));
+  for (char& c : extension) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');  // whatever the locale
+  }
+  for (const auto& [name, kind] : kExtensions) {
+    if (extension == name) {
+      format = kind;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace plotvane

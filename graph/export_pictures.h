@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "equations/analysis.h"
@@ -39,5 +40,12 @@ void DrawBitmapGraph(DrawingSurface& surface, Session& session);
 // The BMP file of a bitmap drawing: `pixels` row by row from the top,
 // `width` per row, each turned into the nearest of the 16 standard colors.
 std::vector<std::uint8_t> BitmapFileFromPixels(const std::vector<Rgb>& pixels, int width, int height);
+
+// The picture files the graph can be written as.
+enum class GraphFileFormat { Bmp, Wmf, Png, Svg, Pdf };
+
+// The format a file name asks for by its extension, in any case (".bmp",
+// ".wmf", ".png", ".svg", ".pdf"); false for any other name.
+bool GraphFileFormatOf(std::string_view path, GraphFileFormat& format);
 
 }  // namespace plotvane
