@@ -1,5 +1,6 @@
 #include "graph/axes.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 
@@ -40,6 +41,28 @@ void NormalizeAxis(float& from, float& to, float& step) {
   // A tolerance of a thousandth of a step keeps whole multiples in place.
   from = static_cast<float>(std::floor(static_cast<double>(from) / step + 0.001) * step);
   to = static_cast<float>(std::ceil(static_cast<double>(to) / step - 0.001) * step);
+}
+
+namespace {
+
+// The widest frame any device draws, in device units.
+constexpr double kWidestFrame = 32767.0;
+
+bool AxisFits(float from, float to, float step) {
+  if (!std::isfinite(from) || !std::isfinite(to) || !(step > 0) || !std::isfinite(step)) return false;
+  const float span = to - from;
+  return span > 0 && std::isfinite(span) && kWidestFrame / span <= FLT_MAX;
+}
+
+}  // namespace
+
+bool AxesFitTheFrame(const Axes& axes) {
+  return AxisFits(axes.xFrom, axes.xTo, axes.xStep) && AxisFits(axes.yFrom, axes.yTo, axes.yStep);
+}
+
+void NormalizeAxesOrRestore(Axes& axes, const Axes& before) {
+  NormalizeAxes(axes);
+  if (!AxesFitTheFrame(axes)) axes = before;
 }
 
 }  // namespace plotvane

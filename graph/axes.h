@@ -24,4 +24,14 @@ inline void NormalizeAxes(Axes& axes) {
   NormalizeAxis(axes.yFrom, axes.yTo, axes.yStep);
 }
 
+// Whether the axes can be drawn and clicked on: finite limits in order,
+// positive steps, and a span whose pixel mapping stays finite on every
+// device (so neither the span nor the units per pixel overflow a float).
+bool AxesFitTheFrame(const Axes& axes);
+
+// NormalizeAxes, then back to `before` when the result does not fit the
+// frame: limits near the float range or spans too small to map are refused
+// like an infinite limit.
+void NormalizeAxesOrRestore(Axes& axes, const Axes& before);
+
 }  // namespace plotvane

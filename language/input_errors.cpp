@@ -49,7 +49,7 @@ std::string ErrorMessage(int code, const char* text) {
   return shown;
 }
 
-int ReportInputError(UserInterface& ui, ErrorState& error, int code, const char* text) {
+int ReportInputError(UserInterface& ui, ErrorState& error, int code, const char* text, int owner) {
   if (error.field != kNoField) {
     InputField& field = ui.Field(error.field);
     const std::string fieldText = field.Text();
@@ -76,7 +76,7 @@ int ReportInputError(UserInterface& ui, ErrorState& error, int code, const char*
     field.SetSelection(span.start, span.end);
   }
   error.reportedCode = code;
-  ui.ShowErrorWindow(code, text);
+  ui.ShowErrorWindow(code, text, owner);
   return code;
 }
 

@@ -83,7 +83,9 @@ std::string ErrorMessage(int code, const char* text = nullptr);
 
 // Marks the error in its field (when there is one) and opens the
 // explanation window. The caller has set error.field and, with a field,
-// error.span. Returns the code shown to the user.
-int ReportInputError(UserInterface& ui, ErrorState& error, int code, const char* text = nullptr);
+// error.span. `owner` is the window the explanation window belongs to.
+// Returns the code shown to the user.
+int ReportInputError(UserInterface& ui, ErrorState& error, int code, const char* text = nullptr,
+                     int owner = kMainWindow);
 
 }  // namespace plotvane

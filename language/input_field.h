@@ -33,6 +33,17 @@ enum FieldIndex : int {
 
 constexpr int kFieldTextLimit = 199;
 
+// The windows an explanation window can belong to: the focus goes back
+// there when it closes.
+enum WindowOwner : int {
+  kMainWindow = 0,
+  kAxesWindow = 1,
+  kColorsWindow = 2,
+  kButtonsWindow = 3,
+  kDecimalsWindow = 4,
+  kLogFileWindow = 5,
+};
+
 // The services of the user interface that the equation handling calls.
 class UserInterface {
  public:
@@ -40,8 +51,9 @@ class UserInterface {
   virtual InputField& Field(int index) = 0;  // kEquationField1 .. kYField
   // Milliseconds since the system started.
   virtual std::uint32_t TickCount() = 0;
-  // Shows the explanation window for an input error (closing an open one first).
-  virtual void ShowErrorWindow(int code, const char* text) = 0;
+  // Shows the explanation window for an input error (closing an open one
+  // first), owned by the window `owner`.
+  virtual void ShowErrorWindow(int code, const char* text, int owner) = 0;
   virtual void CloseErrorWindow() = 0;
   // The hourglass around long work; ending it drops the input that queued up.
   virtual void SetBusy(bool busy) = 0;

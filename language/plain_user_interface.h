@@ -15,8 +15,9 @@ class PlainUserInterface final : public UserInterface {
   InputField& Field(int index) override { return fields_.at(index - kEquationField1); }
   PlainField& Plain(int index) { return fields_.at(index - kEquationField1); }
   std::uint32_t TickCount() override { return tickCount; }
-  void ShowErrorWindow(int code, const char* text) override {
+  void ShowErrorWindow(int code, const char* text, int owner) override {
     errorWindowOpen = true;
+    shownOwner = owner;
     shownCode = code;
     shownText = text ? text : "";
   }
@@ -32,6 +33,7 @@ class PlainUserInterface final : public UserInterface {
   std::uint32_t tickCount = 0;
   bool errorWindowOpen = false;
   int shownCode = 0;
+  int shownOwner = kMainWindow;
   std::string shownText;
   int busyCount = 0;
   int graphInvalidations = 0;

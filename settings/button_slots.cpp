@@ -5,7 +5,7 @@
 namespace plotvane {
 namespace {
 
-std::string Text(int id) {
+std::string_view Text(int id) {
   const char* text = StringText(id);
   return text ? text : "";
 }
@@ -14,7 +14,11 @@ std::string Text(int id) {
 
 void ButtonSlots::SetDefault() {
   entries = {};
-  entries[0] = ButtonSlot{Text(kStrDefaultButtonName), Text(kStrDefaultButtonFormula1), Text(kStrDefaultButtonFormula2), true};
+  ButtonSlot& line = entries[0];
+  line.name = Text(kStrDefaultButtonName);
+  line.formula1 = Text(kStrDefaultButtonFormula1);
+  line.formula2 = Text(kStrDefaultButtonFormula2);
+  line.defined = true;
   count = 1;
 }
 

@@ -2,7 +2,8 @@
 #pragma once
 
 #include <array>
-#include <string>
+
+#include "language/fixed_text.h"
 
 namespace plotvane {
 
@@ -11,9 +12,9 @@ constexpr std::size_t kButtonNameSize = 20;
 constexpr std::size_t kButtonFormulaSize = 200;
 
 struct ButtonSlot {
-  std::string name;      // at most 19 characters
-  std::string formula1;  // text for equation field 1, at most 199 characters
-  std::string formula2;  // text for equation field 2
+  FixedText<kButtonNameSize> name;         // caption of the button, at most 19 characters
+  FixedText<kButtonFormulaSize> formula1;  // text for equation field 1, at most 199 characters
+  FixedText<kButtonFormulaSize> formula2;  // text for equation field 2
   bool defined = false;
 };
 

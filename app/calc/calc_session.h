@@ -1,13 +1,14 @@
-// The terminal face of the analysis: every input line is one Enter, or one
+// The terminal face of the program: every input line is one Enter, or one
 // of the lines that stand for the other things a user does in the window
-// (typing into the x or y field, clicking on the graph, setting the axes).
+// (typing into the x or y field, clicking on the graph, the tool windows).
 #pragma once
 
+#include <array>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
-#include "equations/analysis.h"
+#include "app/logic/program_state.h"
 #include "language/plain_user_interface.h"
 
 namespace plotvane {
@@ -20,32 +21,57 @@ class CalcSession {
 
   // Takes one UTF-8 input line and returns what to print, ending in a
   // newline. The line is TEXT or TEXT1 <tab> TEXT2 for the equation fields,
-  // or one of
-  //   >x TEXT    TEXT typed into the x field, then Enter
-  //   >y TEXT    the same for the y field
-  //   >click X Y a click on the pixel nearest to the point (X, Y) of the graph
-  //   >axes XFROM XTO YFROM YTO   the four limits (constants without blanks)
+  // or one of the command lines of the README (">x 2", ">axes 0 1 0 1", ...).
   std::string Enter(const std::string& line);
 
-  Session& session() { return session_; }
+  ProgramState& state() { return state_; }
+  Session& session() { return state_.session; }
   PlainUserInterface& ui() { return ui_; }
+  // The tool window the terminal has open (kMainWindow for none).
+  int OpenWindow() const;
 
  private:
+  // What the plain output of a line shows besides an error.
+  enum class Shown { Fields, Axes, Colors, Buttons, Decimals, Window };
+
   void EnterEquations(const std::string& text);
   void EnterValue(int field, const std::string& text);
   bool Click(const std::string& arguments, std::string& problem);
-  bool SetAxes(const std::string& line, std::size_t argumentsAt, std::string& problem);
+  // The lines of the tool windows; false with `problem` set for a line
+  // whose arguments are wrong.
+  bool ToolLine(const std::string& line, std::string& problem);
+  bool AxesLine(const std::string& command, const std::string& arguments, std::string& problem);
+  bool ColorsLine(const std::string& command, const std::string& arguments, std::string& problem);
+  bool ButtonsLine(const std::string& command, const std::string& arguments, std::string& problem);
+  bool DecimalsLine(const std::string& command, const std::string& arguments, std::string& problem);
+  // Opens `window` as its menu command does, closing another one first;
+  // false when it cannot open.
+  bool EnsureOpen(int window);
+  // Closes the open tool window as its Close (or OK) button does; false
+  // when the window refuses (an input error is pending).
+  bool CloseOpenWindow();
+  void WindowClosed(int window);
+  AxisLimitFields AxisFields();
+
   std::string Rejected(const std::string& problem) const;
   std::string PlainReport() const;
+  std::string PlainError() const;
+  std::string PlainState() const;
   std::string JsonReport() const;
+  std::string JsonState() const;
+  std::string JsonError() const;
 
   CalcOutput output_;
-  Session session_;
+  ProgramState state_;
   PlainUserInterface ui_;
+  // The fields of the tool windows.
+  std::array<PlainField, kAxisLimitCount> axisFields_;
+  PlainField buttonNumber_;
+  PlainField buttonName_;
+  PlainField digits_;
   // What the last line showed besides the fields.
   bool boxShown_ = false;
-  bool axesSet_ = false;
-  std::string commandMarker_;  // a limit of >axes that was refused, marked under the line
+  Shown shown_ = Shown::Fields;
 };
 
 // `plotvane --calc [options] [lines...]`. Returns the exit status.

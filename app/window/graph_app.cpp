@@ -5,7 +5,9 @@
 
 namespace plotvane {
 
-TGraphApp::TGraphApp(int& argc, char** argv) : TApplication(argc, argv, ResourceText(kStrAppName)) {}
+TGraphApp::TGraphApp(int& argc, char** argv) : TApplication(argc, argv, ResourceText(kStrAppName)) {
+  StartProgram(state_);
+}
 
 int RunDesktop(int& argc, char** argv) {
   TGraphApp application(argc, argv);

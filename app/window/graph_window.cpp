@@ -1,5 +1,11 @@
 #include "app/window/graph_window.h"
 
+#include "app/logic/formula_buttons.h"
+#include "app/logic/tool_windows.h"
+#include "app/window/axes_window.h"
+#include "app/window/buttons_window.h"
+#include "app/window/colors_window.h"
+#include "app/window/decimals_window.h"
 #include "app/window/commands.h"
 #include "app/window/debug_info.h"
 #include "app/window/exit_dialog.h"
@@ -64,6 +70,9 @@ TGraphWindow::TGraphWindow(TApplication& application, ProgramState& state)
 TGraphWindow::~TGraphWindow() {
   closing_ = true;
   if (errorWindow_) errorWindow_->Destroy();
+  for (TToolWindow* tool : tools_) {
+    if (tool) tool->Destroy();
+  }
   // The log file is closed and the formula font deleted here once they exist.
 }
 
@@ -94,6 +103,10 @@ void TGraphWindow::MapCommands() {
   for (int consumed : {kCmdConsumePageUp, kCmdConsumePageDown, kCmdConsumeAlt0, kCmdConsume9, kCmdConsume10})
     OnCommand(consumed, [] {});
   OnCommand(kCmdExit, [this] { AskExit(); });
+  OnCommand(kCmdAxes, [this] { OpenTool(kAxesWindow); });
+  OnCommand(kCmdColorsFreeze, [this] { OpenTool(kColorsWindow); });
+  OnCommand(kCmdButtons, [this] { OpenTool(kButtonsWindow); });
+  OnCommand(kCmdDecimals, [this] { OpenTool(kDecimalsWindow); });
   for (int command : {kCmdHelpHowToMakeACurve, kCmdHelpSeveralCurves, kCmdHelpHowToFindXAndY,
                       kCmdHelpHowToSolveEquations, kCmdHelpArithmeticSigns, kCmdHelpMathematicalFunctions,
                       kCmdHelpPocketCalculator, kCmdHelpUsingTheMouse, kCmdHelpUsingTheKeyboard}) {
@@ -104,10 +117,6 @@ void TGraphWindow::MapCommands() {
 
 void TGraphWindow::SetupWindow() {
   Layout();
-  Session& session = state_.session;
-  session.settings.currentColor = 0;
-  session.settings.logMode = kLogOff;
-  state_.buttons.SetDefault();
   // The standard setup is read here once setup files exist; it would
   // replace the button slots.
   for (int slot = 0; slot < kButtonSlotCount; ++slot) RebuildFormulaButton(slot);
@@ -116,9 +125,6 @@ void TGraphWindow::SetupWindow() {
     focusRing_[kRingFirstField + i] = fields_[i];
     fields_[i]->SetModified(false);
   }
-  session.equations.curves.Clear();
-  session.language.code.position = 0;
-  session.language.letters.Reset();
   ShowMaximized();
   fields_[0]->SetFocus();
   fields_[0]->CaretToEnd();
@@ -175,7 +181,7 @@ void TGraphWindow::RebuildFormulaButton(int slot) {
   focusRing_[kRingFirstButton + slot] = nullptr;
   const ButtonSlot& data = state_.buttons.entries[slot];
   if (!data.defined) return;
-  auto* button = new TButton(this, kIdFirstFormulaButton + slot, data.name, 0, 0, 1, 1);
+  auto* button = new TButton(this, kIdFirstFormulaButton + slot, data.name.Str(), 0, 0, 1, 1);
   button->SetTabStop(true);
   formulaButtons_[slot] = button;
   PlaceFormulaButton(slot);
@@ -184,18 +190,12 @@ void TGraphWindow::RebuildFormulaButton(int slot) {
 }
 
 void TGraphWindow::PressFormulaButton(int slot) {
-  // With the Define-button window open, a button only names its slot there.
-  const ButtonSlot& data = state_.buttons.entries[slot];
-  if (!data.defined) return;
-  SetBusy(true);
-  fields_[0]->SetText(data.formula1);
-  fields_[1]->SetText(data.formula2);
-  ProcessEnter(state_.session, *this);
-  InvalidateGraph();
-  SetBusy(false);
-  TFormulaEdit& caretField = data.formula2.empty() ? *fields_[0] : *fields_[1];
-  caretField.SetFocus();
-  caretField.CaretToEnd();
+  auto* buttons = static_cast<TButtonsWindow*>(tools_[kButtonsWindow]);
+  const ButtonPress press = plotvane::PressFormulaButton(state_.session, *this, state_.buttons, slot,
+                                                         buttons ? &buttons->NumberField() : nullptr);
+  if (press != ButtonPress::Evaluated) return;
+  fields_[1]->SetFocus();
+  (state_.buttons.entries[slot].formula2.Empty() ? *fields_[0] : *fields_[1]).CaretToEnd();
 }
 
 // --- keys and the focus ----------------------------------------------------
@@ -268,9 +268,14 @@ void TGraphWindow::AskExit() {
 
 std::uint32_t TGraphWindow::TickCount() { return plotvane::TickCount(); }
 
-void TGraphWindow::ShowErrorWindow(int code, const char* text) {
+void TGraphWindow::ShowErrorWindow(int code, const char* text, int owner) {
   CloseErrorWindow();
-  errorWindow_ = new TErrorWindow(this, *this, code, text ? text : "");
+  TToolWindow* tool = owner > kMainWindow && owner < kToolWindowCount ? tools_[owner] : nullptr;
+  if (tool) {
+    errorWindow_ = new TErrorWindow(tool, *tool, code, text ? text : "");
+  } else {
+    errorWindow_ = new TErrorWindow(this, *this, code, text ? text : "");
+  }
   errorWindow_->Create();
 }
 
@@ -280,9 +285,42 @@ void TGraphWindow::CloseErrorWindow() {
 
 void TGraphWindow::SetBusy(bool busy) { GetApplication().BusyCursor(busy); }
 
+// Every change of the curve table or the mark repaints the graph; the
+// Colors / Freeze window's box follows the selected entry then.
 void TGraphWindow::InvalidateGraph() {
   const SurfaceRect& area = state_.graph.graphArea;
   InvalidateRect(TRect{area.left, area.top, area.right, area.bottom});
+  if (auto* colors = static_cast<TColorsWindow*>(tools_[kColorsWindow])) colors->ShowFrozenFlag();
+}
+
+// --- the tool windows --------------------------------------------------------
+
+void TGraphWindow::OpenTool(int which) {
+  const ToolOpening opening = OpenToolWindow(state_, *this, which);
+  if (opening == ToolOpening::Focused && tools_[which]) tools_[which]->SetFocus();
+  if (opening != ToolOpening::Opened) return;
+  TToolWindow* tool = nullptr;
+  switch (which) {
+    case kAxesWindow: tool = new TAxesWindow(*this); break;
+    case kColorsWindow: tool = new TColorsWindow(*this); break;
+    case kButtonsWindow: tool = new TButtonsWindow(*this); break;
+    case kDecimalsWindow: tool = new TDecimalsWindow(*this); break;
+    default: ToolWindowClosed(state_, which); return;
+  }
+  tools_[which] = tool;
+  tool->Create();
+}
+
+void TGraphWindow::ToolWindowGone(int which) {
+  tools_[which] = nullptr;
+  if (closing_) return;
+  SetFocus();
+  const ErrorState& error = state_.session.language.error;
+  if (error.Pending()) Edit(error.field).SetFocus();
+}
+
+void TGraphWindow::CloseErrorWindowOf(const TWindow* owner) {
+  if (errorWindow_ && errorWindow_->Parent() == owner) errorWindow_->Destroy();
 }
 
 void TGraphWindow::ShowMessage(const std::string& text, const std::string& caption) {

@@ -6,6 +6,8 @@
 #include <array>
 
 #include "app/logic/design_scale.h"
+#include "app/logic/program_state.h"
+#include "app/logic/tool_windows_state.h"
 #include "app/logic/focus_ring.h"
 #include "app/window/error_window.h"
 #include "app/window/formula_edit.h"
@@ -17,12 +19,7 @@
 
 namespace plotvane {
 
-// The program-wide state the main window works on; the application owns it.
-struct ProgramState {
-  Session session;
-  ButtonSlots buttons;
-  GraphView graph;
-};
+class TToolWindow;
 
 class TGraphWindow final : public TWindow, public UserInterface, private ErrorWindowOwner {
  public:
@@ -32,7 +29,7 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   // UserInterface: the four fields and the windows around them.
   InputField& Field(int index) override { return *fields_.at(index - kEquationField1); }
   std::uint32_t TickCount() override;
-  void ShowErrorWindow(int code, const char* text) override;
+  void ShowErrorWindow(int code, const char* text, int owner) override;
   void CloseErrorWindow() override;
   void SetBusy(bool busy) override;
   void InvalidateGraph() override;
@@ -48,6 +45,15 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
 
   // Presses formula button slot (0 .. 7).
   void PressFormulaButton(int slot);
+  // The open tool window `which` (kAxesWindow .. kLogFileWindow), or null.
+  TToolWindow* ToolWindow(int which) const { return tools_.at(which); }
+  // Opens one of the tool windows as its menu command does.
+  void OpenTool(int which);
+  // Called by a tool window that is being destroyed.
+  void ToolWindowGone(int which);
+  // Closes the explanation window if `owner` owns it.
+  void CloseErrorWindowOf(const TWindow* owner);
+  void ForgetErrorWindow() { errorWindow_ = nullptr; }
   // Makes (or removes) the button of a slot after the slots changed.
   void RebuildFormulaButton(int slot);
 
@@ -82,6 +88,7 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   std::array<TButton*, kButtonSlotCount> formulaButtons_{};
   std::array<TWindow*, kFocusRingSize> focusRing_{};
   TErrorWindow* errorWindow_ = nullptr;
+  std::array<TToolWindow*, kToolWindowCount> tools_{};
   DesignScale scale_;
   SurfaceRect graphFrame_;
   bool closing_ = false;

@@ -6,6 +6,10 @@ failures=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
+# The JSON objects without the program state that every one of them ends
+# with (axes, colors, curves, format, buttons, open window).
+without_state() { perl -pe 's/, "axes": .*?, "window": (null|"[a-z-]+")//'; }
+
 check() {  # name expected actual
   if [ "$2" != "$3" ]; then
     echo "FAIL: $1"
@@ -35,10 +39,10 @@ json_expected='{"x": "", "y": "a = 2", "fields": ["a = 2", ""], "entries": 0, "r
 {"x": "", "y": "", "fields": ["y = 2 \u001a x", ""], "entries": 0, "results": [30, 7], "error": {"code": 1, "message": "Unknown sign.", "field": 1, "start": 6, "end": 7}}
 {"x": "", "y": "", "fields": ["what is the answer to everything?", ""], "entries": 0, "results": [30, 7], "error": {"code": 56, "message": "Don'"'"'t ask me!", "field": 1, "start": 0, "end": 33}}
 {"x": "y = infinity", "y": "y = not defined", "fields": ["1/0", "0/0"], "entries": 1, "results": ["nan", "inf"]}'
-check "json lines" "$json_expected" "$(printf '%s\n' "$json_in" | "$plotvane" --calc --json)"
+check "json lines" "$json_expected" "$(printf '%s\n' "$json_in" | "$plotvane" --calc --json | without_state)"
 
 check "json numbers round-trip" '{"x": "", "y": "y = 0,33333", "fields": ["1/3", ""], "entries": 1, "results": [0.3333333333333333]}' \
-  "$("$plotvane" --calc --json "1/3")"
+  "$("$plotvane" --calc --json "1/3" | without_state)"
 
 # Unknown options: a message and status 2.
 "$plotvane" --calc --frobnicate >"$tmp/out" 2>"$tmp/err"
@@ -97,20 +101,75 @@ solve_expected='{"x": "", "y": "", "fields": ["y = x ^ 3, y = 8", ""], "entries"
 {"x": "", "y": "y = 5", "fields": ["y = 5", ""], "entries": 1, "results": [5], "box": "Infinite number of solutions to\r\n    y = 5\r\nin the interval\r\n-10 < x < 10"}
 {"x": "", "y": "", "fields": ["y = x ^ 3 - 8", ""], "entries": 1, "results": [5]}
 {"x": "x = 2", "y": "y = 0", "fields": ["y = x ^ 3 - 8", ""], "entries": 1, "results": [2, 0], "mark": {"kind": 2, "x": 2, "y": 0}}
-{"x": "x = 2", "y": "y = 0", "fields": ["y = x ^ 3 - 8", ""], "entries": 1, "results": [2, 0], "mark": {"kind": 2, "x": 2, "y": 0}, "error": {"code": 38, "message": "Number expected here.", "field": 0}}
+{"x": "x = 2", "y": "y = 0", "fields": ["y = x ^ 3 - 8", ""], "entries": 1, "results": [2, 0], "mark": {"kind": 2, "x": 2, "y": 0}, "error": {"code": 38, "message": "Number expected here.", "field": 0, "window": "axes", "limit": 3, "start": 0, "end": 1}}
 {"rejected": "usage: >click X Y  (X and Y: a point of the coordinate system, such as 2 or -0.5)"}
 {"x": "x = 2", "y": "y = 0", "fields": ["y = x ^ 3 - 8", ""], "entries": 1, "results": [2, 0], "mark": {"kind": 2, "x": 2, "y": 0}}'
-check "json solving, clicks and axes" "$solve_expected" "$(printf '%s\n' "$solve_in" | "$plotvane" --calc --json)"
+check "json solving, clicks and axes" "$solve_expected" "$(printf '%s\n' "$solve_in" | "$plotvane" --calc --json | without_state)"
 
-# A refused limit changes none of the four (a limit that compiles to
-# nothing, such as +, keeps its value); limits in the wrong order are put
-# back; good ones are normalized.
-check "axes: refused, kept, put back, normalized" "Number or expression expected here.
-  >axes 0 3+ 0 1
-            ^
+# The Axes window's lines: a wrong limit is marked in its field and the
+# limits read before it keep their values; limits that compile to nothing
+# are refilled; limits in the wrong order and axes beyond the float range
+# are put back; good ones are normalized; arrows, Regret and Auto.
+check "axes: marked, kept, put back, normalized" "Number or expression expected here.
+  (X-axis  TO) 3+ 
+                 ^
+axes: x 0 .. 10,  y -10 .. 10
+axes: x 0 .. 10,  y -10 .. 10
+axes: x -20 .. 260,  y 0 .. 7
+axes: x -20 .. 260,  y 0 .. 7" \
+  "$("$plotvane" --calc ">axes 0 3+ 0 1" ">axes + + + +" ">axes 5 1 0 7" ">axes -3 250 0 7" ">axes -3.4e38 3.4e38 -3.4e38 3.4e38")"
+
+check "axes: error 38 keeps the limits before it, arrows, regret, auto" "Number expected here.
+  (X-axis  TO) x
+               ^
+axes: x -3 .. 7,  y 0 .. 4
+axes: x -2 .. 7,  y 0 .. 4
 axes: x -10 .. 10,  y -10 .. 10
-axes: x -10 .. 10,  y -10 .. 10
-axes: x -20 .. 260,  y 0 .. 7" "$("$plotvane" --calc ">axes 0 3+ 0 1" ">axes + + + +" ">axes 5 1 0 7" ">axes -3 250 0 7")"
+axes: x -2 .. 7,  y 0 .. 4
+(1 curve entry on the graph)
+axes: x -2 .. 7,  y 0 .. 50
+(no tool window open)" \
+  "$("$plotvane" --calc ">axes -3 x 0 4" ">axis 1 2 * pi" ">step 0 up" ">regret" ">regret" "y = x ^ 2" ">auto" ">close")"
+
+# Colors / Freeze: the JSON state follows every click.
+colors_expected='{"color": 2, "curves": [{"color": 2, "frozen": 0}], "selected": 0, "window": "colors"}
+{"color": 2, "curves": [{"color": 2, "frozen": 1}], "selected": 0, "window": "colors"}
+{"color": 2, "curves": [{"color": 2, "frozen": 1}, {"color": 2, "frozen": 0}], "selected": 1, "window": "colors"}
+{"color": 2, "curves": [{"color": 2, "frozen": 1}], "selected": 0, "window": "colors"}
+{"color": 0, "curves": [{"color": 0, "frozen": 0}], "selected": 0, "window": "colors"}
+{"color": 2, "curves": [{"color": 2, "frozen": 1}], "selected": 0, "window": "colors"}
+{"color": 2, "curves": [], "selected": 0, "window": "colors"}
+{"color": 2, "curves": [{"color": 2, "frozen": 0}], "selected": 0, "window": null}'
+check "colors: color, freeze, delete, regret twice, delete all and close" "$colors_expected" \
+  "$("$plotvane" --calc --json "y = x" ">color 2" ">freeze on" "y = 2" ">delete" ">regret" ">regret" ">delete all" ">close" |
+     tail -n +2 | perl -ne 'print "{$1, \"window\": $2}\n" if /("color": \d+, "curves": .*?, "selected": \d+).*"window": (null|"[a-z]+")/')"
+
+check "buttons: make appends, error 39, delete moves down, press" "buttons: 1 Line, 2 Parabola
+buttons: 1 Line, 2 Parabola, 3 Sine
+\"Button number\" must be a number from 1 to 8.
+buttons: 1 Parabola, 2 Sine
+(1 curve entry on the graph)
+x = 0
+y = 0
+marked in blue:  x = 0   y = 0" \
+  "$("$plotvane" --calc $'>button 2 Parabola\ty = x ^ 2' $'>button 7 Sine\ty = sin(x)' $'>button 0x9 Bad\ty = 1' \
+     ">unbutton 1" ">press 1" ">x 0")"
+
+check "json buttons" '[{"name": "Line", "formulas": ["y   =   a * x  +  b", "a = 2,   b = -3"]}, {"name": "Parabola", "formulas": ["y = x ^ 2", "a = 1"]}]' \
+  "$("$plotvane" --calc --json $'>button 010 Parabola\ty = x ^ 2\ta = 1' | perl -ne 'print "$1\n" if /"buttons": (\[.*?\]\}\])/')"
+
+check "decimals: digits bounded, cancel restores" "decimals: 15 decimals, point, 1E6
+y = 0.333333333333333
+decimals: 15 decimals, point, 1E6
+y = 0.333333333333333
+decimals: 8 significant digits, comma, 1E6
+y = 3,3333333E19
+[8, 0, 1, 0]" "$("$plotvane" --calc ">decimals 20 1 0 0" "1/3" ">decimals-cancel 2 0 1 1" "1/3" ">decimals 010 0 1 0" "1e20/3"
+  "$plotvane" --calc --json ">decimals 010 0 1 0" | perl -ne 'print "$1\n" if /"format": (\[[^]]*\])/')"
+
+check "tool lines: usage" "usage: >color K (0 .. 8), >freeze on|off, >delete, >delete all, >regret
+no Axes or Colors / Freeze window is open: >regret takes back what one of them changed" \
+  "$("$plotvane" --calc ">color 9" ">regret")"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"

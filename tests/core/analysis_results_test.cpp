@@ -13,6 +13,10 @@ struct ResultCase {
   const char* y;
 };
 
+void PrintTo(const ResultCase& c, std::ostream* os) {
+  *os << '"' << c.field1 << "\" | \"" << c.field2 << "\" shows \"" << c.x << "\" and \"" << c.y << '"';
+}
+
 class ResultTest : public SessionTest, public ::testing::WithParamInterface<ResultCase> {};
 
 TEST_P(ResultTest, ShowsTheResultTexts) {

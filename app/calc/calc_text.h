@@ -1,0 +1,32 @@
+// The small text helpers the calculator's lines and reports share.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "language/input_field.h"
+
+namespace plotvane {
+
+struct Word {
+  std::size_t at;
+  std::string text;
+};
+
+// The blank- or tab-separated words of `text` from position `from` on.
+std::vector<Word> SplitWords(const std::string& text, std::size_t from);
+
+// A line that starts with the command word, alone or followed by a blank.
+bool IsCommand(const std::string& line, const char* word);
+
+// A whole word as a number in C syntax (a point, no comma).
+bool ReadNumber(const std::string& word, double& v);
+// A whole word as a whole number.
+bool ReadInteger(const std::string& word, int& v);
+
+// A line of carets under the characters [start, end), one column per character.
+std::string MarkerLine(int start, int end);
+
+std::string Utf8(const InputField& field);
+
+}  // namespace plotvane

@@ -1,0 +1,273 @@
+// The lines of the tool windows: each does what the named control does,
+// through the same core functions as the windows.
+#include <algorithm>
+
+#include "app/calc/calc_session.h"
+#include "app/calc/calc_text.h"
+#include "app/logic/formula_buttons.h"
+#include "app/logic/tool_windows.h"
+#include "graph/axes_operations.h"
+#include "graph/colors_operations.h"
+#include "language/decimals_operations.h"
+#include "language/windows1252.h"
+
+namespace plotvane {
+namespace {
+
+const char kAxesUsage[] =
+    "usage: >axes XFROM XTO YFROM YTO  (four constants, each written without blanks), "
+    ">axis I TEXT, >step I up|down (I: 0 x from, 1 x to, 2 y from, 3 y to), >auto, >regret";
+const char kColorsUsage[] = "usage: >color K (0 .. 8), >freeze on|off, >delete, >delete all, >regret";
+const char kButtonsUsage[] =
+    "usage: >button N NAME<tab>FORMULA1<tab>FORMULA2, >unbutton N, >press N (N: 1 .. 8)";
+const char kDecimalsUsage[] =
+    "usage: >decimals DIGITS POINT FLOAT POWER (POINT 0 comma, 1 point; FLOAT 0 fixed, 1 floating; "
+    "POWER 0 1E6, 1 1*10^6), >decimals-cancel with the same arguments";
+
+// The command word of a line and the text after it.
+void SplitCommand(const std::string& line, std::string& command, std::string& arguments) {
+  const std::size_t blank = line.find(' ');
+  command = line.substr(0, blank);
+  arguments = blank == std::string::npos ? std::string() : line.substr(blank + 1);
+}
+
+bool ReadFlag(const std::string& word, bool& flag) {
+  if (word != "0" && word != "1") return false;
+  flag = word == "1";
+  return true;
+}
+
+}  // namespace
+
+AxisLimitFields CalcSession::AxisFields() {
+  return {&axisFields_[0], &axisFields_[1], &axisFields_[2], &axisFields_[3]};
+}
+
+bool CalcSession::ToolLine(const std::string& line, std::string& problem) {
+  std::string command, arguments;
+  SplitCommand(line, command, arguments);
+  if (command == ">axes" || command == ">axis" || command == ">step" || command == ">auto") {
+    return AxesLine(command, arguments, problem);
+  }
+  if (command == ">regret") {
+    if (!arguments.empty()) {
+      problem = "usage: >regret  (the Regret of the open Axes or Colors / Freeze window)";
+      return false;
+    }
+    if (OpenWindow() == kAxesWindow) return AxesLine(command, arguments, problem);
+    if (OpenWindow() == kColorsWindow) return ColorsLine(command, arguments, problem);
+    problem = "no Axes or Colors / Freeze window is open: >regret takes back what one of them changed";
+    return false;
+  }
+  if (command == ">color" || command == ">freeze" || command == ">delete") {
+    return ColorsLine(command, arguments, problem);
+  }
+  if (command == ">button" || command == ">unbutton" || command == ">press") {
+    return ButtonsLine(command, arguments, problem);
+  }
+  if (command == ">decimals" || command == ">decimals-cancel") return DecimalsLine(command, arguments, problem);
+  if (command == ">close") {
+    shown_ = Shown::Window;
+    if (!arguments.empty()) {
+      problem = "usage: >close  (closes the open tool window with its Close or OK button)";
+      return false;
+    }
+    CloseOpenWindow();
+    return true;
+  }
+  problem = "unknown line " + command +
+            ": the lines are >x, >y, >click, >axes, >axis, >step, >auto, >regret, >color, >freeze, >delete, "
+            ">button, >unbutton, >press, >decimals, >decimals-cancel and >close";
+  return false;
+}
+
+bool CalcSession::AxesLine(const std::string& command, const std::string& arguments, std::string& problem) {
+  const std::string text = Windows1252FromUtf8(arguments);
+  const std::vector<Word> words = SplitWords(text, 0);
+  int limit = -1;
+  int direction = 0;
+  if (command == ">axes" && words.size() != kAxisLimitCount) {
+    problem = kAxesUsage;
+    return false;
+  }
+  if (command == ">axis" || command == ">step") {
+    if (words.empty() || !ReadInteger(words[0].text, limit) || limit < 0 || limit >= kAxisLimitCount ||
+        (command == ">step" && (words.size() != 2 || (words[1].text != "up" && words[1].text != "down")))) {
+      problem = kAxesUsage;
+      return false;
+    }
+    if (command == ">step") direction = words[1].text == "up" ? 1 : -1;
+  }
+  if ((command == ">auto" || command == ">regret") && !words.empty()) {
+    problem = kAxesUsage;
+    return false;
+  }
+  shown_ = Shown::Axes;
+  if (!EnsureOpen(kAxesWindow)) return true;
+  Session& session = state_.session;
+  AxesWindowState& window = state_.tools.axes;
+  const AxisLimitFields fields = AxisFields();
+  if (command == ">axes") {
+    for (int i = 0; i < kAxisLimitCount; ++i) axisFields_[i].Type(words[i].text);
+    EnterAxisFields(window, session, ui_, fields);
+  } else if (command == ">axis") {
+    const std::size_t at = words[0].at + words[0].text.size();
+    const std::size_t start = text.find_first_not_of(' ', at);
+    axisFields_[limit].Type(start == std::string::npos ? std::string() : text.substr(start, kAxisFieldTextLength - 1));
+    EnterAxisFields(window, session, ui_, fields);
+  } else if (command == ">step") {
+    StepAxisLimit(window, session, ui_, fields, limit, direction);
+  } else if (command == ">auto") {
+    AutoScale(window, session, ui_, fields);
+  } else {
+    RegretAxes(window, session, ui_, fields);
+  }
+  return true;
+}
+
+bool CalcSession::ColorsLine(const std::string& command, const std::string& arguments, std::string& problem) {
+  const std::vector<Word> words = SplitWords(arguments, 0);
+  int color = 0;
+  bool ok = true;
+  if (command == ">color") {
+    ok = words.size() == 1 && ReadInteger(words[0].text, color) && color >= 0 && color < kCurveColorCount;
+  } else if (command == ">freeze") {
+    ok = words.size() == 1 && (words[0].text == "on" || words[0].text == "off");
+  } else if (command == ">delete") {
+    ok = words.empty() || (words.size() == 1 && words[0].text == "all");
+  } else {
+    ok = words.empty();
+  }
+  if (!ok) {
+    problem = kColorsUsage;
+    return false;
+  }
+  shown_ = Shown::Colors;
+  if (!EnsureOpen(kColorsWindow)) return true;
+  Session& session = state_.session;
+  if (command == ">color") {
+    PickCurveColor(session, ui_, color);
+  } else if (command == ">freeze") {
+    FreezeCurve(session, words[0].text == "on");
+  } else if (command == ">delete") {
+    if (words.empty()) {
+      DeleteCurve(session, ui_);
+    } else {
+      DeleteAllCurves(session, ui_);
+    }
+  } else {
+    RegretColors(state_.tools.colors, session, ui_);
+  }
+  return true;
+}
+
+bool CalcSession::ButtonsLine(const std::string& command, const std::string& arguments, std::string& problem) {
+  const std::string text = Windows1252FromUtf8(arguments);
+  Session& session = state_.session;
+  if (command == ">press") {
+    int n = 0;
+    const std::vector<Word> words = SplitWords(text, 0);
+    if (words.size() != 1 || !ReadInteger(words[0].text, n) || n < 1 || n > kButtonSlotCount) {
+      problem = kButtonsUsage;
+      return false;
+    }
+    const bool windowOpen = IsToolWindowOpen(state_, kButtonsWindow);
+    const ButtonPress press =
+        PressFormulaButton(session, ui_, state_.buttons, n - 1, windowOpen ? &buttonNumber_ : nullptr);
+    if (press == ButtonPress::Numbered) {
+      ButtonNumberChanged(state_.buttons, buttonNumber_, buttonName_);
+      shown_ = Shown::Buttons;
+    }
+    return true;
+  }
+  // The number, then (for Make) the name and the two formulas after tabs.
+  const std::size_t numberStart = text.find_first_not_of(' ');
+  if (numberStart == std::string::npos) {
+    problem = kButtonsUsage;
+    return false;
+  }
+  const std::size_t numberEnd = std::min(text.find_first_of(" \t", numberStart), text.size());
+  const std::string number = text.substr(numberStart, numberEnd - numberStart);
+  std::string rest = numberEnd < text.size() ? text.substr(numberEnd + 1) : std::string();
+  if (command == ">unbutton" && rest.find_first_not_of(' ') != std::string::npos) {
+    problem = kButtonsUsage;
+    return false;
+  }
+  shown_ = Shown::Buttons;
+  if (!EnsureOpen(kButtonsWindow)) return true;
+  buttonNumber_.Type(number);
+  ButtonNumberChanged(state_.buttons, buttonNumber_, buttonName_);
+  ButtonChange change;
+  if (command == ">button") {
+    const std::size_t tab1 = rest.find('\t');
+    const std::size_t tab2 = tab1 == std::string::npos ? std::string::npos : rest.find('\t', tab1 + 1);
+    buttonName_.Type(rest.substr(0, std::min(tab1, rest.size())).substr(0, kButtonFieldTextLength - 1));
+    const std::string formula1 = tab1 == std::string::npos ? std::string() : rest.substr(tab1 + 1, tab2 - tab1 - 1);
+    const std::string formula2 = tab2 == std::string::npos ? std::string() : rest.substr(tab2 + 1);
+    ui_.Plain(kEquationField1).Type(formula1);
+    ui_.Plain(kEquationField2).Type(formula2);
+    change = MakeButton(session, ui_, state_.buttons, buttonNumber_, buttonName_);
+  } else {
+    change = DeleteButton(session, ui_, state_.buttons, buttonNumber_);
+  }
+  if (change.done) WindowClosed(kButtonsWindow);
+  return true;
+}
+
+bool CalcSession::DecimalsLine(const std::string& command, const std::string& arguments, std::string& problem) {
+  const std::vector<Word> words = SplitWords(Windows1252FromUtf8(arguments), 0);
+  FormatChoice choice;
+  if (words.size() != 4 || !ReadFlag(words[1].text, choice.point) || !ReadFlag(words[2].text, choice.floatingPoint) ||
+      !ReadFlag(words[3].text, choice.powerOfTen)) {
+    problem = kDecimalsUsage;
+    return false;
+  }
+  shown_ = Shown::Decimals;
+  if (!EnsureOpen(kDecimalsWindow)) return true;
+  NumberFormat& format = state_.session.settings.numberFormat;
+  digits_.Type(words[0].text);
+  ReadDigits(digits_.Text(), format);
+  ReadFormatChoice(choice, format);
+  digits_.SetText(DigitsText(format));
+  if (command == ">decimals-cancel") format = state_.tools.decimalsOpened;
+  WindowClosed(kDecimalsWindow);
+  return true;
+}
+
+bool CalcSession::EnsureOpen(int window) {
+  const int open = OpenWindow();
+  if (open == window) return true;
+  if (open != kMainWindow && !CloseOpenWindow()) return false;
+  if (OpenToolWindow(state_, ui_, window) == ToolOpening::Blocked) return false;
+  const Settings& settings = state_.session.settings;
+  switch (window) {
+    case kAxesWindow:
+      WriteAxisFields(settings, AxisFields());
+      break;
+    case kButtonsWindow:
+      buttonNumber_.SetText(FirstButtonNumberText(state_.buttons));
+      buttonName_.SetText("");
+      buttonNumber_.SetModified(false);
+      buttonName_.SetModified(false);
+      break;
+    case kDecimalsWindow:
+      digits_.SetText(DigitsText(settings.numberFormat));
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+bool CalcSession::CloseOpenWindow() {
+  const int open = OpenWindow();
+  Session& session = state_.session;
+  if (open == kAxesWindow && !CloseAxesWindow(state_.tools.axes, session, ui_, AxisFields())) return false;
+  if (open == kColorsWindow && !CloseColorsWindow(session, ui_)) return false;
+  if (open != kMainWindow) WindowClosed(open);
+  return true;
+}
+
+void CalcSession::WindowClosed(int window) { ToolWindowClosed(state_, window); }
+
+}  // namespace plotvane

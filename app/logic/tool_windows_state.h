@@ -1,0 +1,25 @@
+// The small tool windows of the program, each open at most once, and what
+// each keeps while it is open.
+#pragma once
+
+#include <array>
+
+#include "graph/axes_operations.h"
+#include "graph/colors_operations.h"
+#include "language/input_field.h"
+#include "language/number_format.h"
+
+namespace plotvane {
+
+// Tool windows are named by the WindowOwner numbers an error window uses.
+constexpr int kFirstToolWindow = kAxesWindow;
+constexpr int kToolWindowCount = kLogFileWindow + 1;
+
+struct ToolWindowsState {
+  std::array<bool, kToolWindowCount> open{};  // indexed by WindowOwner
+  AxesWindowState axes;
+  ColorsSnapshot colors;
+  NumberFormat decimalsOpened;  // the format Cancel of the Decimals window puts back
+};
+
+}  // namespace plotvane

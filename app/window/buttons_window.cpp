@@ -1,0 +1,73 @@
+#include "app/window/buttons_window.h"
+
+#include "app/logic/formula_buttons.h"
+#include "app/logic/program_state.h"
+#include "app/window/graph_window.h"
+#include "app/window/help.h"
+#include "platform/button_ids.h"
+#include "platform/resource_text.h"
+#include "platform/window_text.h"
+#include "resources/help_topics.h"
+
+namespace plotvane {
+namespace {
+
+enum : int {
+  kIdNumber = 111,
+  kIdName = 112,
+  kIdMake = 121,
+  kIdDelete = 122,
+  kIdCancelButton = 123,
+  kIdHelp = 124,
+};
+
+}  // namespace
+
+TButtonsWindow::TButtonsWindow(TGraphWindow& main)
+    : TToolWindow(main, kButtonsWindow, ResourceText(814), 50, 30, 348, 262) {
+  number_ = new TFormulaEdit(this, kIdNumber, 26, 34, 64, 24, kButtonFieldTextLength, nullptr, 0);
+  name_ = new TFormulaEdit(this, kIdName, 26, 92, 150, 24, kButtonFieldTextLength, nullptr, 0);
+  number_->SetTabStop(true);
+  name_->SetTabStop(true);
+  make_ = new TButton(this, kIdMake, ResourceText(815), 208, 22, 110, 34, true);
+  delete_ = new TButton(this, kIdDelete, ResourceText(816), 208, 76, 110, 34);
+  new TButton(this, kIdCancelButton, ResourceText(770), 208, 130, 110, 34);
+  new TButton(this, kIdHelp, ResourceText(771), 208, 184, 110, 34);
+
+  OnNotify(kIdNumber, Notification::Changed, [this] { ButtonNumberChanged(State().buttons, *number_, *name_); });
+  OnClicked(kIdMake, [this] { Make(); });
+  OnClicked(kIdDelete, [this] { Delete(); });
+  OnClicked(kIdCancelButton, [this] { Destroy(); });
+  OnCommand(kIdCancel, [this] { Destroy(); });  // Esc
+  OnClicked(kIdHelp, [this] { ShowHelpTopic(kHelpDefineButton, this); });
+}
+
+void TButtonsWindow::SetupWindow() {
+  number_->SetText(FirstButtonNumberText(State().buttons));
+  SetFocus();
+  make_->SetFocus();
+}
+
+void TButtonsWindow::Paint(QPainter& painter, const TRect& area) {
+  DrawWindowText(painter, 26, 14, ResourceText(817));
+  DrawWindowText(painter, 26, 72, ResourceText(818));
+}
+
+void TButtonsWindow::Make() {
+  ProgramState& state = State();
+  const ButtonChange change = MakeButton(state.session, Main(), state.buttons, *number_, *name_);
+  if (change.done) Rebuilt(change.firstSlot, change.lastSlot);
+}
+
+void TButtonsWindow::Delete() {
+  ProgramState& state = State();
+  const ButtonChange change = DeleteButton(state.session, Main(), state.buttons, *number_);
+  if (change.done) Rebuilt(change.firstSlot, change.lastSlot);
+}
+
+void TButtonsWindow::Rebuilt(int firstSlot, int lastSlot) {
+  for (int slot = firstSlot; slot <= lastSlot; ++slot) Main().RebuildFormulaButton(slot);
+  Destroy();
+}
+
+}  // namespace plotvane

@@ -1,0 +1,31 @@
+#include "app/window/tool_window.h"
+
+#include "app/logic/tool_windows.h"
+#include "app/window/graph_window.h"
+
+namespace plotvane {
+
+TToolWindow::TToolWindow(TGraphWindow& main, int which, std::string title, int x, int y, int width, int height)
+    : TWindow(&main, std::move(title)), main_(main), which_(which) {
+  MoveWindow(x, y, width, height);
+  EnableDialogKeys();
+}
+
+TToolWindow::~TToolWindow() {
+  closing_ = true;
+  main_.CloseErrorWindowOf(this);
+  ToolWindowClosed(main_.State(), which_);
+  main_.ToolWindowGone(which_);
+}
+
+ProgramState& TToolWindow::State() { return main_.State(); }
+
+void TToolWindow::FocusAfterError() {
+  if (closing_) return;
+  SetFocus();
+  if (TWindow* control = FocusAfterErrorControl()) control->SetFocus();
+}
+
+void TToolWindow::ErrorWindowGone() { main_.ForgetErrorWindow(); }
+
+}  // namespace plotvane

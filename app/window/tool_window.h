@@ -1,0 +1,44 @@
+// TToolWindow: what the small tool windows of the main window share. Each
+// exists at most once; the core knows it is open from the menu command
+// that made it until it is destroyed, however it closes; destroying it
+// hands the focus back to the main window and on to the field that holds
+// a pending input error. It can own the explanation window of an error in
+// its own fields.
+#pragma once
+
+#include <string>
+
+#include "app/window/error_window.h"
+#include "platform/window.h"
+
+namespace plotvane {
+
+class TGraphWindow;
+struct ProgramState;
+
+class TToolWindow : public TWindow, public ErrorWindowOwner {
+ public:
+  // `which` is the window's WindowOwner number.
+  TToolWindow(TGraphWindow& main, int which, std::string title, int x, int y, int width, int height);
+  ~TToolWindow() override;
+
+  int Which() const { return which_; }
+
+  // ErrorWindowOwner: the focus comes back here when the explanation closes.
+  void MarkErrorField() override {}
+  void FocusAfterError() override;
+  void ErrorWindowGone() override;
+
+ protected:
+  TGraphWindow& Main() { return main_; }
+  ProgramState& State();
+  // The window's own control that the focus goes to after an explanation.
+  virtual TWindow* FocusAfterErrorControl() { return nullptr; }
+
+ private:
+  TGraphWindow& main_;
+  int which_;
+  bool closing_ = false;
+};
+
+}  // namespace plotvane
