@@ -9,8 +9,11 @@
 // that the curve table and the code area fill up. A line that starts with
 // 0x03 or 0x04 types the rest into the x or the y field and presses Enter
 // (solving from the field); one that starts with 0x05 clicks the graph at
-// the pixel its next two bytes give. An empty line presses Enter without
-// typing.
+// the pixel its next two bytes give, anywhere in the frame and the margin
+// around it. One that starts with 0x06 sets the axes from the raw floats of
+// its next 16 bytes (as the Axes window does, through NormalizeAxis), one
+// that starts with 0x07 the number format from its next four bytes. An
+// empty line presses Enter without typing.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,8 +24,10 @@
 
 #include "equations/analysis.h"
 #include "equations/pick_point.h"
+#include "graph/axes.h"
 #include "graph/plot.h"
 #include "graph/recording_surface.h"
+#include "language/number_format.h"
 #include "language/plain_user_interface.h"
 #include "tools/fuzz/code_validator.h"
 
@@ -38,6 +43,12 @@ constexpr int kMaxRepeats = 60;
 constexpr std::uint8_t kXFieldMark = 0x03;
 constexpr std::uint8_t kYFieldMark = 0x04;
 constexpr std::uint8_t kClickMark = 0x05;
+constexpr std::uint8_t kAxesMark = 0x06;
+constexpr std::uint8_t kFormatMark = 0x07;
+// The screen frame of the harness's drawing, and the margin within which a
+// click outside it still counts (6 pixels), plus a little that does not.
+constexpr int kFrameLeft = 60, kFrameRight = 380, kFrameTop = 6, kFrameBottom = 326;
+constexpr int kClickReach = 8;
 constexpr double kSampleValues[] = {-10.0, -0.5, 0.0, 0.5, 7.25};
 
 void Require(bool holds, const char* what) {
@@ -145,6 +156,13 @@ void Enter(Harness& h, bool type, const std::string& field1, const std::string& 
   RunWholeTable(s);
 }
 
+// A byte spread over the pixels from `low` to `high`, widened by the reach
+// of a click on both sides.
+int Spread(std::uint8_t byte, int low, int high) {
+  const int from = low - kClickReach, span = high - low + 2 * kClickReach;
+  return from + byte * span / 255;
+}
+
 // Solving from the x or y field, or a click on the graph: the frozen
 // entries stay, and what held after an Enter holds still.
 void SolveOrClick(Harness& h, std::uint8_t mark, const std::uint8_t* data, std::size_t size) {
@@ -154,10 +172,9 @@ void SolveOrClick(Harness& h, std::uint8_t mark, const std::uint8_t* data, std::
     RecordingSurface surface;
     GraphView view;
     view.graphAreaRight = 485;
-    DrawGraph(surface, PlotDevice::Screen, 60, 380, 326, 6, s, view);
-    const int column = size > 0 ? data[0] + 20 : 200;
-    const int row = size > 1 ? data[1] + 20 : 160;
-    PickPoint(s, h.ui, view.plotFrame, column, row);
+    DrawGraph(surface, PlotDevice::Screen, kFrameLeft, kFrameRight, kFrameBottom, kFrameTop, s, view);
+    PickPoint(s, h.ui, view.plotFrame, Spread(size > 0 ? data[0] : 128, kFrameLeft, kFrameRight),
+              Spread(size > 1 ? data[1] : 128, kFrameTop, kFrameBottom));
   } else {
     const std::string text(reinterpret_cast<const char*>(data), std::min<std::size_t>(size, kFieldTextLimit));
     h.ui.Plain(mark == kXFieldMark ? kXField : kYField).Type(text);
@@ -169,9 +186,45 @@ void SolveOrClick(Harness& h, std::uint8_t mark, const std::uint8_t* data, std::
   RunWholeTable(s);
 }
 
+// The Axes window's limits from raw float bits: what NormalizeAxis makes of
+// them, as long as they are numbers the window could have read.
+void SetAxes(Harness& h, const std::uint8_t* data, std::size_t size) {
+  float limits[4];
+  if (size < sizeof limits) return;
+  std::memcpy(limits, data, sizeof limits);
+  for (const float v : limits) {
+    if (!std::isfinite(v)) return;
+  }
+  Axes& axes = h.session.settings.axes;
+  axes.xFrom = limits[0];
+  axes.xTo = limits[1];
+  axes.yFrom = limits[2];
+  axes.yTo = limits[3];
+  NormalizeAxis(axes.xFrom, axes.xTo, axes.xStep);
+  NormalizeAxis(axes.yFrom, axes.yTo, axes.yStep);
+}
+
+// The Decimals window's four settings.
+void SetNumberFormat(Harness& h, const std::uint8_t* data, std::size_t size) {
+  if (size < 4) return;
+  NumberFormat& format = h.session.settings.numberFormat;
+  format.digits = static_cast<std::int16_t>(data[0] % 16);
+  format.pointSeparator = data[1] & 1;
+  format.floatingPoint = data[2] & 1;
+  format.powerOfTen = data[3] & 1;
+}
+
 void ProcessLine(Harness& h, const std::uint8_t* data, std::size_t size) {
   if (size > 0 && (data[0] == kXFieldMark || data[0] == kYFieldMark || data[0] == kClickMark)) {
     SolveOrClick(h, data[0], data + 1, size - 1);
+    return;
+  }
+  if (size > 0 && data[0] == kAxesMark) {
+    SetAxes(h, data + 1, size - 1);
+    return;
+  }
+  if (size > 0 && data[0] == kFormatMark) {
+    SetNumberFormat(h, data + 1, size - 1);
     return;
   }
   bool freeze = false;
