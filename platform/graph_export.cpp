@@ -23,15 +23,14 @@ namespace {
 // room for 9 pixels a label character.
 constexpr int kBitmapCharWidth = 9;
 
-// The large pictures, in logical units: the frame's side, the label font
-// (the screen's proportion of 16 pixels to 320) and the blank margin.
-constexpr int kPictureFrame = 400;
+// The large pictures, in pixels of the PNG: the frame's side, the label
+// font (the screen's proportion of 16 pixels to 320) and the blank margin.
+// Drawing coordinates are whole units, so the vector pictures use the same
+// fine grid and are given a resolution that makes them about 15 cm wide.
+constexpr int kPictureFrame = 1200;
 constexpr int kPictureFontPixels = kPictureFrame / 20;
 constexpr int kPictureMargin = kPictureFrame / 32;
-// PNG pixels a logical unit: a frame of 1200 pixels.
-constexpr int kPngScale = 3;
-// PDF: logical units an inch, so that the picture is about 15 cm wide.
-constexpr int kPdfResolution = 72;
+constexpr int kVectorResolution = 216;  // units an inch
 
 FileBytes BytesOf(const QByteArray& data) { return FileBytes(data.begin(), data.end()); }
 
@@ -74,7 +73,7 @@ void DrawPicture(DrawingSurface& surface, Session& session, PrintedEquations pri
 // the shift that puts the drawing inside them.
 struct PictureLayout {
   QSize size;
-  QPoint shift;
+  QPointF shift;
 };
 
 PictureLayout MeasurePicture(Session& session, PrintedEquations printed) {
@@ -86,14 +85,16 @@ PictureLayout MeasurePicture(Session& session, PrintedEquations printed) {
   DrawPicture(extent, session, printed);
   const SurfaceRect box = extent.Empty() ? SurfaceRect{0, 0, kPictureFrame, kPictureFrame} : extent.Extent();
   return PictureLayout{QSize(box.right - box.left + 2 * kPictureMargin, box.bottom - box.top + 2 * kPictureMargin),
-                       QPoint(kPictureMargin - box.left, kPictureMargin - box.top)};
+                       QPointF(kPictureMargin - box.left, kPictureMargin - box.top)};
 }
 
 // Draws the large picture with `painter`, antialiased, on a white page of
 // `layout.size` logical units.
 void PaintPicture(QPainter& painter, const PictureLayout& layout, Session& session, PrintedEquations printed) {
   painter.fillRect(QRect(QPoint(0, 0), layout.size), Qt::white);
-  painter.translate(layout.shift);
+  // Unit (x, y) is the pixel whose top-left corner is there: smoothed 1-unit
+  // lines along the grid then cover whole pixels instead of two half ones.
+  painter.translate(layout.shift + QPointF(0.5, 0.5));
   painter.setFont(PictureFont());
   PainterSurface painterSurface(painter);
   painter.setRenderHint(QPainter::Antialiasing, true);
@@ -127,8 +128,7 @@ FileBytes GraphBitmapPng(Session& session) {
 
 FileBytes GraphPng(Session& session, PrintedEquations printed) {
   const PictureLayout layout = MeasurePicture(session, printed);
-  QImage image(layout.size * kPngScale, QImage::Format_RGB32);
-  image.setDevicePixelRatio(kPngScale);
+  QImage image(layout.size, QImage::Format_RGB32);
   {
     QPainter painter(&image);
     PaintPicture(painter, layout, session, printed);
@@ -148,6 +148,7 @@ FileBytes GraphSvg(Session& session, PrintedEquations printed) {
   generator.setOutputDevice(&buffer);
   generator.setSize(layout.size);
   generator.setViewBox(QRect(QPoint(0, 0), layout.size));
+  generator.setResolution(kVectorResolution);
   generator.setTitle(QStringLiteral("Plotvane graph"));
   {
     QPainter painter(&generator);
@@ -163,8 +164,9 @@ FileBytes GraphPdf(Session& session, PrintedEquations printed) {
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter writer(&buffer);
-    writer.setResolution(kPdfResolution);
-    writer.setPageSize(QPageSize(QSizeF(layout.size), QPageSize::Point, QString(), QPageSize::ExactMatch));
+    writer.setResolution(kVectorResolution);
+    const QSizeF inches = QSizeF(layout.size) / kVectorResolution;
+    writer.setPageSize(QPageSize(inches, QPageSize::Inch, QString(), QPageSize::ExactMatch));
     writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     writer.setTitle(QStringLiteral("Plotvane graph"));
     QPainter painter(&writer);

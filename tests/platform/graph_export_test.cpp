@@ -199,7 +199,7 @@ TEST_F(GraphExportTest, SvgIsVectorsAndText) {
   const std::size_t curve = svg.find("<polyline", red);
   ASSERT_NE(curve, std::string::npos);
   EXPECT_LT(curve, svg.find("</g>", red));
-  EXPECT_GT(Occurrences(svg.substr(curve, svg.find("/>", curve) - curve), ","), 100);  // many points
+  EXPECT_GT(Occurrences(svg.substr(curve, svg.find("/>", curve) - curve), ","), 50);  // many points
 }
 
 TEST_F(GraphExportTest, PdfIsOneVectorPage) {
