@@ -204,8 +204,9 @@ Rgb PaletteColor(int index) {
 }
 
 // Every curve of every entry, in table order, each entry in its color.
-// While an input error is pending only the statements run.
-void DrawCurves(Drawing& d) {
+// While an input error is pending only the statements run. False when
+// keepDrawing stopped it.
+bool DrawCurves(Drawing& d, const KeepDrawing& keepDrawing) {
   const PlotFrame& f = d.frame;
   LanguageState& language = d.session.language;
   EquationState& equations = d.session.equations;
@@ -229,8 +230,13 @@ void DrawCurves(Drawing& d) {
     if (xCurves > 0 && !language.error.Pending()) {
       for (int j = 0; j < xCurves; ++j) TraceXCurve(setup, j);
     }
+    if (keepDrawing && !keepDrawing()) {
+      language.letters.values[kLetterY] = savedY;
+      return false;
+    }
   }
   language.letters.values[kLetterY] = savedY;
+  return true;
 }
 
 // The marked point as a small circle, joined to the x axis (or the bottom
@@ -257,7 +263,7 @@ void DrawMark(Drawing& d) {
 }  // namespace
 
 void DrawGraph(DrawingSurface& surface, PlotDevice device, int left, int right, int bottom, int top,
-               Session& session, GraphView& view, PrintedEquations printed) {
+               Session& session, GraphView& view, PrintedEquations printed, const KeepDrawing& keepDrawing) {
   const Axes& axes = session.settings.axes;
   Labels labels;
   FormatNumber(labels.top, sizeof labels.top, axes.yTo, FormatKind::YAxisLabel, session.settings.numberFormat, axes);
@@ -276,8 +282,7 @@ void DrawGraph(DrawingSurface& surface, PlotDevice device, int left, int right, 
   DrawFrameAndAxes(d);
   DrawTicks(d);
   DrawLabels(d, labels, printed);
-  DrawCurves(d);
-  DrawMark(d);
+  if (DrawCurves(d, keepDrawing)) DrawMark(d);
   if (restore) surface.RestoreState();
 }
 

@@ -3,6 +3,7 @@
 // screen, a printer page, a bitmap or a recorded picture.
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "equations/analysis.h"
@@ -32,6 +33,10 @@ struct PrintedEquations {
   std::string_view field2;
 };
 
+// Asked after each curve entry is drawn; false stops the drawing there
+// (a print job that is being cancelled).
+using KeepDrawing = std::function<bool()>;
+
 // Draws the graph into the square of the device from (left, top) to
 // (right, bottom) in device units, rows growing downwards. Only the width,
 // the height, top and bottom are used: the frame stands at a fixed distance
@@ -40,6 +45,7 @@ struct PrintedEquations {
 // Runs the statements of every curve entry (x keeps the value of the last
 // evaluation, y is put back) and leaves the run range at the last entry's.
 void DrawGraph(DrawingSurface& surface, PlotDevice device, int left, int right, int bottom, int top,
-               Session& session, GraphView& view, PrintedEquations printed = {});
+               Session& session, GraphView& view, PrintedEquations printed = {},
+               const KeepDrawing& keepDrawing = {});
 
 }  // namespace plotvane
