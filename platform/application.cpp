@@ -63,6 +63,8 @@ bool TApplication::RouteCommand(int command) {
 
 bool TApplication::IsDiscardingInput() const { return busyFilter_->IsDiscarding(); }
 
+void TApplication::DispatchPendingMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+
 void TApplication::BusyCursor(bool on) {
   if (on) {
     if (!busy_) QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -54,6 +54,9 @@ class TApplication {
   bool IsBusy() const { return busy_; }
   // Whether input is still being thrown away after the last busy time.
   bool IsDiscardingInput() const;
+  // Dispatches every message queued meanwhile, to every window, and
+  // returns: what long work that must stay interruptible calls now and then.
+  void DispatchPendingMessages();
 
  protected:
   // Makes the main window (with `new`, for *this); the application owns it.

@@ -8,6 +8,7 @@ enum class Notification {
   Changed,    // the text of an edit control changed (also when set by the program)
   KillFocus,  // an edit control lost the keyboard focus
   Scrolled,   // the user moved a scroll bar
+  DoubleClicked,  // an entry of a list box was double-clicked
 };
 
 }  // namespace plotvane
