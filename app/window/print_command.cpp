@@ -1,0 +1,57 @@
+#include "app/window/print_command.h"
+
+#include "app/logic/print_command.h"
+#include "app/window/graph_window.h"
+#include "app/window/print_dialog.h"
+#include "app/window/printing_window.h"
+#include "platform/application.h"
+#include "platform/file_dialog.h"
+#include "platform/printers.h"
+#include "printing/print_job.h"
+#include "resources/help_topics.h"
+
+namespace plotvane {
+namespace {
+
+// The job's windows: the PDF printer's file question, the printing window
+// and the application's messages while the job runs.
+class WindowPrintHost final : public PrintJobHost {
+ public:
+  explicit WindowPrintHost(TGraphWindow& main) : main_(main) {}
+  ~WindowPrintHost() override { ClosePrintingWindow(); }
+
+  std::unique_ptr<PrinterDevice> OpenPrinter(const PrinterChoice& choice, bool& cancelled) override {
+    return OpenChosenPrinter(
+        choice,
+        [this](std::string& path) {
+          TFileDialog dialog(&main_, FileDialogMode::Save, path, "Print to PDF file");
+          return main_.GetApplication().ExecDialog(dialog) == kIdOk;
+        },
+        cancelled);
+  }
+  void OpenPrintingWindow(const std::string& title) override {
+    auto* window = new TPrintingWindow(&main_, title, kHelpPrinting, main_.State().print, &printing_);
+    window->Create();
+  }
+  void ClosePrintingWindow() override {
+    if (printing_) printing_->Destroy();
+  }
+  void DispatchMessages() override { main_.GetApplication().DispatchPendingMessages(); }
+
+ private:
+  TGraphWindow& main_;
+  TPrintingWindow* printing_ = nullptr;  // null while there is none
+};
+
+}  // namespace
+
+void PrintGraph(TGraphWindow& window, const PrinterServices& services) {
+  ProgramState& state = window.State();
+  if (!ReadyToPrint(state, window)) return;
+  TPrintDialog dialog(&window, state.print, services);
+  if (window.GetApplication().ExecDialog(dialog) != kIdOk) return;
+  WindowPrintHost host(window);
+  RunPrintJob(state.session, state.print, host, window);
+}
+
+}  // namespace plotvane

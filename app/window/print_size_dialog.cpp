@@ -1,0 +1,34 @@
+#include "app/window/print_size_dialog.h"
+
+#include "app/window/help.h"
+#include "platform/button.h"
+#include "platform/static_text.h"
+#include "printing/print_size.h"
+#include "resources/help_topics.h"
+
+namespace plotvane {
+
+TPrintSizeDialog::TPrintSizeDialog(TWindow* parent, PrintState& print) : TDialog(parent, "Print size"), print_(print) {
+  MoveWindow(240, 180, 250, 130);
+  new TStatic(this, 0, "Size in millimeters:", 16, 18, 130, 20);
+  size_ = new TEdit(this, kIdSize, std::string(), 150, 14, 80, 26, kPrintSizeFieldLength + 1);
+  size_->SetTabStop(true);
+  for (auto* button : {new TButton(this, kIdOkButton, "OK", 16, 70, 64, 32, true),
+                       new TButton(this, kIdCancel, "Cancel", 92, 70, 64, 32),
+                       new TButton(this, kIdHelpButton, "Help", 168, 70, 64, 32)}) {
+    button->SetTabStop(true);
+  }
+  OnClicked(kIdOkButton, [this] {
+    EnterPrintSize(print_, size_->Text());
+    EndDialog(kIdOk);
+  });
+  OnClicked(kIdHelpButton, [this] { ShowHelpTopic(kHelpPrintSize, this); });
+}
+
+void TPrintSizeDialog::SetupWindow() {
+  size_->SetText(PrintSizeText(print_.printSize));
+  size_->SetSelection(0, -1);
+  size_->SetFocus();
+}
+
+}  // namespace plotvane
