@@ -9,6 +9,7 @@
 #include "app/calc/calc_session.h"
 #ifdef PLOTVANE_HAVE_GUI
 #include "app/window/graph_app.h"
+#include "platform/printers.h"
 #endif
 
 namespace {
@@ -35,7 +36,12 @@ int main(int argc, char** argv) {
   }
   if (!args.empty() && args[0] == "--calc") {
     args.erase(args.begin());
+#ifdef PLOTVANE_HAVE_GUI
+    plotvane::OffscreenPdfPrinting pdf;  // >print; needs no display
+    return plotvane::RunCalculator(args, std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0, &pdf);
+#else
     return plotvane::RunCalculator(args, std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
+#endif
   }
 #ifdef PLOTVANE_HAVE_GUI
   // Qt's own options (-platform, -style, ...) are the window's business.
