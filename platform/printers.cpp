@@ -62,12 +62,16 @@ class PainterPrinter : public PrinterDevice {
     return painter_.end() && Finish();
   }
   void AbandonDocument() override {
-    surface_.reset();
     Discard();
-    if (painter_.isActive()) painter_.end();
+    StopPainting();
   }
 
  protected:
+  // For the destructors of the devices: a painter must not outlive its device.
+  void StopPainting() {
+    surface_.reset();
+    if (painter_.isActive()) painter_.end();
+  }
   virtual QPagedPaintDevice& Device() const = 0;
   virtual void SetDocumentName(const QString& name) = 0;
   virtual bool Finish() = 0;
@@ -85,6 +89,7 @@ class SystemPrinter final : public PainterPrinter {
     const auto chosen = ChosenLayouts().find(queue);
     if (chosen != ChosenLayouts().end()) printer_.setPageLayout(chosen->second);
   }
+  ~SystemPrinter() override { StopPainting(); }
   bool IsValid() const { return printer_.isValid(); }
 
  protected:
@@ -106,6 +111,7 @@ class PdfFilePrinter final : public PainterPrinter {
     writer_.setPageLayout(PdfPageLayout());
     writer_.setCreator(QStringLiteral("Plotvane"));
   }
+  ~PdfFilePrinter() override { StopPainting(); }
 
  protected:
   QPagedPaintDevice& Device() const override { return writer_; }

@@ -18,7 +18,6 @@ namespace {
 class WindowPrintHost final : public PrintJobHost {
  public:
   explicit WindowPrintHost(TGraphWindow& main) : main_(main) {}
-  ~WindowPrintHost() override { ClosePrintingWindow(); }
 
   std::unique_ptr<PrinterDevice> OpenPrinter(const PrinterChoice& choice, bool& cancelled) override {
     return OpenChosenPrinter(
@@ -29,12 +28,20 @@ class WindowPrintHost final : public PrintJobHost {
         },
         cancelled);
   }
+  // The main window still paints during the job but takes no input: a
+  // command such as Exit would take away the window the job reports to.
   void OpenPrintingWindow(const std::string& title) override {
+    main_.EnableWindow(false);
     auto* window = new TPrintingWindow(&main_, title, kHelpPrinting, main_.State().print, &printing_);
     window->Create();
   }
   void ClosePrintingWindow() override {
-    if (printing_) printing_->Destroy();
+    main_.EnableWindow(true);
+    if (printing_) {
+      printing_->Destroy();  // gives the focus back to the main window
+    } else {
+      main_.SetFocus();
+    }
   }
   void DispatchMessages() override { main_.GetApplication().DispatchPendingMessages(); }
 

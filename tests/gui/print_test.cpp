@@ -99,6 +99,7 @@ TEST_F(PrintTest, TheMenuPrintsTheGraphIntoAPdfFile) {
   pdf.read(start.data(), 5);
   EXPECT_EQ(start, "%PDF-");
   EXPECT_FALSE(Print().jobRunning);
+  EXPECT_TRUE(Window().IsEnabled());  // it takes no input only while the job runs
   for (QWidget* top : QApplication::topLevelWidgets()) {
     EXPECT_FALSE(top->isVisible() && top->windowTitle() == "Print curve") << "the printing window stays";
   }
@@ -162,6 +163,7 @@ TEST_F(PrintTest, SelectPrinterListsAHundredAndSetsUpOnlyKnownDrivers) {
 
 TEST_F(PrintTest, ThePrintingWindowShowsHelpOnEnterAndCancelStops) {
   TPrintingWindow* known = nullptr;
+  Window().EnableWindow(false);  // as during a job
   auto* printing = new TPrintingWindow(&Window(), "Print curve", kHelpPrinting, Print(), &known);
   ASSERT_TRUE(printing->Create());
   EXPECT_EQ(known, printing);
@@ -179,6 +181,7 @@ TEST_F(PrintTest, ThePrintingWindowShowsHelpOnEnterAndCancelStops) {
   Press(Qt::Key_Space);
   EXPECT_TRUE(QTest::qWaitFor([&] { return known == nullptr; }));
   EXPECT_EQ(Print().abortFlag, 1);
+  Window().EnableWindow(true);
 }
 
 }  // namespace
