@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "equations/analysis_log.h"
 #include "equations/definitions.h"
 #include "equations/solve_from_fields.h"
 #include "equations/syntax_precheck.h"
@@ -53,7 +54,8 @@ class Analysis {
         definitions_(session.language.results, session.equations.yAssignCount),
         compiler_(CompileContext{copies_.text, session.language.code, session.language.letters,
                                  session.language.error.span, session.language.mode, &definitions_}),
-        ui_(ui) {}
+        ui_(ui),
+        log_(session, ui) {}
 
   void Run();
 
@@ -67,6 +69,8 @@ class Analysis {
   void ShowCalculatorLetters();
   void ShowConstantYResults();
   void Fail(int code);
+  // Every result text goes into its field through here, and so into the log.
+  void ShowResult(int field, const std::string& text);
 
   Session& s_;
   LanguageState& lang_;
@@ -79,6 +83,7 @@ class Analysis {
   DefinitionRule definitions_;
   Compiler compiler_;
   UserInterface& ui_;
+  AnalysisLog log_;
   LetterTable backup_;
   CompileResult combined_ = kEmpty;
 };
@@ -113,7 +118,7 @@ void Analysis::Run() {
     copies_.Read(1, field2.Text());
     field1.SetModified(false);
     field2.SetModified(false);
-    // The log's input lines are written here when the log keeps everything.
+    log_.Start(field1.Text(), field2.Text());
 
     backup_ = letters_;
     // Constants of earlier inputs stay known; whatever depended on x or y is forgotten.
@@ -134,6 +139,7 @@ void Analysis::Run() {
 
     Passes();
     Results();
+    log_.Succeeded();
   } catch (const InputError& e) {
     Fail(e.code);
   }
@@ -264,8 +270,7 @@ void Analysis::Results() {
       RunStatements(code, curves.runStart, code.position, letters_, results_);
       letters_.values[kLetterY] = results_.y[0];
       flags_[kLetterY] = kFlagRemembered;
-      ui_.Field(kYField).SetText("y = " + FormatResult(results_.y[0], s_.settings));
-      // The log's result line is written here when the log keeps everything.
+      ShowResult(kYField, "y = " + FormatResult(results_.y[0], s_.settings));
       eq_.resultValues.Clear();
       eq_.resultValues.Add(results_.y[0]);
     } else {
@@ -309,9 +314,8 @@ void Analysis::ShowCalculatorLetters() {
     out += " = " + FormatResult(letters_.values[l], s_.settings);
     eq_.resultValues.Add(letters_.values[l]);
   }
-  if (!xText.empty()) ui_.Field(kXField).SetText(xText);
-  ui_.Field(kYField).SetText(yText);
-  // The log's result lines are written here when the log keeps everything.
+  if (!xText.empty()) ShowResult(kXField, xText);
+  ShowResult(kYField, yText);
 }
 
 // Constant y results in reading order, which is the reverse of their order
@@ -327,10 +331,10 @@ void Analysis::ShowConstantYResults() {
     return text;
   };
   if (m > 1) {
-    ui_.Field(kXField).SetText(join(m - 1, m / 2));
-    ui_.Field(kYField).SetText(join(m / 2 - 1, 0));
+    ShowResult(kXField, join(m - 1, m / 2));
+    ShowResult(kYField, join(m / 2 - 1, 0));
   } else {
-    ui_.Field(kYField).SetText(join(0, 0));
+    ShowResult(kYField, join(0, 0));
   }
   eq_.resultValues.Clear();
   for (int i = 0; i < m && i < kMaxResultValues; ++i) eq_.resultValues.Add(results_.y[i]);
@@ -352,6 +356,12 @@ void Analysis::Fail(int code) {
   eq_.yAssignCount = 0;
   results_.xCount = results_.yCount = 0;
   ReportInputError(ui_, error, code);
+  if (error.field != kNoField) log_.Failed(code);
+}
+
+void Analysis::ShowResult(int field, const std::string& text) {
+  ui_.Field(field).SetText(text);
+  log_.Result(text);
 }
 
 }  // namespace
@@ -402,7 +412,6 @@ void ProcessEnter(Session& session, UserInterface& ui) {
   if (equationsModified || !valuesModified) {
     CollapseSelections(ui);
     AnalyseEquations(session, ui);
-    // A pending error is logged here when the log is on.
   } else {
     SolveFromFields(session, ui);
   }

@@ -5,6 +5,7 @@
 #include "equations/equation_state.h"
 #include "language/input_field.h"
 #include "language/language_state.h"
+#include "settings/log_file.h"
 #include "settings/settings.h"
 
 namespace plotvane {
@@ -14,6 +15,7 @@ struct Session {
   LanguageState language;
   EquationState equations;
   Settings settings;
+  LogFile log;  // open exactly while settings.logMode is not kLogOff
 };
 
 // The Enter dispatcher: analyses the equation fields, or solves from the

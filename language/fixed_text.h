@@ -18,6 +18,7 @@ class FixedText {
 
   FixedText() = default;
   FixedText(std::string_view text) { Assign(text); }  // NOLINT: texts convert like strings
+  FixedText(const char* text) { Assign(text); }       // NOLINT
 
   // Keeps at most `limit` (and never more than kCapacity) bytes of `text`.
   void Assign(std::string_view text, std::size_t limit = kCapacity) {

@@ -80,4 +80,9 @@ int ReportInputError(UserInterface& ui, ErrorState& error, int code, const char*
   return code;
 }
 
+int ReportProblem(UserInterface& ui, int code, const char* text, int owner) {
+  ErrorState none;
+  return ReportInputError(ui, none, code, text, owner);
+}
+
 }  // namespace plotvane

@@ -43,6 +43,14 @@ enum ErrorCode : int {
   kErrEqualSignExpected = 34,
   kErrNumberExpected = 35,
   kErrAxisNumberExpected = 38,
+  kErrButtonNumber = 39,
+  kErrCannotWriteLog = 40,
+  kErrCannotDeleteLog = 41,
+  kErrWriteFailed = 48,
+  kErrCannotReadSetup = 50,
+  kErrStandardProtected = 51,
+  kErrFileProtected = 52,
+  kErrCannotCreateFile = 53,
   kErrDontAskMe = 56,
   kErrFirstReply = 58,
 };
@@ -87,5 +95,9 @@ std::string ErrorMessage(int code, const char* text = nullptr);
 // Returns the code shown to the user.
 int ReportInputError(UserInterface& ui, ErrorState& error, int code, const char* text = nullptr,
                      int owner = kMainWindow);
+
+// Reports a failure that is not about typed text (files, the log): no field
+// is marked and a pending input error stays pending.
+int ReportProblem(UserInterface& ui, int code, const char* text = nullptr, int owner = kMainWindow);
 
 }  // namespace plotvane

@@ -134,6 +134,13 @@ std::string CalcSession::PlainState() const {
       return "decimals: " + std::to_string(f.digits) + (f.floatingPoint ? " significant digits, " : " decimals, ") +
              (f.pointSeparator ? "point, " : "comma, ") + (f.powerOfTen ? "1*10^6" : "1E6") + "\n";
     }
+    case Shown::Setup:
+      return setupReport_ + "\n";
+    case Shown::Log: {
+      static const char* const kModes[] = {"no log-file", "save only errors", "save all equations"};
+      const int mode = settings.logMode;
+      return std::string("log-file: ") + (mode >= 0 && mode <= 2 ? kModes[mode] : "?") + "\n";
+    }
     default: {
       const int open = OpenWindow();
       return open == kMainWindow ? "(no tool window open)\n" : std::string("(") + kWindowNames[open] + " window open)\n";
@@ -186,8 +193,12 @@ std::string CalcSession::JsonState() const {
            ", \"formulas\": [" + JsonString(Utf8FromWindows1252(b.formula1.Str())) + ", " +
            JsonString(Utf8FromWindows1252(b.formula2.Str())) + "]}";
   }
+  const FormulaFont& font = state_.font;
+  out += "], \"log\": " + std::to_string(settings.logMode) + ", \"font\": [" +
+         JsonString(Utf8FromWindows1252(font.name.Str())) + ", " + std::to_string(font.height) + ", " +
+         std::to_string(font.weight) + "]";
   const int open = OpenWindow();
-  out += "], \"window\": " + (open == kMainWindow ? std::string("null") : JsonString(kWindowNames[open]));
+  out += ", \"window\": " + (open == kMainWindow ? std::string("null") : JsonString(kWindowNames[open]));
   return out;
 }
 

@@ -3,8 +3,10 @@
 #include <istream>
 #include <ostream>
 
+#include "app/calc/calc_print_line.h"
 #include "app/calc/calc_text.h"
 #include "app/calc/json_writer.h"
+#include "app/logic/setup_operations.h"
 #include "app/logic/tool_windows.h"
 #include "equations/pick_point.h"
 #include "graph/plot.h"
@@ -22,7 +24,12 @@ constexpr int kCharWidth = 8, kCharHeight = 16;
 
 }  // namespace
 
-CalcSession::CalcSession(CalcOutput output) : output_(output) { StartProgram(state_); }
+// The standard configuration is read at the start, silently when there is none.
+CalcSession::CalcSession(CalcOutput output, PdfPrinterFactory* pdf) : output_(output), pdf_(pdf) {
+  StartProgram(state_);
+  std::string path = kStandardSetup;
+  ReadSetup(state_, ui_, path, ProgramSetupPlaces());
+}
 
 int CalcSession::OpenWindow() const {
   for (int w = kFirstToolWindow; w < kToolWindowCount; ++w) {
@@ -42,6 +49,8 @@ std::string CalcSession::Enter(const std::string& line) {
     EnterValue(text[1] == 'x' ? kXField : kYField, text.size() > 2 ? text.substr(3) : std::string());
   } else if (IsCommand(text, ">click")) {
     if (!Click(text.substr(6), problem)) return Rejected(problem);
+  } else if (IsCommand(text, ">print")) {
+    if (!PrintLine(state_, ui_, pdf_, text.substr(6), problem)) return Rejected(problem);
   } else if (!text.empty() && text[0] == '>') {
     if (!ToolLine(text, problem)) return Rejected(problem);
   } else {
@@ -94,7 +103,7 @@ std::string CalcSession::Rejected(const std::string& problem) const {
 }
 
 int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                  std::ostream& err, bool interactive) {
+                  std::ostream& err, bool interactive, PdfPrinterFactory* pdf) {
   CalcOutput output = CalcOutput::Plain;
   std::vector<std::string> lines;
   bool options = true;
@@ -112,7 +121,7 @@ int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::o
     }
   }
 
-  CalcSession calc(output);
+  CalcSession calc(output, pdf);
   if (!lines.empty()) {
     for (const std::string& line : lines) out << calc.Enter(line);
     return 0;

@@ -10,6 +10,7 @@
 
 #include "app/logic/program_state.h"
 #include "language/plain_user_interface.h"
+#include "printing/pdf_printer.h"
 
 namespace plotvane {
 
@@ -17,7 +18,8 @@ enum class CalcOutput { Plain, Json };
 
 class CalcSession {
  public:
-  explicit CalcSession(CalcOutput output);
+  // `pdf` is the PDF printer of >print; without it >print is refused.
+  explicit CalcSession(CalcOutput output, PdfPrinterFactory* pdf = nullptr);
 
   // Takes one UTF-8 input line and returns what to print, ending in a
   // newline. The line is TEXT or TEXT1 <tab> TEXT2 for the equation fields,
@@ -32,7 +34,7 @@ class CalcSession {
 
  private:
   // What the plain output of a line shows besides an error.
-  enum class Shown { Fields, Axes, Colors, Buttons, Decimals, Window };
+  enum class Shown { Fields, Axes, Colors, Buttons, Decimals, Window, Setup, Log };
 
   void EnterEquations(const std::string& text);
   void EnterValue(int field, const std::string& text);
@@ -44,6 +46,8 @@ class CalcSession {
   bool ColorsLine(const std::string& command, const std::string& arguments, std::string& problem);
   bool ButtonsLine(const std::string& command, const std::string& arguments, std::string& problem);
   bool DecimalsLine(const std::string& command, const std::string& arguments, std::string& problem);
+  // >read, >save, >save-keep, >log and >log-cancel.
+  bool FileLine(const std::string& command, const std::string& arguments, std::string& problem);
   // Opens `window` as its menu command does, closing another one first;
   // false when it cannot open.
   bool EnsureOpen(int window);
@@ -62,6 +66,7 @@ class CalcSession {
   std::string JsonError() const;
 
   CalcOutput output_;
+  PdfPrinterFactory* pdf_;
   ProgramState state_;
   PlainUserInterface ui_;
   // The fields of the tool windows.
@@ -72,10 +77,11 @@ class CalcSession {
   // What the last line showed besides the fields.
   bool boxShown_ = false;
   Shown shown_ = Shown::Fields;
+  std::string setupReport_;  // what the last >read or >save did
 };
 
 // `plotvane --calc [options] [lines...]`. Returns the exit status.
 int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                  std::ostream& err, bool interactive);
+                  std::ostream& err, bool interactive, PdfPrinterFactory* pdf = nullptr);
 
 }  // namespace plotvane

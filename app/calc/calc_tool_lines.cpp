@@ -66,6 +66,10 @@ bool CalcSession::ToolLine(const std::string& line, std::string& problem) {
     return ButtonsLine(command, arguments, problem);
   }
   if (command == ">decimals" || command == ">decimals-cancel") return DecimalsLine(command, arguments, problem);
+  if (command == ">read" || command == ">save" || command == ">save-keep" || command == ">log" ||
+      command == ">log-cancel") {
+    return FileLine(command, arguments, problem);
+  }
   if (command == ">close") {
     shown_ = Shown::Window;
     if (!arguments.empty()) {
@@ -75,9 +79,11 @@ bool CalcSession::ToolLine(const std::string& line, std::string& problem) {
     CloseOpenWindow();
     return true;
   }
-  problem = "unknown line " + command +
+  // The word as the program reads it, so that no broken UTF-8 is echoed.
+  problem = "unknown line " + Utf8FromWindows1252(Windows1252FromUtf8(command)) +
             ": the lines are >x, >y, >click, >axes, >axis, >step, >auto, >regret, >color, >freeze, >delete, "
-            ">button, >unbutton, >press, >decimals, >decimals-cancel and >close";
+            ">button, >unbutton, >press, >decimals, >decimals-cancel, >close, >read, >save, >save-keep, >log "
+            "and >log-cancel";
   return false;
 }
 

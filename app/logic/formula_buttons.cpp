@@ -6,8 +6,6 @@
 namespace plotvane {
 namespace {
 
-constexpr int kErrButtonNumber = 39;
-
 void ReportWrongNumber(Session& session, UserInterface& ui) {
   ErrorState& error = session.language.error;
   error.field = kNoField;

@@ -1,5 +1,5 @@
-// The whole state of the program: what an Enter works on, the formula
-// buttons, the graph view, the formula font, the log and the tool windows.
+// The whole state of the program: what an Enter works on (with the log),
+// the formula buttons, the graph view, the formula font and the tool windows.
 // Both faces, the main window and the terminal calculator, start from
 // StartProgram and work on one ProgramState for the whole run.
 #pragma once
@@ -8,33 +8,23 @@
 #include "equations/analysis.h"
 #include "graph/plot.h"
 #include "language/fixed_text.h"
+#include "printing/print_state.h"
 #include "settings/button_slots.h"
+#include "settings/formula_font.h"
 
 namespace plotvane {
 
-constexpr std::size_t kFontNameSize = 32;
-
-// The font of the four input fields, as a setup chooses it. Until a setup
-// asks for one, no font is made and the fields use the system's font.
-struct FormulaFont {
-  FixedText<kFontNameSize> name;  // face name, at most 31 characters
-  int height = 22;                // in the 480 units of the main window's height
-  int weight = 500;
-  bool created = false;
-};
-
-// The log file's state besides its mode (which setups keep with the settings).
-struct LogState {
-  bool open = false;
-};
+// The path that the file dialogs of setups and export share.
+constexpr std::size_t kPathBufferSize = 4096;
 
 struct ProgramState {
   Session session;
   ButtonSlots buttons;
   GraphView graph;
   FormulaFont font;
-  LogState log;
+  FixedText<kPathBufferSize> filePath;
   ToolWindowsState tools;
+  PrintState print;
 };
 
 // Gives every value of the state its start-up value: the letter e preset,

@@ -29,6 +29,8 @@ TButtonsWindow::TButtonsWindow(TGraphWindow& main)
   name_ = new TFormulaEdit(this, kIdName, 26, 92, 150, 24, kButtonFieldTextLength, nullptr, 0);
   number_->SetTabStop(true);
   name_->SetTabStop(true);
+  main.ApplyFormulaFont(*number_);
+  main.ApplyFormulaFont(*name_);
   make_ = new TButton(this, kIdMake, ResourceText(815), 208, 22, 110, 34, true);
   delete_ = new TButton(this, kIdDelete, ResourceText(816), 208, 76, 110, 34);
   new TButton(this, kIdCancelButton, ResourceText(770), 208, 130, 110, 34);

@@ -44,6 +44,7 @@ TDecimalsWindow::TDecimalsWindow(TGraphWindow& main)
     : TToolWindow(main, kDecimalsWindow, ResourceText(857), 32, 30, 384, 300) {
   digits_ = new TFormulaEdit(this, kIdDigits, 20, 14, 54, 24, kDigitsFieldTextLength, nullptr, 0);
   digits_->SetTabStop(true);
+  main.ApplyFormulaFont(*digits_);
   for (int g = 0; g < 3; ++g) {
     const GroupLayout& l = kGroups[g];
     auto* group = new TGroupBox(this, kIdGroup, ResourceText(l.caption), 22, l.y, 144, 68);

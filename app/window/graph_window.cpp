@@ -1,16 +1,20 @@
 #include "app/window/graph_window.h"
 
 #include "app/logic/formula_buttons.h"
+#include "app/logic/setup_operations.h"
 #include "app/logic/tool_windows.h"
 #include "app/window/axes_window.h"
 #include "app/window/buttons_window.h"
 #include "app/window/colors_window.h"
-#include "app/window/decimals_window.h"
 #include "app/window/commands.h"
 #include "app/window/debug_info.h"
+#include "app/window/decimals_window.h"
 #include "app/window/exit_dialog.h"
 #include "app/window/help.h"
+#include "app/window/help_file_dialog.h"
+#include "app/window/log_file_window.h"
 #include "app/window/main_menu.h"
+#include "app/window/print_command.h"
 #include "equations/pick_point.h"
 #include "graph/plot_colors.h"
 #include "platform/application.h"
@@ -73,6 +77,7 @@ TGraphWindow::~TGraphWindow() {
   for (TToolWindow* tool : tools_) {
     if (tool) tool->Destroy();
   }
+  state_.session.log.Close();
   // The log file is closed and the formula font deleted here once they exist.
 }
 
@@ -107,6 +112,10 @@ void TGraphWindow::MapCommands() {
   OnCommand(kCmdColorsFreeze, [this] { OpenTool(kColorsWindow); });
   OnCommand(kCmdButtons, [this] { OpenTool(kButtonsWindow); });
   OnCommand(kCmdDecimals, [this] { OpenTool(kDecimalsWindow); });
+  OnCommand(kCmdPrint, [this] { PrintGraph(*this); });
+  OnCommand(kCmdLogFile, [this] { OpenTool(kLogFileWindow); });
+  OnCommand(kCmdReadSetup, [this] { ReadSetupFile(); });
+  OnCommand(kCmdSaveSetup, [this] { SaveSetupFile(); });
   for (int command : {kCmdHelpHowToMakeACurve, kCmdHelpSeveralCurves, kCmdHelpHowToFindXAndY,
                       kCmdHelpHowToSolveEquations, kCmdHelpArithmeticSigns, kCmdHelpMathematicalFunctions,
                       kCmdHelpPocketCalculator, kCmdHelpUsingTheMouse, kCmdHelpUsingTheKeyboard}) {
@@ -117,9 +126,9 @@ void TGraphWindow::MapCommands() {
 
 void TGraphWindow::SetupWindow() {
   Layout();
-  // The standard setup is read here once setup files exist; it would
-  // replace the button slots.
-  for (int slot = 0; slot < kButtonSlotCount; ++slot) RebuildFormulaButton(slot);
+  // The standard configuration replaces the default button, silently when there is none.
+  std::string standard = kStandardSetup;
+  SetupApplied(ReadSetup(state_, *this, standard, ProgramSetupPlaces()).fontChanged);
   focusRing_[kRingEnterButton] = enter_;
   for (int i = 0; i < 4; ++i) {
     focusRing_[kRingFirstField + i] = fields_[i];
@@ -255,6 +264,55 @@ void TGraphWindow::ShowDebugBox() {
   MessageBox(this, DebugInformationText(), "Debug information");
 }
 
+// --- setup files --------------------------------------------------------------
+
+void TGraphWindow::ReadSetupFile() {
+  if (Recompute(state_.session, *this)) return;
+  std::string path = "*.tvo";
+  int answer;
+  {
+    THelpFileDialog dialog(this, FileDialogMode::Open, path, kHelpReadSetup, ResourceText(821));
+    answer = GetApplication().ExecDialog(dialog);
+  }
+  if (answer != kIdOk) return;
+  const SetupRead read = ReadSetupCommand(state_, *this, path, ProgramSetupPlaces());
+  state_.filePath.Assign(path);
+  SetupApplied(read.fontChanged);
+}
+
+void TGraphWindow::SaveSetupFile() {
+  if (Recompute(state_.session, *this)) return;
+  std::string path = "*.tvo";
+  int answer;
+  {
+    THelpFileDialog dialog(this, FileDialogMode::Save, path, kHelpSaveSetup, ResourceText(837));
+    answer = GetApplication().ExecDialog(dialog);
+  }
+  if (answer != kIdOk) return;
+  SaveSetup(state_, *this, path, [this](const std::string& existing) {
+    TOverwriteDialog question(this, ResourceText(837), kHelpOverwrite, existing);
+    return GetApplication().ExecDialog(question) == TOverwriteDialog::kYes;
+  });
+  state_.filePath.Assign(path);
+}
+
+void TGraphWindow::SetupApplied(bool fontChanged) {
+  for (int slot = 0; slot < kButtonSlotCount; ++slot) RebuildFormulaButton(slot);
+  if (!fontChanged) return;
+  for (TFormulaEdit* field : fields_) ApplyFormulaFont(*field);
+}
+
+void TGraphWindow::ApplyFormulaFont(TWindow& field) const {
+  const FormulaFont& font = state_.font;
+  if (!font.created) return;
+  TFontSpec spec;
+  spec.faceName = font.name.Str();
+  spec.pixelHeight = font.height * ScreenHeight() / 480;
+  spec.weight = font.weight;
+  spec.fixedPitch = true;  // the modern family: strokes of one width
+  field.SetFont(spec);
+}
+
 void TGraphWindow::AskExit() {
   int answer;
   {
@@ -305,6 +363,7 @@ void TGraphWindow::OpenTool(int which) {
     case kColorsWindow: tool = new TColorsWindow(*this); break;
     case kButtonsWindow: tool = new TButtonsWindow(*this); break;
     case kDecimalsWindow: tool = new TDecimalsWindow(*this); break;
+    case kLogFileWindow: tool = new TLogFileWindow(*this); break;
     default: ToolWindowClosed(state_, which); return;
   }
   tools_[which] = tool;

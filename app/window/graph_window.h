@@ -54,6 +54,8 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   // Closes the explanation window if `owner` owns it.
   void CloseErrorWindowOf(const TWindow* owner);
   void ForgetErrorWindow() { errorWindow_ = nullptr; }
+  // Gives a field the formula font, once a setup has made one.
+  void ApplyFormulaFont(TWindow& field) const;
   // Makes (or removes) the button of a slot after the slots changed.
   void RebuildFormulaButton(int slot);
 
@@ -80,6 +82,10 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   void ClearFocusedField();
   void ShowDebugBox();
   void AskExit();
+  void ReadSetupFile();
+  void SaveSetupFile();
+  // After a setup was read: every formula button and the font of the fields.
+  void SetupApplied(bool fontChanged);
   void MapCommands();
 
   ProgramState& state_;

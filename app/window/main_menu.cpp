@@ -20,9 +20,9 @@ TMenuItem Popup(const char* text, std::vector<TMenuItem> items) { return TMenuIt
 std::vector<TMenuItem> MainMenu() {
   constexpr bool kNotYet = false;
   return {
-      Popup("&File  ", {Item("Read setup", kCmdReadSetup, kNotYet), Item("Save setup", kCmdSaveSetup, kNotYet),
-                        TMenuItem::Separator(), Item("Log-file", kCmdLogFile, kNotYet), TMenuItem::Separator(),
-                        Item("Print", kCmdPrint, kNotYet), Item("Export", kCmdExport, kNotYet),
+      Popup("&File  ", {Item("Read setup", kCmdReadSetup), Item("Save setup", kCmdSaveSetup),
+                        TMenuItem::Separator(), Item("Log-file", kCmdLogFile), TMenuItem::Separator(),
+                        Item("Print", kCmdPrint), Item("Export", kCmdExport, kNotYet),
                         TMenuItem::Separator(), Item("E&xit", kCmdExit)}),
       Popup("&Define  ", {Item("Decimals", kCmdDecimals), Item("Buttons", kCmdButtons)}),
       Item("&Axes  ", kCmdAxes),

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Drives `plotvane --calc` as a user or a script does and compares its output.
 set -u
-plotvane="$1"
+plotvane="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"  # the lines below change folders
 failures=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -170,6 +170,55 @@ y = 3,3333333E19
 check "tool lines: usage" "usage: >color K (0 .. 8), >freeze on|off, >delete, >delete all, >regret
 no Axes or Colors / Freeze window is open: >regret takes back what one of them changed" \
   "$("$plotvane" --calc ">color 9" ">regret")"
+
+# Setup files: the standard configuration is read at the start (in any
+# case of its name); >save, >save-keep and >read round trip; a protected
+# standard configuration is refused.
+mkdir -p "$tmp/setups"
+printf 'Tarvo setup "standard"\r\n"Courier"   Font name\r\n30 700   Font height and thickness\r\n-5 5 0 10   Axes\r\n2   Color\r\n0   Log-file\r\n3 1 1 0   Number format\r\nButton number 1:\r\n\r\n"Par"   Name\r\n"y = x ^ 2"   Formula 1\r\n""   Formula 2' \
+  >"$tmp/setups/standard.tvo"
+check "the standard configuration at the start" \
+  '"axes": {"x": [-5, 5, 0.5], "y": [0, 10, 1]}, "color": 2, "format": [3, 1, 1, 0], "buttons": [{"name": "Par", "formulas": ["y = x ^ 2", ""]}], "log": 0, "font": ["Courier", 30, 700]' \
+  "$(cd "$tmp/setups" && "$plotvane" --calc --json "1/3" |
+     perl -ne 'print "$1$2$3\n" if /("axes": .*?\]\}, "color": \d+)(?:, "curves".*?"selected": \d+)(, "format".*?"font": \[.*?\])/')"
+check "save, keep, read back, protected" "axes: x -1 .. 1,  y -1 .. 1
+setup saved as lesson.tvo
+setup not saved as lesson.tvo
+axes: x -2 .. 2,  y -2 .. 2
+setup read from lesson.tvo
+axes: x -1 .. 1,  y -1 .. 1
+Sorry, you are not allowed to change the standard configuration." \
+  "$(cd "$tmp/setups" && chmod 444 standard.tvo &&
+     "$plotvane" --calc ">axes -1 1 -1 1" ">save lesson" ">save-keep lesson" ">axes -2 2 -2 2" ">read lesson" \
+       ">axes + + + +" ">save STANDARD")"
+check "the saved setup" $'Tarvo setup "lesson"\r\n"Courier"   Font name\r\n30 700   Font height and thickness\r\n-1 1 -1 1   Axes' \
+  "$(head -c 97 "$tmp/setups/lesson.tvo")"
+
+# The log: every evaluated equation with its results, Cancel flushes.
+check "log of all equations" "$(printf '\r\n\r\n\r\na = 1, b = 2\r\na = 1\r\nb = 2\r\n\r\n\r\ny = 2 3\r\nError number 19\r\n\r\n\r\ny = 3\r\ny = 3')" \
+  "$(cd "$tmp/setups" && "$plotvane" --calc ">log 2" "a = 1, b = 2" "y = 2 3" "y = 3" ">log-cancel" ">log 0" >/dev/null && cat TARVO.LOG)"
+
+# Printing into a PDF file: one A4 page with the graph and both equation
+# texts; the size is read and bounded as the size dialog does it.
+check "print to a PDF file" "Printed:
+  graph.pdf: a square of 120 mm
+Printed:
+  large.pdf: a square of 168 mm
+Printed:
+  small.pdf: a square of 10 mm" \
+  "$(cd "$tmp" && "$plotvane" --calc "y = x ^ 2 - 4	y = 2 * x" ">print graph.pdf 120" ">print large.pdf 500" \
+       ">print small.pdf 5" 2>/dev/null | grep -v "curve entr")"
+check "the printed page" "Title: Tarvo Print
+Pages: 1
+Page size: 595 x 842 pts (A4)" "$(pdfinfo "$tmp/graph.pdf" | grep -E '^(Title|Pages|Page size):' | tr -s ' ')"
+check "the printed texts" "y = x ^ 2 - 4
+y = 2 * x" "$(pdftotext -raw "$tmp/graph.pdf" - | grep '^y = ')"
+check "a job that cannot write prints nothing" "Error:
+
+Cannot print." "$("$plotvane" --calc "y = x" ">print $tmp/no/such/folder/graph.pdf" 2>/dev/null | tail -n 3)"
+[ -e "$tmp/no" ] && { echo "FAIL: a failed print left something behind"; failures=$((failures + 1)); }
+check "print needs a PDF file name" "usage: >print FILE.pdf [SIZE]  (SIZE: the side of the printed square in millimeters, 10 up to what the page allows; 0 the largest)" \
+  "$("$plotvane" --calc ">print 150" 2>/dev/null)"
 
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"

@@ -3,53 +3,20 @@
 // lift: missing folders, a file in place of a folder, a size limit.
 #include <gtest/gtest.h>
 
-#include <signal.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <string>
-#include <vector>
 
 #include "settings/atomic_file.h"
+#include "tests/core/file_fixture.h"
 
-namespace plotvane {
+namespace plotvane::testing {
 namespace {
-
-namespace fs = std::filesystem;
-
-std::string Read(const fs::path& path) {
-  std::stringstream s;
-  s << std::ifstream(path, std::ios::binary).rdbuf();
-  return s.str();
-}
-
-void Put(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 class AtomicFileTest : public ::testing::Test {
  protected:
-  AtomicFileTest() {
-    folder = fs::path(::testing::TempDir()) /
-             ("plotvane_atomic_" + std::to_string(::getpid()) + "_" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-  }
-  ~AtomicFileTest() override { fs::remove_all(folder); }
+  std::vector<std::string> Names() const { return temp.Names(); }
 
-  // The names in the folder: a temporary file left behind shows here.
-  std::vector<std::string> Names() const {
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
-
-  fs::path folder;
+  TestFolder temp{"atomic"};
+  const fs::path& folder = temp.Path();
 };
 
 TEST_F(AtomicFileTest, WritesANewFileAndReplacesAnOldOneKeepingItsPermissions) {
@@ -97,27 +64,6 @@ TEST_F(AtomicFileTest, AReadOnlyFileIsRefusedAndUnchanged) {
   EXPECT_EQ(Names(), std::vector<std::string>{"STANDARD.TVO"});
 }
 
-// Lowers the largest file the process may write, as a full disk would stop
-// a write part way; writes beyond it fail with EFBIG instead of a signal.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    previousHandler_ = ::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &previous_);
-    rlimit lowered = previous_;
-    lowered.rlim_cur = bytes;
-    ::setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    ::setrlimit(RLIMIT_FSIZE, &previous_);
-    ::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit previous_{};
-  void (*previousHandler_)(int) = nullptr;
-};
-
 TEST_F(AtomicFileTest, AWriteThatStopsPartWayKeepsTheOldFileAndRemovesTheTemporaryOne) {
   const fs::path file = folder / "GRAPH.BMP";
   Put(file, "the old picture");
@@ -143,4 +89,4 @@ TEST_F(AtomicFileTest, ALinkWritesTheFileItPointsTo) {
 }
 
 }  // namespace
-}  // namespace plotvane
+}  // namespace plotvane::testing

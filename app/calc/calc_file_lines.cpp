@@ -1,0 +1,72 @@
+// The lines of the setup files and the log: Read setup and Save setup
+// after their dialogs, and the Log-file window.
+#include "app/calc/calc_session.h"
+#include "app/logic/log_operations.h"
+#include "app/logic/setup_operations.h"
+#include "app/logic/tool_windows.h"
+#include "language/windows1252.h"
+
+namespace plotvane {
+namespace {
+
+const char kFileUsage[] =
+    "usage: >read PATH, >save PATH, >save-keep PATH (No to the overwrite question), "
+    ">log MODE (2 save all equations, 1 save only errors, 0 no log-file, 3 delete log-file), >log-cancel";
+
+// The radio button of a >log line.
+bool LogChoiceOfMode(const std::string& word, int& choice) {
+  static const struct {
+    const char* mode;
+    int choice;
+  } kModes[] = {{"2", kLogChoiceEverything}, {"1", kLogChoiceErrors}, {"0", kLogChoiceNone}, {"3", kLogChoiceDelete}};
+  for (const auto& m : kModes) {
+    if (word == m.mode) {
+      choice = m.choice;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool CalcSession::FileLine(const std::string& command, const std::string& arguments, std::string& problem) {
+  const std::string text = Windows1252FromUtf8(arguments);
+  const std::size_t start = text.find_first_not_of(' ');
+  const std::string argument = start == std::string::npos ? std::string() : text.substr(start);
+  Session& session = state_.session;
+  if (command == ">log" || command == ">log-cancel") {
+    int choice = 0;
+    if ((command == ">log" && !LogChoiceOfMode(argument, choice)) || (command == ">log-cancel" && !argument.empty())) {
+      problem = kFileUsage;
+      return false;
+    }
+    shown_ = Shown::Log;
+    if (!EnsureOpen(kLogFileWindow)) return true;
+    if (command == ">log-cancel") {
+      CancelLog(session);
+      WindowClosed(kLogFileWindow);
+    } else if (ChooseLog(session, ui_, choice)) {
+      WindowClosed(kLogFileWindow);
+    }
+    return true;
+  }
+  if (argument.empty()) {
+    problem = kFileUsage;
+    return false;
+  }
+  shown_ = Shown::Setup;
+  if (Recompute(session, ui_)) return true;  // the menu commands wait for a mended equation
+  std::string path = argument;
+  if (command == ">read") {
+    const bool read = ReadSetupCommand(state_, ui_, path, ProgramSetupPlaces()).read;
+    setupReport_ = (read ? "setup read from " : "no setup read from ") + Utf8FromWindows1252(path);
+  } else {
+    const bool overwrite = command == ">save";
+    const bool saved = SaveSetup(state_, ui_, path, [overwrite](const std::string&) { return overwrite; });
+    setupReport_ = (saved ? "setup saved as " : "setup not saved as ") + Utf8FromWindows1252(path);
+  }
+  return true;
+}
+
+}  // namespace plotvane

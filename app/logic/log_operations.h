@@ -1,0 +1,28 @@
+// The Log-file window: its four choices on OK, and Cancel.
+#pragma once
+
+#include "equations/analysis.h"
+
+namespace plotvane {
+
+// The radio buttons in their order.
+enum LogChoice : int {
+  kLogChoiceEverything = 0,  // "Save all equations"
+  kLogChoiceErrors = 1,      // "Save only errors"
+  kLogChoiceNone = 2,        // "No log-file"
+  kLogChoiceDelete = 3,      // "Delete log-file"
+};
+
+// The choice checked when the window opens, for the current mode.
+int LogChoiceOf(int logMode);
+
+// OK with `choice` checked: the log opened again in its new mode, closed,
+// or deleted. Errors 40 and 41 are the Log-file window's. Returns whether
+// the window closes.
+bool ChooseLog(Session& session, UserInterface& ui, int choice);
+
+// Cancel: nothing changes, but an open log is closed and opened again so
+// that everything written so far is on the disk.
+void CancelLog(Session& session);
+
+}  // namespace plotvane

@@ -1,0 +1,157 @@
+#include "app/logic/setup_operations.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+
+#include "settings/atomic_file.h"
+#include "settings/file_names.h"
+#include "settings/setup_file.h"
+
+#ifndef PLOTVANE_DATA_DIR
+#define PLOTVANE_DATA_DIR "/usr/local/share/plotvane"
+#endif
+
+namespace plotvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+// No setup the reader takes has more than 47 lines of 299 characters.
+constexpr std::size_t kSetupReadLimit = 64 * 1024;
+
+bool ReadFileStart(const std::string& path, std::string& bytes) {
+  std::error_code error;
+  if (!fs::is_regular_file(path, error)) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  bytes.assign(kSetupReadLimit, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  return !in.bad();
+}
+
+std::string InFolder(const std::string& folder, const std::string& path) {
+  return (fs::path(folder) / fs::path(path).filename()).string();
+}
+
+bool SameFaceName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
+
+void ApplySetup(ProgramState& state, const SetupContents& c, SetupRead& result) {
+  Settings& settings = state.session.settings;
+  const Axes before = settings.axes;
+  settings.axes = c.axes;
+  NormalizeAxesOrRestore(settings.axes, before);
+  settings.currentColor = c.color;
+  settings.logMode = c.logMode;
+  settings.numberFormat = c.format;
+  state.buttons = c.buttons;
+  FormulaFont& font = state.font;
+  if (!font.created || !SameFaceName(font.name.View(), c.fontName.View()) || font.height != c.fontHeight ||
+      font.weight != c.fontWeight) {
+    font.name = c.fontName;
+    font.height = c.fontHeight;
+    font.weight = c.fontWeight;
+    font.created = true;
+    result.fontChanged = true;
+  }
+}
+
+}  // namespace
+
+SetupPlaces ProgramSetupPlaces() {
+  SetupPlaces places;
+  std::error_code error;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+  if (!error) places.programFolders.push_back(executable.parent_path().string());
+  places.programFolders.push_back(PLOTVANE_DATA_DIR);
+  return places;
+}
+
+SetupContents CurrentSetup(const ProgramState& state) {
+  const Settings& settings = state.session.settings;
+  SetupContents c;
+  c.fontName = state.font.name;
+  c.fontHeight = state.font.height;
+  c.fontWeight = state.font.weight;
+  c.axes = settings.axes;
+  c.color = settings.currentColor;
+  c.logMode = settings.logMode;
+  c.format = settings.numberFormat;
+  c.buttons = state.buttons;
+  return c;
+}
+
+SetupRead ReadSetup(ProgramState& state, UserInterface& ui, std::string& path, const SetupPlaces& places) {
+  Session& session = state.session;
+  if (session.log.IsOpen()) {
+    session.log.Close();
+    session.settings.logMode = kLogOff;
+  }
+  path = ExistingNameIgnoringCase(WithSetupExtension(path));
+  std::string bytes;
+  bool opened = ReadFileStart(path, bytes);
+  for (std::size_t i = 0; !opened && i < places.programFolders.size(); ++i) {
+    path = ExistingNameIgnoringCase(InFolder(places.programFolders[i], path));
+    opened = ReadFileStart(path, bytes);
+  }
+  SetupRead result;
+  if (!opened) {
+    NormalizeAxes(session.settings.axes);
+    return result;
+  }
+  ui.SetBusy(true);
+  SetupContents contents = CurrentSetup(state);
+  ReadSetupText(bytes, contents);
+  ApplySetup(state, contents, result);
+  if (session.settings.logMode != kLogOff && !session.log.Open()) session.settings.logMode = kLogOff;
+  ui.InvalidateGraph();
+  ui.SetBusy(false);
+  result.read = true;
+  return result;
+}
+
+SetupRead ReadSetupCommand(ProgramState& state, UserInterface& ui, std::string& path, const SetupPlaces& places) {
+  const SetupRead result = ReadSetup(state, ui, path, places);
+  if (!result.read) ReportProblem(ui, kErrCannotReadSetup, path.c_str());
+  return result;
+}
+
+bool SaveSetup(ProgramState& state, UserInterface& ui, std::string& path, const OverwriteQuestion& askOverwrite) {
+  path = ExistingNameIgnoringCase(WithSetupExtension(path));
+  std::error_code error;
+  if (fs::exists(path, error)) {
+    if (FileIsReadOnly(path)) {
+      if (IsStandardSetup(path)) {
+        ReportProblem(ui, kErrStandardProtected);
+      } else {
+        ReportProblem(ui, kErrFileProtected, path.c_str());
+      }
+      return false;
+    }
+    if (!askOverwrite(path)) return false;
+  }
+  const FileWriteResult written = WriteFileAtomically(path, SetupText(SetupName(path), CurrentSetup(state)));
+  switch (written.error) {
+    case FileWriteError::None:
+      return true;
+    case FileWriteError::ReadOnly:
+      ReportProblem(ui, kErrFileProtected, path.c_str());
+      return false;
+    case FileWriteError::CannotCreate:
+      ReportProblem(ui, kErrCannotCreateFile, path.c_str());
+      return false;
+    case FileWriteError::Incomplete:
+      ReportProblem(ui, kErrWriteFailed);
+      return false;
+  }
+  return false;
+}
+
+}  // namespace plotvane

@@ -1,0 +1,36 @@
+#include "app/window/help_file_dialog.h"
+
+#include "app/window/help.h"
+#include "platform/button.h"
+#include "platform/resource_text.h"
+#include "platform/static_text.h"
+
+namespace plotvane {
+namespace {
+
+constexpr int kStrHelpCaption = 771;
+constexpr int kIdPath = 100;
+constexpr int kIdHelp = 3;
+
+}  // namespace
+
+THelpFileDialog::THelpFileDialog(TWindow* parent, FileDialogMode mode, std::string& path, int helpTopic,
+                                 std::string caption)
+    : TFileDialog(parent, mode, path, std::move(caption), ResourceText(kStrHelpCaption)) {
+  OnClicked(kHelpButtonId, [this, helpTopic] { ShowHelpTopic(helpTopic, this); });
+}
+
+TOverwriteDialog::TOverwriteDialog(TWindow* parent, std::string caption, int helpTopic, const std::string& path)
+    : TDialog(parent, std::move(caption)) {
+  MoveWindow(150, 120, 420, 170);
+  new TStatic(this, 0, "The file:", 20, 12, 380, 20);
+  new TStatic(this, kIdPath, path, 20, 36, 380, 20);
+  new TStatic(this, 0, "already exists.", 20, 60, 380, 20);
+  new TStatic(this, 0, "Overwrite?", 20, 84, 380, 20);
+  new TButton(this, kYes, "Yes", 20, 118, 100, 30, true);
+  new TButton(this, kNo, "No", 160, 118, 100, 30);
+  new TButton(this, kIdHelp, ResourceText(kStrHelpCaption), 300, 118, 100, 30);
+  OnClicked(kIdHelp, [this, helpTopic] { ShowHelpTopic(helpTopic, this); });
+}
+
+}  // namespace plotvane

@@ -1,0 +1,34 @@
+// TLogFileWindow: the four choices of the log, with OK, Cancel and Help.
+#pragma once
+
+#include <array>
+
+#include "app/window/tool_window.h"
+#include "platform/button.h"
+#include "platform/radio_button.h"
+
+namespace plotvane {
+
+class TLogFileWindow final : public TToolWindow {
+ public:
+  explicit TLogFileWindow(TGraphWindow& main);
+
+  // "Save all equations", "Save only errors", "No log-file", "Delete log-file".
+  TRadioButton& Choice(int i) { return *choices_.at(i); }
+  TButton& OkButton() { return *ok_; }
+  TButton& CancelButton() { return *cancel_; }
+
+ protected:
+  void SetupWindow() override;
+  TWindow* FocusAfterErrorControl() override { return ok_; }
+
+ private:
+  void Ok();
+  void Cancel();
+
+  std::array<TRadioButton*, 4> choices_{};
+  TButton* ok_ = nullptr;
+  TButton* cancel_ = nullptr;
+};
+
+}  // namespace plotvane

@@ -1,0 +1,89 @@
+// The log file: its entries byte for byte, a log that cannot be written,
+// and the Log-file window's choices.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "app/logic/log_operations.h"
+#include "tests/core/file_fixture.h"
+#include "tests/core/program_fixture.h"
+
+namespace plotvane::testing {
+namespace {
+
+class LogFileTest : public ProgramTest {
+ protected:
+  LogFileTest() { session().log.SetPath(LogPath()); }
+  std::string LogPath() const { return (folder / "TARVO.LOG").string(); }
+  void Choose(int choice) { ASSERT_TRUE(ChooseLog(session(), ui, choice)); }
+
+  TestFolder folder{"log"};
+};
+
+TEST_F(LogFileTest, EverythingModeKeepsEquationsAndTheirResults) {
+  Choose(kLogChoiceEverything);
+  Enter("y = 2 * x");
+  Enter("a = 1, b = 2");
+  Enter("", "3 + 4");
+  Enter("y = 2 3");
+  session().log.Close();
+  EXPECT_EQ(Read(LogPath()),
+            "\r\n\r\n\r\ny = 2 * x"
+            "\r\n\r\n\r\na = 1, b = 2\r\na = 1\r\nb = 2"
+            "\r\n\r\n\r\n3 + 4\r\ny = 7"
+            "\r\n\r\n\r\ny = 2 3\r\nError number 19");
+}
+
+TEST_F(LogFileTest, ErrorsModeKeepsOnlyTheFailingEquations) {
+  Choose(kLogChoiceErrors);
+  Enter("y = x");
+  Enter("y = 2 3", "b = 1");
+  session().log.Close();
+  EXPECT_EQ(Read(LogPath()), "\r\n\r\n\r\nError number 19\r\ny = 2 3\r\nb = 1");
+}
+
+TEST_F(LogFileTest, ALogThatCannotBeWrittenIsSwitchedOffWithError40) {
+  session().log.SetPath("/dev/full");
+  Choose(kLogChoiceEverything);
+  Enter("y = x");
+  EXPECT_EQ(Error(), kErrCannotWriteLog);
+  EXPECT_EQ(session().settings.logMode, kLogOff);
+  EXPECT_FALSE(session().log.IsOpen());
+  EXPECT_EQ(Curves().count, 1);  // the curve itself is drawn
+
+  session().log.SetPath((folder / "no" / "TARVO.LOG").string());
+  ui.CloseErrorWindow();
+  EXPECT_FALSE(ChooseLog(session(), ui, kLogChoiceErrors));
+  EXPECT_EQ(Error(), kErrCannotWriteLog);
+  EXPECT_EQ(ui.shownOwner, kLogFileWindow);
+  EXPECT_EQ(session().settings.logMode, kLogOff);
+}
+
+TEST_F(LogFileTest, CancelLeavesTheLogCompleteOnTheDisk) {
+  Choose(kLogChoiceEverything);
+  Enter("y = x");
+  CancelLog(session());
+  EXPECT_EQ(session().settings.logMode, kLogEverything);
+  EXPECT_TRUE(session().log.IsOpen());
+  EXPECT_EQ(Read(LogPath()), "\r\n\r\n\r\ny = x");
+  EXPECT_EQ(LogChoiceOf(session().settings.logMode), kLogChoiceEverything);
+}
+
+TEST_F(LogFileTest, DeleteRemovesTheLogAndRefusesAProtectedOne) {
+  Choose(kLogChoiceDelete);  // no log yet: closes silently
+  EXPECT_EQ(Error(), 0);
+  Choose(kLogChoiceErrors);
+  Enter("y = (");
+  Choose(kLogChoiceDelete);
+  EXPECT_FALSE(fs::exists(LogPath()));
+  EXPECT_EQ(session().settings.logMode, kLogOff);
+
+  Put(LogPath(), "kept");
+  ::chmod(LogPath().c_str(), 0444);
+  EXPECT_FALSE(ChooseLog(session(), ui, kLogChoiceDelete));
+  EXPECT_EQ(Error(), kErrCannotDeleteLog);
+  EXPECT_EQ(Read(LogPath()), "kept");
+}
+
+}  // namespace
+}  // namespace plotvane::testing

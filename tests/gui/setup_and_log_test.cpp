@@ -1,0 +1,129 @@
+// Read setup, Save setup and the Log-file window, through their dialogs.
+#include <QFileDialog>
+
+#include <filesystem>
+#include <memory>
+#include <fstream>
+#include <sstream>
+
+#include "app/window/commands.h"
+#include "app/window/log_file_window.h"
+#include "main_window_fixture.h"
+
+namespace plotvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SetupAndLogTest : public MainWindowTest {
+ protected:
+  SetupAndLogTest() {
+    folder = fs::path(::testing::TempDir()) / ("plotvane_gui_setup_" + std::to_string(::getpid()) + "_" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+  }
+  ~SetupAndLogTest() override { fs::remove_all(folder); }
+
+  // Answers the next file dialog with `path`, as typing it and OK do; then,
+  // when `button` is given, presses that button of the box that follows.
+  // One timer does both in turn, so that neither answer meets the other box.
+  void AnswerFileDialog(const std::string& path, const std::string& button = "") {
+    auto* timer = new QTimer;
+    auto fileAnswered = std::make_shared<bool>(false);
+    QObject::connect(timer, &QTimer::timeout, [timer, path, button, fileAnswered] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isVisible()) return;
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      if (!*fileAnswered) {
+        if (!dialog) return;
+        *fileAnswered = true;
+        if (button.empty()) {
+          timer->stop();
+          timer->deleteLater();
+        }
+        dialog->selectFile(QString::fromStdString(path));
+        QMetaObject::invokeMethod(dialog, "accept");
+        return;
+      }
+      if (dialog) return;  // still closing
+      timer->stop();
+      timer->deleteLater();
+      for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
+        if (b->text().toStdString() == button) {
+          b->click();
+          return;
+        }
+      }
+      ADD_FAILURE() << "no button " << button;
+      modal->close();
+    });
+    timer->start(10);
+  }
+  static std::string Contents(const fs::path& path) {
+    std::stringstream s;
+    s << std::ifstream(path, std::ios::binary).rdbuf();
+    return s.str();
+  }
+
+  fs::path folder;
+};
+
+TEST_F(SetupAndLogTest, SaveAsksBeforeOverwritingAndReadBringsTheButtonsBack) {
+  const fs::path file = folder / "lesson.tvo";
+  AnswerFileDialog((folder / "lesson").string());
+  Window().DispatchCommand(kCmdSaveSetup);
+  ASSERT_TRUE(fs::exists(file));
+  const std::string first = Contents(file);
+
+  State().settings.currentColor = 5;
+  AnswerFileDialog(file.string(), "No");  // and No to the overwrite question
+  Window().DispatchCommand(kCmdSaveSetup);
+  EXPECT_EQ(Contents(file), first);
+
+  app.State().buttons.count = 0;
+  app.State().buttons.entries = {};
+  Window().RebuildFormulaButton(0);
+  ASSERT_EQ(Window().FormulaButton(0), nullptr);
+  AnswerFileDialog(file.string());
+  Window().DispatchCommand(kCmdReadSetup);
+  ASSERT_NE(Window().FormulaButton(0), nullptr);
+  EXPECT_EQ(Window().FormulaButton(0)->GetCaption(), "Line");
+  EXPECT_EQ(State().settings.currentColor, 0);
+}
+
+// The dialog only takes existing files, but the setup read is always the
+// ".tvo" of the name chosen.
+TEST_F(SetupAndLogTest, AFileThatCannotBeReadIsError50) {
+  std::ofstream(folder / "notes") << "not a setup";
+  AnswerFileDialog((folder / "notes").string());
+  Window().DispatchCommand(kCmdReadSetup);
+  ASSERT_NE(Window().ErrorWindow(), nullptr);
+  EXPECT_EQ(Window().ErrorWindow()->Code(), 50);
+}
+
+TEST_F(SetupAndLogTest, TheLogFileWindowShowsTheModeAndSwitchesTheLog) {
+  State().log.SetPath((folder / "TARVO.LOG").string());
+  Window().DispatchCommand(kCmdLogFile);
+  auto* log = static_cast<TLogFileWindow*>(Window().ToolWindow(kLogFileWindow));
+  ASSERT_NE(log, nullptr);
+  EXPECT_EQ(log->GetCaption(), "Log-file");
+  EXPECT_TRUE(log->Choice(2).GetCheck());  // "No log-file"
+  static_cast<QAbstractButton*>(log->Choice(0).Widget())->click();
+  log->OkButton().Click();
+  EXPECT_EQ(Window().ToolWindow(kLogFileWindow), nullptr);
+  EXPECT_EQ(State().settings.logMode, kLogEverything);
+
+  TypeInto(kEquationField1, "y = 2 * x");
+  Press(Qt::Key_Return);
+  Window().DispatchCommand(kCmdLogFile);
+  log = static_cast<TLogFileWindow*>(Window().ToolWindow(kLogFileWindow));
+  ASSERT_NE(log, nullptr);
+  EXPECT_TRUE(log->Choice(0).GetCheck());
+  log->CancelButton().Click();  // the log is flushed, the mode stays
+  EXPECT_EQ(State().settings.logMode, kLogEverything);
+  EXPECT_EQ(Contents(folder / "TARVO.LOG"), "\r\n\r\n\r\ny = 2 * x");
+}
+
+}  // namespace
+}  // namespace plotvane::testing
