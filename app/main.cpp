@@ -9,6 +9,7 @@
 #include "app/calc/calc_session.h"
 #ifdef PLOTVANE_HAVE_GUI
 #include "app/window/graph_app.h"
+#include "platform/graph_export.h"
 #include "platform/printers.h"
 #endif
 
@@ -20,6 +21,9 @@ void PrintUsage(std::ostream& out) {
          "                                the calculator in the terminal: every line is one\n"
          "                                Enter; a tab separates the two equation fields;\n"
          "                                --json writes one JSON object per line\n"
+         "       plotvane --export FILE [LINE...]\n"
+         "                                the lines as --calc takes them, then the graph\n"
+         "                                into FILE (.bmp, .wmf, .png, .svg or .pdf)\n"
          "       plotvane --help          this text\n";
 }
 
@@ -34,14 +38,18 @@ int main(int argc, char** argv) {
     PrintUsage(std::cout);
     return 0;
   }
-  if (!args.empty() && args[0] == "--calc") {
+  if (!args.empty() && (args[0] == "--calc" || args[0] == "--export")) {
+    const bool exporting = args[0] == "--export";
     args.erase(args.begin());
+    plotvane::CalcDevices devices;
 #ifdef PLOTVANE_HAVE_GUI
-    plotvane::OffscreenPdfPrinting pdf;  // >print; needs no display
-    return plotvane::RunCalculator(args, std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0, &pdf);
-#else
-    return plotvane::RunCalculator(args, std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0);
+    // >print and the pictures of >export; they need no display.
+    plotvane::OffscreenPdfPrinting pdf;
+    plotvane::QtGraphPictures pictures;
+    devices = {&pdf, &pictures};
 #endif
+    if (exporting) return plotvane::RunExporter(args, std::cout, std::cerr, devices);
+    return plotvane::RunCalculator(args, std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0, devices);
   }
 #ifdef PLOTVANE_HAVE_GUI
   // Qt's own options (-platform, -style, ...) are the window's business.

@@ -38,9 +38,10 @@ void NormalizeAxis(float& from, float& to, float& step) {
   const double power = std::pow(10.0, std::floor(std::log10(size)) - 1);
   const unsigned n = static_cast<std::uint16_t>(RoundToInt16(static_cast<float>(size / power)));
   step = static_cast<float>(StepMultiplier(n, throughZero) * power);
-  // A tolerance of a thousandth of a step keeps whole multiples in place.
-  from = static_cast<float>(std::floor(static_cast<double>(from) / step + 0.001) * step);
-  to = static_cast<float>(std::ceil(static_cast<double>(to) / step - 0.001) * step);
+  // A tolerance of a thousandth of a step keeps whole multiples in place;
+  // adding zero turns a limit of -0 into 0.
+  from = static_cast<float>(std::floor(static_cast<double>(from) / step + 0.001) * step) + 0.0f;
+  to = static_cast<float>(std::ceil(static_cast<double>(to) / step - 0.001) * step) + 0.0f;
 }
 
 namespace {

@@ -175,6 +175,11 @@ FileBytes GraphPdf(Session& session, PrintedEquations printed) {
   return BytesOf(data);
 }
 
+std::vector<std::uint8_t> QtGraphPictures::Draw(GraphFileFormat format, Session& session, PrintedEquations printed) {
+  application_.Ensure();
+  return GraphFile(format, session, printed);
+}
+
 FileBytes GraphFile(GraphFileFormat format, Session& session, PrintedEquations printed) {
   switch (format) {
     case GraphFileFormat::Bmp:

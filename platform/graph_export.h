@@ -10,6 +10,8 @@
 
 #include "equations/analysis.h"
 #include "graph/export_pictures.h"
+#include "graph/graph_pictures.h"
+#include "platform/offscreen_application.h"
 #include "graph/plot.h"
 #include "settings/atomic_file.h"
 
@@ -33,6 +35,16 @@ FileBytes GraphSvg(Session& session, PrintedEquations printed = {});
 FileBytes GraphPdf(Session& session, PrintedEquations printed = {});
 
 FileBytes GraphFile(GraphFileFormat format, Session& session, PrintedEquations printed = {});
+
+// The pictures for the core's export: on the window's application, or on
+// an offscreen one made at the first drawing for the faces without windows.
+class QtGraphPictures final : public GraphPictures {
+ public:
+  std::vector<std::uint8_t> Draw(GraphFileFormat format, Session& session, PrintedEquations printed) override;
+
+ private:
+  OffscreenApplication application_;
+};
 
 // Draws the picture and writes it whole through a temporary file.
 FileWriteResult WriteGraphFile(const std::string& path, GraphFileFormat format, Session& session,

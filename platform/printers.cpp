@@ -190,20 +190,8 @@ void ShowPrinterSetup(PrinterDriver driver, const std::string& device, const std
   if (dialog.exec() == QDialog::Accepted) ChosenLayouts()[key] = printer.pageLayout();
 }
 
-struct OffscreenPdfPrinting::Application {
-  int argc = 3;
-  char name[9] = "plotvane";
-  char option[10] = "-platform";
-  char platform[10] = "offscreen";
-  char* argv[4] = {name, option, platform, nullptr};
-  QGuiApplication application{argc, argv};
-};
-
-OffscreenPdfPrinting::OffscreenPdfPrinting() = default;
-OffscreenPdfPrinting::~OffscreenPdfPrinting() = default;
-
 std::unique_ptr<PrinterDevice> OffscreenPdfPrinting::OpenPdfPrinter(const std::string& path) {
-  if (!QGuiApplication::instance()) application_ = std::make_unique<Application>();
+  application_.Ensure();
   return OpenPdfFilePrinter(path);
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/offscreen_application.h"
 #include "printing/pdf_printer.h"
 #include "printing/print_job.h"
 #include "printing/printer_devices.h"
@@ -44,13 +45,10 @@ void ShowPrinterSetup(PrinterDriver driver, const std::string& device, const std
 // one on the offscreen platform when none exists; no display is needed.
 class OffscreenPdfPrinting final : public PdfPrinterFactory {
  public:
-  OffscreenPdfPrinting();
-  ~OffscreenPdfPrinting() override;
   std::unique_ptr<PrinterDevice> OpenPdfPrinter(const std::string& path) override;
 
  private:
-  struct Application;
-  std::unique_ptr<Application> application_;
+  OffscreenApplication application_;
 };
 
 }  // namespace plotvane

@@ -41,6 +41,9 @@ enum HelpTopic : int {
   kHelpExportImageToBmpFile = 116,
   kHelpExportResultToClipboard = 120,
   kHelpOverwrite = 124,
+  kHelpExportImageToPngFile = 128,
+  kHelpExportImageToSvgFile = 132,
+  kHelpExportImageToPdfFile = 136,
 };
 
 // String numbers and limits of the help texts.

@@ -33,11 +33,12 @@ std::size_t NameStart(std::string_view path) {
 
 }  // namespace
 
-std::string WithSetupExtension(std::string_view path) {
+std::string WithExtension(std::string_view path, std::string_view extension) {
   const std::size_t start = NameStart(path);
   const std::size_t dot = path.find_last_of('.');
-  const std::string_view stem = dot != std::string_view::npos && dot > start ? path.substr(0, dot) : path;
-  return std::string(stem) + ".tvo";
+  const bool hasExtension = dot != std::string_view::npos && dot > start;
+  if (hasExtension && EqualIgnoringCase(path.substr(dot), extension)) return std::string(path);
+  return std::string(hasExtension ? path.substr(0, dot) : path) + std::string(extension);
 }
 
 std::string SetupName(std::string_view path) {

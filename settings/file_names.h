@@ -8,8 +8,11 @@
 
 namespace plotvane {
 
-// The path with its extension replaced by (or completed with) ".tvo".
-std::string WithSetupExtension(std::string_view path);
+// The path with its extension replaced by (or completed with)
+// `extension` (".tvo"); an extension that differs only in case stays as
+// it was typed.
+std::string WithExtension(std::string_view path, std::string_view extension);
+inline std::string WithSetupExtension(std::string_view path) { return WithExtension(path, ".tvo"); }
 
 // The file name without folder and extension.
 std::string SetupName(std::string_view path);

@@ -136,6 +136,10 @@ std::string CalcSession::PlainState() const {
     }
     case Shown::Setup:
       return setupReport_ + "\n";
+    case Shown::Export:
+      return exportReport_ + "\n";
+    case Shown::Clipboard:
+      return "clipboard: " + Utf8FromWindows1252(clipboard_) + "\n";
     case Shown::Log: {
       static const char* const kModes[] = {"no log-file", "save only errors", "save all equations"};
       const int mode = settings.logMode;
@@ -165,6 +169,9 @@ std::string CalcSession::JsonReport() const {
            ", \"y\": " + JsonNumber(mark.y) + "}";
   }
   if (boxShown_) out += ", \"box\": " + JsonString(Utf8FromWindows1252(ui.messageText));
+  if (shown_ == Shown::Clipboard && !ui.errorWindowOpen) {
+    out += ", \"clipboard\": " + JsonString(Utf8FromWindows1252(clipboard_));
+  }
   out += JsonState();
   if (ui.errorWindowOpen) out += JsonError();
   return out + "}\n";

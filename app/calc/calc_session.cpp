@@ -25,7 +25,7 @@ constexpr int kCharWidth = 8, kCharHeight = 16;
 }  // namespace
 
 // The standard configuration is read at the start, silently when there is none.
-CalcSession::CalcSession(CalcOutput output, PdfPrinterFactory* pdf) : output_(output), pdf_(pdf) {
+CalcSession::CalcSession(CalcOutput output, CalcDevices devices) : output_(output), devices_(devices) {
   StartProgram(state_);
   std::string path = kStandardSetup;
   ReadSetup(state_, ui_, path, ProgramSetupPlaces());
@@ -50,7 +50,7 @@ std::string CalcSession::Enter(const std::string& line) {
   } else if (IsCommand(text, ">click")) {
     if (!Click(text.substr(6), problem)) return Rejected(problem);
   } else if (IsCommand(text, ">print")) {
-    if (!PrintLine(state_, ui_, pdf_, text.substr(6), problem)) return Rejected(problem);
+    if (!PrintLine(state_, ui_, devices_.pdf, text.substr(6), problem)) return Rejected(problem);
   } else if (!text.empty() && text[0] == '>') {
     if (!ToolLine(text, problem)) return Rejected(problem);
   } else {
@@ -103,7 +103,7 @@ std::string CalcSession::Rejected(const std::string& problem) const {
 }
 
 int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                  std::ostream& err, bool interactive, PdfPrinterFactory* pdf) {
+                  std::ostream& err, bool interactive, CalcDevices devices) {
   CalcOutput output = CalcOutput::Plain;
   std::vector<std::string> lines;
   bool options = true;
@@ -121,7 +121,7 @@ int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::o
     }
   }
 
-  CalcSession calc(output, pdf);
+  CalcSession calc(output, devices);
   if (!lines.empty()) {
     for (const std::string& line : lines) out << calc.Enter(line);
     return 0;

@@ -10,16 +10,24 @@
 
 #include "app/logic/program_state.h"
 #include "language/plain_user_interface.h"
+#include "graph/graph_pictures.h"
 #include "printing/pdf_printer.h"
 
 namespace plotvane {
 
 enum class CalcOutput { Plain, Json };
 
+// What the calculator draws with besides the core: the PDF printer of
+// >print and the pictures of >export (the metafile needs neither). Without
+// them those lines are refused.
+struct CalcDevices {
+  PdfPrinterFactory* pdf = nullptr;
+  GraphPictures* pictures = nullptr;
+};
+
 class CalcSession {
  public:
-  // `pdf` is the PDF printer of >print; without it >print is refused.
-  explicit CalcSession(CalcOutput output, PdfPrinterFactory* pdf = nullptr);
+  explicit CalcSession(CalcOutput output, CalcDevices devices = {});
 
   // Takes one UTF-8 input line and returns what to print, ending in a
   // newline. The line is TEXT or TEXT1 <tab> TEXT2 for the equation fields,
@@ -34,7 +42,7 @@ class CalcSession {
 
  private:
   // What the plain output of a line shows besides an error.
-  enum class Shown { Fields, Axes, Colors, Buttons, Decimals, Window, Setup, Log };
+  enum class Shown { Fields, Axes, Colors, Buttons, Decimals, Window, Setup, Log, Export, Clipboard };
 
   void EnterEquations(const std::string& text);
   void EnterValue(int field, const std::string& text);
@@ -46,6 +54,8 @@ class CalcSession {
   bool ColorsLine(const std::string& command, const std::string& arguments, std::string& problem);
   bool ButtonsLine(const std::string& command, const std::string& arguments, std::string& problem);
   bool DecimalsLine(const std::string& command, const std::string& arguments, std::string& problem);
+  // >export FILE and >copy result.
+  bool ExportLine(const std::string& command, const std::string& arguments, std::string& problem);
   // >read, >save, >save-keep, >log and >log-cancel.
   bool FileLine(const std::string& command, const std::string& arguments, std::string& problem);
   // Opens `window` as its menu command does, closing another one first;
@@ -66,7 +76,7 @@ class CalcSession {
   std::string JsonError() const;
 
   CalcOutput output_;
-  PdfPrinterFactory* pdf_;
+  CalcDevices devices_;
   ProgramState state_;
   PlainUserInterface ui_;
   // The fields of the tool windows.
@@ -78,10 +88,17 @@ class CalcSession {
   bool boxShown_ = false;
   Shown shown_ = Shown::Fields;
   std::string setupReport_;  // what the last >read or >save did
+  std::string exportReport_;  // what the last >export did
+  std::string clipboard_;     // the text >copy result put on the clipboard
 };
 
 // `plotvane --calc [options] [lines...]`. Returns the exit status.
 int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
-                  std::ostream& err, bool interactive, PdfPrinterFactory* pdf = nullptr);
+                  std::ostream& err, bool interactive, CalcDevices devices = {});
+
+// `plotvane --export FILE [LINE...]`: the lines as the calculator takes
+// them, then the graph into FILE in the format of its extension. Returns 0,
+// or 1 after printing the error (2 for a wrong command line).
+int RunExporter(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, CalcDevices devices);
 
 }  // namespace plotvane

@@ -66,6 +66,7 @@ bool CalcSession::ToolLine(const std::string& line, std::string& problem) {
     return ButtonsLine(command, arguments, problem);
   }
   if (command == ">decimals" || command == ">decimals-cancel") return DecimalsLine(command, arguments, problem);
+  if (command == ">export" || command == ">copy") return ExportLine(command, arguments, problem);
   if (command == ">read" || command == ">save" || command == ">save-keep" || command == ">log" ||
       command == ">log-cancel") {
     return FileLine(command, arguments, problem);
@@ -82,8 +83,8 @@ bool CalcSession::ToolLine(const std::string& line, std::string& problem) {
   // The word as the program reads it, so that no broken UTF-8 is echoed.
   problem = "unknown line " + Utf8FromWindows1252(Windows1252FromUtf8(command)) +
             ": the lines are >x, >y, >click, >axes, >axis, >step, >auto, >regret, >color, >freeze, >delete, "
-            ">button, >unbutton, >press, >decimals, >decimals-cancel, >close, >read, >save, >save-keep, >log "
-            "and >log-cancel";
+            ">button, >unbutton, >press, >decimals, >decimals-cancel, >close, >read, >save, >save-keep, >log, "
+            ">log-cancel, >export, >copy and >print";
   return false;
 }
 

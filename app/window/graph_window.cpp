@@ -10,6 +10,7 @@
 #include "app/window/debug_info.h"
 #include "app/window/decimals_window.h"
 #include "app/window/exit_dialog.h"
+#include "app/window/export_dialog.h"
 #include "app/window/help.h"
 #include "app/window/help_file_dialog.h"
 #include "app/window/log_file_window.h"
@@ -115,6 +116,7 @@ void TGraphWindow::MapCommands() {
   OnCommand(kCmdPrint, [this] { PrintGraph(*this); });
   OnCommand(kCmdLogFile, [this] { OpenTool(kLogFileWindow); });
   OnCommand(kCmdReadSetup, [this] { ReadSetupFile(); });
+  OnCommand(kCmdExport, [this] { Export(); });
   OnCommand(kCmdSaveSetup, [this] { SaveSetupFile(); });
   for (int command : {kCmdHelpHowToMakeACurve, kCmdHelpSeveralCurves, kCmdHelpHowToFindXAndY,
                       kCmdHelpHowToSolveEquations, kCmdHelpArithmeticSigns, kCmdHelpMathematicalFunctions,
@@ -264,7 +266,13 @@ void TGraphWindow::ShowDebugBox() {
   MessageBox(this, DebugInformationText(), "Debug information");
 }
 
-// --- setup files --------------------------------------------------------------
+// --- export and setup files -------------------------------------------------
+
+void TGraphWindow::Export() {
+  if (Recompute(state_.session, *this)) return;
+  TExportDialog dialog(*this, pictures_);
+  GetApplication().ExecDialog(dialog);
+}
 
 void TGraphWindow::ReadSetupFile() {
   if (Recompute(state_.session, *this)) return;
@@ -331,6 +339,8 @@ void TGraphWindow::ShowErrorWindow(int code, const char* text, int owner) {
   TToolWindow* tool = owner > kMainWindow && owner < kToolWindowCount ? tools_[owner] : nullptr;
   if (tool) {
     errorWindow_ = new TErrorWindow(tool, *tool, code, text ? text : "");
+  } else if (owner == kExportDialog && dialogOwner_) {
+    errorWindow_ = new TErrorWindow(dialogOwner_, *dialogHost_, code, text ? text : "");
   } else {
     errorWindow_ = new TErrorWindow(this, *this, code, text ? text : "");
   }

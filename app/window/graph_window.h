@@ -14,6 +14,7 @@
 #include "equations/analysis.h"
 #include "graph/plot.h"
 #include "platform/button.h"
+#include "platform/graph_export.h"
 #include "platform/window.h"
 #include "settings/button_slots.h"
 
@@ -54,6 +55,12 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   // Closes the explanation window if `owner` owns it.
   void CloseErrorWindowOf(const TWindow* owner);
   void ForgetErrorWindow() { errorWindow_ = nullptr; }
+  // The modal dialog that owns the explanations of its errors while it
+  // runs (kExportDialog), or null.
+  void SetDialogOwner(TWindow* dialog, ErrorWindowOwner* host) {
+    dialogOwner_ = dialog;
+    dialogHost_ = host;
+  }
   // Gives a field the formula font, once a setup has made one.
   void ApplyFormulaFont(TWindow& field) const;
   // Makes (or removes) the button of a slot after the slots changed.
@@ -82,6 +89,7 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   void ClearFocusedField();
   void ShowDebugBox();
   void AskExit();
+  void Export();
   void ReadSetupFile();
   void SaveSetupFile();
   // After a setup was read: every formula button and the font of the fields.
@@ -95,6 +103,9 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   std::array<TWindow*, kFocusRingSize> focusRing_{};
   TErrorWindow* errorWindow_ = nullptr;
   std::array<TToolWindow*, kToolWindowCount> tools_{};
+  TWindow* dialogOwner_ = nullptr;
+  ErrorWindowOwner* dialogHost_ = nullptr;
+  QtGraphPictures pictures_;
   DesignScale scale_;
   SurfaceRect graphFrame_;
   bool closing_ = false;

@@ -6,23 +6,17 @@
 namespace plotvane {
 namespace {
 
-// Items whose windows the program does not have yet are shown greyed.
-TMenuItem Item(const char* text, int command, bool enabled = true) {
-  TMenuItem item{text, command, {}};
-  item.enabled = enabled;
-  return item;
-}
+TMenuItem Item(const char* text, int command) { return TMenuItem{text, command, {}}; }
 
 TMenuItem Popup(const char* text, std::vector<TMenuItem> items) { return TMenuItem{text, 0, std::move(items)}; }
 
 }  // namespace
 
 std::vector<TMenuItem> MainMenu() {
-  constexpr bool kNotYet = false;
   return {
       Popup("&File  ", {Item("Read setup", kCmdReadSetup), Item("Save setup", kCmdSaveSetup),
                         TMenuItem::Separator(), Item("Log-file", kCmdLogFile), TMenuItem::Separator(),
-                        Item("Print", kCmdPrint), Item("Export", kCmdExport, kNotYet),
+                        Item("Print", kCmdPrint), Item("Export", kCmdExport),
                         TMenuItem::Separator(), Item("E&xit", kCmdExit)}),
       Popup("&Define  ", {Item("Decimals", kCmdDecimals), Item("Buttons", kCmdButtons)}),
       Item("&Axes  ", kCmdAxes),

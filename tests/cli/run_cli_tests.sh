@@ -220,6 +220,18 @@ Cannot print." "$("$plotvane" --calc "y = x" ">print $tmp/no/such/folder/graph.p
 check "print needs a PDF file name" "usage: >print FILE.pdf [SIZE]  (SIZE: the side of the printed square in millimeters, 10 up to what the page allows; 0 the largest)" \
   "$("$plotvane" --calc ">print 150" 2>/dev/null)"
 
+# Export: the command line writes the graph in the format of the file's
+# extension, or says why not and exits 1; >copy result gives the clipboard text.
+"$plotvane" --export "$tmp/graph.wmf" "y = x ^ 2" >"$tmp/out" 2>"$tmp/err"
+check "export status" "0" "$?"
+check "export report" "exported to $tmp/graph.wmf" "$(cat "$tmp/out")"
+check "export writes a disk metafile" "0200" "$(od -An -tx1 -N2 "$tmp/graph.wmf" | tr -d ' ')"
+"$plotvane" --export "$tmp/none.bmp" "a = 1" >"$tmp/out" 2>"$tmp/err"
+check "export without a curve: status" "1" "$?"
+check "export without a curve: message" "There is no curve to export." "$(head -n 1 "$tmp/err")"
+check "copy result" '"clipboard": "1,5;  2"' \
+  "$("$plotvane" --calc --json "a = 1.5, b = 2" ">copy result" | tail -n 1 | grep -o '"clipboard": "[^"]*"')"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
   exit 1

@@ -50,6 +50,9 @@ const std::vector<TopicRow>& AllTopics() {
       {kHelpExportImageToBmpFile, 628, 630, "Export Image to BMP file:"},
       {kHelpExportResultToClipboard, 632, 634, "Export Result to clipboard:"},
       {kHelpOverwrite, 636, 637, "There is already a file with the name you have chosen."},
+      {kHelpExportImageToPngFile, 640, 642, "Export Image to PNG file:"},
+      {kHelpExportImageToSvgFile, 644, 646, "Export Image to SVG file:"},
+      {kHelpExportImageToPdfFile, 648, 650, "Export Image to PDF file:"},
   };
   return rows;
 }

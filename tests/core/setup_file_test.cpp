@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "T\n\"\"\n22 500\n-1 1 -1 1\n2\n0\n5 0 1 1\nButton number 1:\n\n\"" + std::string(250, 'n') +
                          "\"\n\"" + std::string(250, 'y') + "\"\n\"\"",
                      -1, 1, 2, 5, 1, "nnnnnnnnnnnnnnnnnnn"},
-        HandMadeCase{"binary garbage", std::string("\x00\xff\x7f\"\r\x01\n\n\n\x80\x81,,,\n\"\"\"\n", 22) + std::string(40, '\0'),
+        HandMadeCase{"binary garbage", std::string("\x00\xff\x7f\"\r\x01\n\n\n\x80\x81,,,\n\"\"\"\n", 19) + std::string(40, '\0'),
                      -10, 10, 0, 5, 0, ""}));
 
 class SetupCommandTest : public ProgramTest {

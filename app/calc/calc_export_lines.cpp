@@ -1,0 +1,71 @@
+// The lines of the Export dialog: the graph into a file of the format its
+// extension names, and the last results on the clipboard. And the command
+// line's export: lines as the calculator takes them, then the file.
+#include <ostream>
+
+#include "app/calc/calc_session.h"
+#include "app/logic/export_operations.h"
+#include "language/windows1252.h"
+
+namespace plotvane {
+namespace {
+
+const char kExportUsage[] = "usage: >export FILE (FILE ending in .bmp, .wmf, .png, .svg or .pdf), >copy result";
+
+}  // namespace
+
+bool CalcSession::ExportLine(const std::string& command, const std::string& arguments, std::string& problem) {
+  const std::string text = Windows1252FromUtf8(arguments);
+  const std::size_t start = text.find_first_not_of(' ');
+  const std::string argument = start == std::string::npos ? std::string() : text.substr(start);
+  if (command == ">copy") {
+    if (argument != "result") {
+      problem = kExportUsage;
+      return false;
+    }
+    shown_ = Shown::Clipboard;
+    clipboard_.clear();
+    if (Recompute(state_.session, ui_)) return true;  // the dialog waits for a mended equation
+    if (const std::optional<std::string> result = ResultForClipboard(state_, ui_, kMainWindow)) clipboard_ = *result;
+    return true;
+  }
+  GraphFileFormat format;
+  if (argument.empty() || !GraphFileFormatOf(argument, format)) {
+    problem = kExportUsage;
+    return false;
+  }
+  if (!devices_.pictures && format != GraphFileFormat::Wmf) {
+    problem = "this calculator has no painter for " + Utf8FromWindows1252(argument) + ": only .wmf can be exported";
+    return false;
+  }
+  shown_ = Shown::Export;
+  exportReport_.clear();
+  if (Recompute(state_.session, ui_)) return true;
+  std::string path = argument;
+  GraphPictures* pictures = devices_.pictures;
+  struct NoPictures final : GraphPictures {
+    std::vector<std::uint8_t> Draw(GraphFileFormat, Session&, PrintedEquations) override { return {}; }
+  } none;
+  const bool written = ExportGraphFile(state_, ui_, path, format, pictures ? *pictures : none,
+                                       [](const std::string&) { return true; }, kMainWindow);
+  exportReport_ = (written ? "exported to " : "not exported to ") + Utf8FromWindows1252(path);
+  return true;
+}
+
+int RunExporter(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, CalcDevices devices) {
+  if (args.empty() || args[0].rfind("--", 0) == 0) {
+    err << "usage: plotvane --export FILE [LINE...]\n";
+    return 2;
+  }
+  CalcSession calc(CalcOutput::Plain, devices);
+  for (std::size_t i = 1; i < args.size(); ++i) calc.Enter(args[i]);
+  const std::string answer = calc.Enter(">export " + args[0]);
+  if (calc.ui().errorWindowOpen || answer.rfind("exported to ", 0) != 0) {
+    err << answer;
+    return 1;
+  }
+  out << answer;
+  return 0;
+}
+
+}  // namespace plotvane
