@@ -17,6 +17,13 @@
 // draw Rectangle(l, t, r, b) as drawRect(l, t, r - l, b - t), which covers
 // columns l .. r and rows t .. b with a 1-unit pen, and map SaveState and
 // RestoreState to save() and restore().
+//
+// A smooth surface (Smooth() true) draws for today's screens and paper
+// instead: antialiased, a line of width w centred on the middle of the
+// units its path passes through, so that odd widths stay crisp along the
+// grid. Fills and text stay on the unit grid. The graph draws its pens and
+// label font heavier there, growing with the frame; the mapping from units
+// to values is the same on every surface.
 #pragma once
 
 #include <cstdint>
@@ -82,6 +89,11 @@ class DrawingSurface {
   virtual int ColorCount() const = 0;
   // Whether the device can draw dotted lines.
   virtual bool CanDrawStyledLines() const = 0;
+  // Whether the surface draws smoothly (see above).
+  virtual bool Smooth() const { return false; }
+  // Only asked of a smooth surface: makes the label font fit a graph whose
+  // frame is `frameWidth` units wide (the surface's own rule of size).
+  virtual void FitFontToFrame(int frameWidth) {}
 
   virtual void SaveState() = 0;
   virtual void RestoreState() = 0;

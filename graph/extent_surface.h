@@ -26,6 +26,8 @@ class ExtentSurface final : public DrawingSurface {
   int PageWidth() const override { return 0; }
   int ColorCount() const override { return 1 << 24; }
   bool CanDrawStyledLines() const override { return true; }
+  bool Smooth() const override { return inner_.Smooth(); }
+  void FitFontToFrame(int frameWidth) override { inner_.FitFontToFrame(frameWidth); }
 
   void SaveState() override;
   void RestoreState() override;

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "graph/curve_tracing.h"
+#include "graph/plot_look.h"
 #include "language/evaluator.h"
 #include "language/math_functions.h"
 #include "language/number_format.h"
@@ -57,6 +58,7 @@ struct Drawing {
   PlotFrame frame;
   bool colorPens = true;
   bool dottedLines = true;
+  PlotLook look;
 };
 
 // Steps 2 and 3 of the layout: text measures and where the frame goes.
@@ -111,6 +113,8 @@ void SnapScales(Drawing& d) {
   f.xAxisRow = a.yFrom * a.yTo < 0 ? Int16(f.frameBottom + RoundToInt16(a.yFrom * f.yScale)) : 0;
 }
 
+Pen LinePen(const Drawing& d) { return Pen{kBlack, d.look.linePen, PenStyle::Solid}; }
+
 void SetUpDevice(Drawing& d, GraphView& view) {
   DrawingSurface& s = d.surface;
   switch (d.device) {
@@ -129,12 +133,52 @@ void SetUpDevice(Drawing& d, GraphView& view) {
     case PlotDevice::Metafile:
       break;
   }
-  s.SetPen(Pen{kBlack, 1, PenStyle::Solid});
+  s.SetPen(LinePen(d));
+}
+
+// Calls tick(position, major) for every tick of x (columns) or of y (rows)
+// between the frame's edges; long ticks fall on the multiples of m * step.
+template <typename Tick>
+void ForEachTick(const Drawing& d, bool x, Tick tick) {
+  const Axes& a = d.axes;
+  const PlotFrame& f = d.frame;
+  if (x && f.xTickPixels > 0) {
+    const int m = MajorEvery(a.xStep);
+    int n = PositiveModulo(RoundToInt16(a.xFrom / a.xStep), m) + 1;
+    for (int c = f.frameLeft + f.xTickPixels; c < f.frameRight; c += f.xTickPixels, ++n) tick(c, n % m == 0);
+  }
+  if (!x && f.yTickPixels > 0) {
+    const int m = MajorEvery(a.yStep);
+    int n = PositiveModulo(RoundToInt16(a.yTo / a.yStep), m) - 1;
+    for (int r = f.frameTop + f.yTickPixels; r < f.frameBottom; r += f.yTickPixels, --n) tick(r, n % m == 0);
+  }
+}
+
+// Light lines across the frame at every tick, darker at the long ones; on
+// a black and white printer dotted, or none when it cannot dot.
+void DrawGrid(Drawing& d) {
+  if (!d.session.settings.grid || (!d.colorPens && !d.dottedLines)) return;
+  const PlotFrame& f = d.frame;
+  DrawingSurface& s = d.surface;
+  auto penFor = [&d](bool major) {
+    if (!d.colorPens) return Pen{kBlack, 1, PenStyle::Dotted};
+    return Pen{major ? kGridMajorColor : kGridColor, d.look.linePen, PenStyle::Solid};
+  };
+  ForEachTick(d, true, [&](int c, bool major) {
+    s.SetPen(penFor(major));
+    s.Line(Point(c, f.frameTop + 1), Point(c, f.frameBottom));
+  });
+  ForEachTick(d, false, [&](int r, bool major) {
+    s.SetPen(penFor(major));
+    s.Line(Point(f.frameLeft + 1, r), Point(f.frameRight, r));
+  });
+  s.SetPen(LinePen(d));
 }
 
 void DrawFrameAndAxes(Drawing& d) {
   const PlotFrame& f = d.frame;
   d.surface.Rectangle(f.frameLeft, f.frameTop, f.frameRight, f.frameBottom);
+  DrawGrid(d);
   if (f.yAxisColumn != 0) d.surface.Line(Point(f.yAxisColumn, f.frameBottom), Point(f.yAxisColumn, f.frameTop));
   if (f.xAxisRow != 0) d.surface.Line(Point(f.frameLeft, f.xAxisRow), Point(f.frameRight, f.xAxisRow));
 }
@@ -142,37 +186,28 @@ void DrawFrameAndAxes(Drawing& d) {
 // Ticks on all four edges and across the axis lines; none on the frame's
 // own corners. Long ticks fall on the multiples of m * step.
 void DrawTicks(Drawing& d) {
-  const Axes& a = d.axes;
   const PlotFrame& f = d.frame;
   DrawingSurface& s = d.surface;
   const int tickLength = (7 * d.width) / kDesignSize;
   const int minorLength = (3 * tickLength) / 7;
-  if (f.xTickPixels > 0) {
-    const int m = MajorEvery(a.xStep);
-    int n = PositiveModulo(RoundToInt16(a.xFrom / a.xStep), m) + 1;
-    for (int c = f.frameLeft + f.xTickPixels; c < f.frameRight; c += f.xTickPixels, ++n) {
-      const int length = n % m == 0 ? tickLength : minorLength;
-      s.Line(Point(c, f.frameBottom), Point(c, f.frameBottom - length));
-      s.Line(Point(c, f.frameTop), Point(c, f.frameTop + length));
-      if (f.xAxisRow != 0) {
-        const int half = length >> 1;
-        s.Line(Point(c, f.xAxisRow + half), Point(c, f.xAxisRow - half - 1));
-      }
+  ForEachTick(d, true, [&](int c, bool major) {
+    const int length = major ? tickLength : minorLength;
+    s.Line(Point(c, f.frameBottom), Point(c, f.frameBottom - length));
+    s.Line(Point(c, f.frameTop), Point(c, f.frameTop + length));
+    if (f.xAxisRow != 0) {
+      const int half = length >> 1;
+      s.Line(Point(c, f.xAxisRow + half), Point(c, f.xAxisRow - half - 1));
     }
-  }
-  if (f.yTickPixels > 0) {
-    const int m = MajorEvery(a.yStep);
-    int n = PositiveModulo(RoundToInt16(a.yTo / a.yStep), m) - 1;
-    for (int r = f.frameTop + f.yTickPixels; r < f.frameBottom; r += f.yTickPixels, --n) {
-      const int length = n % m == 0 ? tickLength : minorLength;
-      s.Line(Point(f.frameLeft, r), Point(f.frameLeft + length, r));
-      s.Line(Point(f.frameRight, r), Point(f.frameRight - length, r));
-      if (f.yAxisColumn != 0) {
-        const int half = length >> 1;
-        s.Line(Point(f.yAxisColumn - half, r), Point(f.yAxisColumn + half + 1, r));
-      }
+  });
+  ForEachTick(d, false, [&](int r, bool major) {
+    const int length = major ? tickLength : minorLength;
+    s.Line(Point(f.frameLeft, r), Point(f.frameLeft + length, r));
+    s.Line(Point(f.frameRight, r), Point(f.frameRight - length, r));
+    if (f.yAxisColumn != 0) {
+      const int half = length >> 1;
+      s.Line(Point(f.yAxisColumn - half, r), Point(f.yAxisColumn + half + 1, r));
     }
-  }
+  });
 }
 
 void DrawLabels(Drawing& d, const Labels& labels, PrintedEquations printed) {
@@ -215,10 +250,11 @@ bool DrawCurves(Drawing& d, const KeepDrawing& keepDrawing) {
   const int divisor = d.device == PlotDevice::Screen ? 140 : 250;
   const TraceSetup setup{d.surface, d.session, f, std::max(1, (f.frameRight - f.frameLeft) / divisor),
                          d.device != PlotDevice::Metafile};
+  if (!d.colorPens && d.look.grows) d.surface.SetPen(Pen{kBlack, d.look.curvePen, PenStyle::Solid});
   const double savedY = language.letters.values[kLetterY];
   for (int i = 0; i < table.count; ++i) {
     equations.runRange = {table.start[i], table.start[i + 1]};
-    if (d.colorPens) d.surface.SetPen(Pen{PaletteColor(table.color[i]), 1, PenStyle::Solid});
+    if (d.colorPens) d.surface.SetPen(Pen{PaletteColor(table.color[i]), d.look.curvePen, PenStyle::Solid});
     language.letters.values[kLetterX] = d.axes.xFrom;
     RunStatements(language.code, equations.runRange.start, equations.runRange.end, language.letters,
                   language.results);
@@ -252,10 +288,10 @@ void DrawMark(Drawing& d) {
   const int guideColumn = f.yAxisColumn != 0 ? f.yAxisColumn : f.frameLeft;
   const int guideRow = f.xAxisRow != 0 ? f.xAxisRow : f.frameBottom;
   const Rgb color = d.colorPens ? MarkColors[mark.kind] : kBlack;
-  d.surface.SetPen(Pen{color, d.colorPens ? 1 : mark.kind, PenStyle::Solid});
-  const int radius = (3 * d.width) / kDesignSize;
+  d.surface.SetPen(Pen{color, d.colorPens ? d.look.markPen : mark.kind * d.look.linePen, PenStyle::Solid});
+  const int radius = d.look.markRadius;
   d.surface.Ellipse(column - radius, row - radius, column + radius, row + radius);
-  if (d.dottedLines) d.surface.SetPen(Pen{color, 1, PenStyle::Dotted});
+  if (d.dottedLines) d.surface.SetPen(Pen{color, d.look.linePen, PenStyle::Dotted});
   const SurfacePoint guide[3] = {Point(column, guideRow), Point(column, row), Point(guideColumn, row)};
   d.surface.Polyline(guide, 3);
 }
@@ -269,7 +305,9 @@ void DrawGraph(DrawingSurface& surface, PlotDevice device, int left, int right, 
   FormatNumber(labels.top, sizeof labels.top, axes.yTo, FormatKind::YAxisLabel, session.settings.numberFormat, axes);
   FormatNumber(labels.bottom, sizeof labels.bottom, axes.yFrom, FormatKind::YAxisLabel,
                session.settings.numberFormat, axes);
-  Drawing d{surface, device, session, axes, right - left, bottom - top, bottom, 0, PlotFrame{}, true, true};
+  Drawing d{surface, device, session, axes, right - left, bottom - top, bottom, 0, PlotFrame{}, true, true,
+            LookFor(surface, device, right - left)};
+  if (d.look.grows) surface.FitFontToFrame(d.width);
   PlaceFrame(d, top, labels);
   if (!AxesInOrder(axes)) return;
   SnapScales(d);

@@ -26,5 +26,8 @@ inline constexpr std::array<Rgb, 4> MarkColors{{{0, 0, 0}, {0, 0, 0}, {0, 0, 255
 
 // The light grey behind the graph on the screen.
 inline constexpr Rgb BackgroundColor{192, 192, 192};
+// The grid's lines at the ticks, darker at the long ticks.
+inline constexpr Rgb kGridColor{222, 222, 222};
+inline constexpr Rgb kGridMajorColor{176, 176, 176};
 
 }  // namespace plotvane

@@ -50,6 +50,10 @@ class RecordingSurface final : public DrawingSurface {
   // A monospaced font: every character is this wide and high.
   int charWidth = 8;
   int charHeight = 16;
+  // Answered by Smooth(); FitFontToFrame keeps the last frame width it was
+  // asked for (0 while never asked).
+  bool smooth = false;
+  int fittedFrameWidth = 0;
 
   std::vector<Call> calls;
 
@@ -78,6 +82,8 @@ class RecordingSurface final : public DrawingSurface {
   void Rectangle(int left, int top, int right, int bottom) override;
   void Ellipse(int left, int top, int right, int bottom) override;
   void FillRect(const SurfaceRect& rect, Rgb color) override;
+  bool Smooth() const override { return smooth; }
+  void FitFontToFrame(int frameWidth) override { fittedFrameWidth = frameWidth; }
   TextSize TextExtent(std::string_view text) const override;
   void Text(int x, int y, std::string_view text, HorizontalAlign h, VerticalAlign v) override;
 

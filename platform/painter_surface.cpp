@@ -1,5 +1,9 @@
 #include "platform/painter_surface.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include <QFont>
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
@@ -17,8 +21,8 @@ QString ToQString(std::string_view text) { return QStringFromWindows1252(std::st
 
 }  // namespace
 
-PainterSurface::PainterSurface(QPainter& painter) : painter_(painter) {
-  painter_.setRenderHint(QPainter::Antialiasing, false);
+PainterSurface::PainterSurface(QPainter& painter, SurfaceLook look) : painter_(painter), look_(look) {
+  painter_.setRenderHint(QPainter::Antialiasing, look_ == SurfaceLook::Smooth);
   painter_.setRenderHint(QPainter::TextAntialiasing, true);
   SetPen(Pen{});
   SetFill(kWhite);
@@ -42,12 +46,21 @@ void PainterSurface::RestoreState() { painter_.restore(); }
 
 void PainterSurface::SetPen(const Pen& pen) {
   QPen qpen(ToQColor(pen.color));
-  qpen.setWidth(pen.width < 1 ? 1 : pen.width);
+  const int width = pen.width < 1 ? 1 : pen.width;
+  qpen.setWidth(width);
   qpen.setCosmetic(true);
-  qpen.setCapStyle(Qt::FlatCap);
-  qpen.setJoinStyle(Qt::MiterJoin);
+  // Heavy curves on a smooth surface join and end round.
+  const bool round = look_ == SurfaceLook::Smooth && width > 1;
+  qpen.setCapStyle(round ? Qt::RoundCap : Qt::FlatCap);
+  qpen.setJoinStyle(round ? Qt::RoundJoin : Qt::MiterJoin);
   if (pen.style == PenStyle::Dotted) qpen.setDashPattern({1.0, 1.0});
   painter_.setPen(qpen);
+}
+
+void PainterSurface::FitFontToFrame(int frameWidth) {
+  QFont font = painter_.font();
+  font.setPixelSize(std::max(8, frameWidth / 20));
+  painter_.setFont(font);
 }
 
 void PainterSurface::SetFill(Rgb color) { painter_.setBrush(QBrush(ToQColor(color))); }
@@ -58,22 +71,52 @@ void PainterSurface::SetClipRect(const SurfaceRect& rect) {
   painter_.setClipRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top));
 }
 
+QPointF PainterSurface::StrokePoint(int x, int y) const {
+  const double shift = std::lround(painter_.pen().widthF()) % 2 == 1 ? 0.5 : 0.0;
+  return QPointF(x + shift, y + shift);
+}
+
 void PainterSurface::Line(SurfacePoint from, SurfacePoint to) {
-  painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+  if (look_ == SurfaceLook::Smooth) {
+    painter_.drawLine(StrokePoint(from.x, from.y), StrokePoint(to.x, to.y));
+  } else {
+    painter_.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+  }
 }
 
 void PainterSurface::Polyline(const SurfacePoint* points, int count) {
   if (count < 2) return;
+  if (look_ == SurfaceLook::Smooth) {
+    QVarLengthArray<QPointF, 512> qpoints(count);
+    for (int i = 0; i < count; ++i) qpoints[i] = StrokePoint(points[i].x, points[i].y);
+    painter_.drawPolyline(qpoints.constData(), count);
+    return;
+  }
   QVarLengthArray<QPoint, 512> qpoints(count);
   for (int i = 0; i < count; ++i) qpoints[i] = QPoint(points[i].x, points[i].y);
   painter_.drawPolyline(qpoints.constData(), count);
 }
 
 void PainterSurface::Rectangle(int left, int top, int right, int bottom) {
+  if (look_ == SurfaceLook::Smooth) {
+    // The fill on the grid, the outline through the middle of the edge units.
+    painter_.fillRect(QRect(left, top, right - left + 1, bottom - top + 1), painter_.brush());
+    const QPointF corner = StrokePoint(left, top);
+    painter_.save();
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawRect(QRectF(corner.x(), corner.y(), right - left, bottom - top));
+    painter_.restore();
+    return;
+  }
   painter_.drawRect(left, top, right - left, bottom - top);
 }
 
 void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
+  if (look_ == SurfaceLook::Smooth) {
+    const QPointF corner = StrokePoint(left, top);
+    painter_.drawEllipse(QRectF(corner.x(), corner.y(), right - left, bottom - top));
+    return;
+  }
   painter_.drawEllipse(left, top, right - left, bottom - top);
 }
 

@@ -1,22 +1,31 @@
 // The graph's drawing surface on a QPainter: the screen, a printer page or an
-// image. Aliased, pixel-exact drawing as the surface's contract describes.
+// image. Exact (aliased, pixel for pixel) or smooth, as the surface's
+// contract describes.
 #pragma once
 
 #include "graph/drawing_surface.h"
 
 class QPainter;
+class QPointF;
 
 namespace plotvane {
 
+enum class SurfaceLook { Exact, Smooth };
+
 class PainterSurface final : public DrawingSurface {
  public:
-  // Uses the painter's font; starts with a black 1-unit pen, a white fill,
-  // opaque text and no clipping.
-  explicit PainterSurface(QPainter& painter);
+  // Uses the painter's font (a smooth surface sizes it to the frame of the
+  // graph); starts with a black 1-unit pen, a white fill, opaque text and
+  // no clipping.
+  explicit PainterSurface(QPainter& painter, SurfaceLook look = SurfaceLook::Exact);
 
   int PageWidth() const override;
   int ColorCount() const override;
   bool CanDrawStyledLines() const override { return true; }
+  bool Smooth() const override { return look_ == SurfaceLook::Smooth; }
+  // A twentieth of the frame, 16 pixels on the 320-pixel frame of a
+  // 640 x 480 screen.
+  void FitFontToFrame(int frameWidth) override;
 
   void SaveState() override;
   void RestoreState() override;
@@ -35,7 +44,12 @@ class PainterSurface final : public DrawingSurface {
   void Text(int x, int y, std::string_view text, HorizontalAlign h, VerticalAlign v) override;
 
  private:
+  // Where a stroke of the current pen runs: through the middle of the
+  // units on a smooth surface when its width is odd, so that it stays crisp.
+  QPointF StrokePoint(int x, int y) const;
+
   QPainter& painter_;
+  SurfaceLook look_;
 };
 
 }  // namespace plotvane

@@ -13,6 +13,10 @@ struct Settings {
   Axes axes;
   int currentColor = 0;  // palette index the next curve entry receives
   int logMode = kLogOff;
+  // Lines across the frame at the tick steps. Not kept in setup files:
+  // their lines are read by position, and files must stay as older
+  // readers know them.
+  bool grid = false;
 };
 
 }  // namespace plotvane

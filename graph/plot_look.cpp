@@ -1,0 +1,36 @@
+#include "graph/plot_look.h"
+
+#include <algorithm>
+
+namespace plotvane {
+namespace {
+
+// Widths in units for each so many units of frame: a curve 2 units wide on
+// a 700-unit frame, 3 on a 1050-unit one; the frame's lines half of that.
+constexpr int kFramePerCurveUnit = 350;
+constexpr int kFramePerLineUnit = 700;
+// The mark's radius in 320ths of the frame: 3 for the exact look, 5 where
+// it has to be seen from the back of a classroom.
+constexpr int kDesignSize = 320;
+constexpr int kExactMarkRadius = 3;
+constexpr int kGrownMarkRadius = 5;
+
+int Rounded(int frameWidth, int per) { return (frameWidth + per / 2) / per; }
+
+}  // namespace
+
+PlotLook LookFor(const DrawingSurface& surface, PlotDevice device, int frameWidth) {
+  PlotLook look;
+  look.grows = surface.Smooth() && (device == PlotDevice::Screen || device == PlotDevice::Printer);
+  if (!look.grows) {
+    look.markRadius = (kExactMarkRadius * frameWidth) / kDesignSize;
+    return look;
+  }
+  look.linePen = std::max(1, Rounded(frameWidth, kFramePerLineUnit));
+  look.curvePen = std::max(2, Rounded(frameWidth, kFramePerCurveUnit));
+  look.markPen = look.curvePen;
+  look.markRadius = std::max(4, (kGrownMarkRadius * frameWidth) / kDesignSize);
+  return look;
+}
+
+}  // namespace plotvane
