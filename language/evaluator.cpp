@@ -71,12 +71,7 @@ inline Operands BothOperands(const std::uint8_t*& p, const double* letters) {
 // x ^ 3, is multiplied out here; every other power goes to Power.
 inline long double PowerOf(const std::uint8_t*& p, const double* letters) {
   const Operands o = BothOperands(p, letters);
-  const double e = static_cast<double>(o.right);
-  if (e == o.right && e >= -32768 && e <= 32767) {
-    const int n = static_cast<int>(e);
-    if (n == e) return IntegerPower(o.left, n);
-  }
-  return Power(o.left, o.right);
+  return PowerOperator(o.left, o.right);
 }
 
 // Recursive descent over the prefix code; `p` walks the bytes.

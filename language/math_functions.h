@@ -29,6 +29,19 @@ inline long double IntegerPower(long double b, int n) {
   return n < 0 ? 1.0L / result : result;
 }
 
+// Whether a power with this exponent is multiplied out by IntegerPower.
+inline bool WholeExponent(double e) {
+  return e >= -32768 && e <= 32767 && static_cast<double>(static_cast<int>(e)) == e;
+}
+
+// The power operator of the language: a whole exponent of the 16-bit range
+// is multiplied out, every other power goes to Power.
+inline long double PowerOperator(long double b, long double e) {
+  const double ed = static_cast<double>(e);
+  if (ed == e && WholeExponent(ed)) return IntegerPower(b, static_cast<int>(ed));
+  return Power(b, e);
+}
+
 // The one-operand operations, opcodes 12..35 (negation, square and the
 // function keywords).
 long double ApplyFunction(std::uint8_t opcode, long double operand);

@@ -1,0 +1,405 @@
+#include "language/x87_program.h"
+
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <map>
+
+#include "language/evaluator.h"
+#include "language/math_functions.h"
+
+#if defined(PLOTVANE_HAVE_ASMJIT) && defined(__x86_64__)
+#include <asmjit/x86.h>
+#define PLOTVANE_X87_JIT 1
+#endif
+
+namespace plotvane {
+
+#ifdef PLOTVANE_X87_JIT
+namespace {
+
+using namespace asmjit;
+
+// The library entries the machine code calls, with the evaluator's meaning.
+long double CallPower(long double b, long double e) { return PowerOperator(b, e); }
+long double CallFunction(std::uint8_t opcode, long double operand) { return ApplyFunction(opcode, operand); }
+double CallDoubleFunction(std::uint8_t opcode, double operand) { return ApplyDoubleFunction(opcode, operand); }
+
+constexpr int kRegisters = 8;  // the floating-point unit's register stack
+constexpr int kMaxSpills = 16;
+// The frame: two long double arguments of a call, a double to pass values
+// through, then the slots where a value waits while a call is made.
+constexpr int kArgumentOffset = 0;
+constexpr int kTempOffset = 32;
+constexpr int kSpillOffset = 48;
+constexpr int kFrameSize = kSpillOffset + 16 * kMaxSpills + 8;  // keeps calls 16-byte aligned
+static_assert((kFrameSize + 6 * 8) % 16 == 8, "six pushes and the frame leave rsp aligned");
+
+class FailureFlag : public ErrorHandler {
+ public:
+  void handleError(Error, const char*, BaseEmitter*) override { failed = true; }
+  bool failed = false;
+};
+
+// Emits the loop. An expression is emitted so that its value ends in st0;
+// library calls are only made with an empty register stack, which the order
+// of the operands arranges, or a slot of the frame where one operand waits.
+class LoopEmitter {
+ public:
+  LoopEmitter(x86::Assembler& a, const StatementTree& tree) : a_(a), tree_(tree) {}
+
+  bool Emit(int argumentLetter, bool tracesY, int width);
+
+ private:
+  void Push() {
+    if (++depth_ > kRegisters) failed_ = true;
+  }
+  x86::Mem Number(double v);
+  x86::Mem LeafOperand(const ExpressionNode& n) {
+    return n.op == kOpLetter ? x86::qword_ptr(x86::rbx, 8 * n.letter) : Number(n.number);
+  }
+  x86::Mem Spill(int k) { return x86::tword_ptr(x86::rsp, kSpillOffset + 16 * k); }
+  x86::Mem Argument(int k) { return x86::tword_ptr(x86::rsp, kArgumentOffset + 16 * k); }
+  void Expression(int node);
+  void Arithmetic(const ExpressionNode& n);
+  void ArithmeticWithMemory(std::uint8_t op, const x86::Mem& m, bool reversed);
+  void ArithmeticAndPop(std::uint8_t op, bool reversed);
+  void MultiplyOut(int exponent);
+  void PowerCall(const ExpressionNode& n);
+  void PushSpilled(int node);
+  void PopSpilled();
+  void CallWithEmptyStack(const void* function);
+  void FunctionCall(std::uint8_t op);
+
+  x86::Assembler& a_;
+  const StatementTree& tree_;
+  int depth_ = 0;
+  int spills_ = 0;
+  bool failed_ = false;
+  std::map<std::uint64_t, Label> numbers_;
+  Label pi_;
+  bool usesPi_ = false;
+};
+
+x86::Mem LoopEmitter::Number(double v) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  auto it = numbers_.find(bits);
+  if (it == numbers_.end()) it = numbers_.emplace(bits, a_.newLabel()).first;
+  return x86::qword_ptr(it->second);
+}
+
+void LoopEmitter::CallWithEmptyStack(const void* function) {
+  if (depth_ != 0) failed_ = true;
+  a_.mov(x86::rax, imm(reinterpret_cast<std::uint64_t>(function)));
+  a_.call(x86::rax);
+}
+
+// op st0, m64; reversed: the memory operand is the left one.
+void LoopEmitter::ArithmeticWithMemory(std::uint8_t op, const x86::Mem& m, bool reversed) {
+  switch (op) {
+    case kOpAdd: a_.fadd(m); break;
+    case kOpMultiply: a_.fmul(m); break;
+    case kOpSubtract: reversed ? a_.fsubr(m) : a_.fsub(m); break;
+    default: reversed ? a_.fdivr(m) : a_.fdiv(m); break;
+  }
+}
+
+// st1 := st1 op st0 and pop; reversed: st0 is the left operand.
+void LoopEmitter::ArithmeticAndPop(std::uint8_t op, bool reversed) {
+  switch (op) {
+    case kOpAdd: a_.faddp(x86::st1); break;
+    case kOpMultiply: a_.fmulp(x86::st1); break;
+    case kOpSubtract: reversed ? a_.fsubrp(x86::st1) : a_.fsubp(x86::st1); break;
+    default: reversed ? a_.fdivrp(x86::st1) : a_.fdivp(x86::st1); break;
+  }
+  --depth_;
+}
+
+// The value in st0 waits in the next slot of the frame.
+void LoopEmitter::PushSpilled(int node) {
+  Expression(node);
+  if (spills_ == kMaxSpills) {
+    failed_ = true;
+    return;
+  }
+  a_.fstp(Spill(spills_++));
+  --depth_;
+}
+
+void LoopEmitter::PopSpilled() {
+  a_.fld(Spill(--spills_));
+  Push();
+}
+
+void LoopEmitter::Arithmetic(const ExpressionNode& n) {
+  const ExpressionNode& left = tree_.nodes[n.left];
+  const ExpressionNode& right = tree_.nodes[n.right];
+  if (IsLeaf(right)) {
+    Expression(n.left);
+    ArithmeticWithMemory(n.op, LeafOperand(right), false);
+  } else if (IsLeaf(left)) {
+    Expression(n.right);
+    ArithmeticWithMemory(n.op, LeafOperand(left), true);
+  } else if (left.calls && right.calls) {
+    PushSpilled(n.left);
+    Expression(n.right);
+    PopSpilled();
+    ArithmeticAndPop(n.op, true);
+  } else if (right.calls) {
+    Expression(n.right);
+    Expression(n.left);
+    ArithmeticAndPop(n.op, true);
+  } else {
+    Expression(n.left);
+    Expression(n.right);
+    ArithmeticAndPop(n.op, false);
+  }
+}
+
+// IntegerPower for a constant exponent, instruction by instruction: st0
+// holds the running square, st1 the result once a bit has been multiplied in.
+void LoopEmitter::MultiplyOut(int exponent) {
+  unsigned bits = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
+  bool haveResult = false;
+  for (;;) {
+    if (bits & 1u) {
+      if (haveResult) {
+        a_.fmul(x86::st1, x86::st0);
+      } else {
+        a_.fld(x86::st0);  // 1 * square is the square itself
+        Push();
+        haveResult = true;
+      }
+    }
+    bits >>= 1;
+    if (bits == 0) break;
+    a_.fmul(x86::st0, x86::st0);
+  }
+  a_.fstp(x86::st0);
+  --depth_;
+  if (exponent < 0) a_.fdivr(Number(1.0));
+}
+
+// Power through the library: both operands go on the stack as long doubles.
+void LoopEmitter::PowerCall(const ExpressionNode& n) {
+  const ExpressionNode& left = tree_.nodes[n.left];
+  const ExpressionNode& right = tree_.nodes[n.right];
+  if (left.calls && right.calls) {
+    PushSpilled(n.left);
+    Expression(n.right);
+    a_.fstp(Argument(1));
+    --depth_;
+    PopSpilled();
+    a_.fstp(Argument(0));
+    --depth_;
+  } else if (right.calls) {
+    Expression(n.right);
+    a_.fstp(Argument(1));
+    --depth_;
+    Expression(n.left);
+    a_.fstp(Argument(0));
+    --depth_;
+  } else {
+    Expression(n.left);
+    a_.fstp(Argument(0));
+    --depth_;
+    Expression(n.right);
+    a_.fstp(Argument(1));
+    --depth_;
+  }
+  CallWithEmptyStack(reinterpret_cast<const void*>(&CallPower));
+  Push();
+}
+
+// A function keyword applied to st0, through the library.
+void LoopEmitter::FunctionCall(std::uint8_t op) {
+  --depth_;
+  if (TakesDoubleArgument(op)) {
+    const x86::Mem temp = x86::qword_ptr(x86::rsp, kTempOffset);
+    a_.fstp(temp);
+    a_.movsd(x86::xmm0, temp);
+    a_.mov(x86::edi, imm(op));
+    CallWithEmptyStack(reinterpret_cast<const void*>(&CallDoubleFunction));
+    a_.movsd(temp, x86::xmm0);
+    a_.fld(temp);
+  } else {
+    a_.fstp(Argument(0));
+    a_.mov(x86::edi, imm(op));
+    CallWithEmptyStack(reinterpret_cast<const void*>(&CallFunction));
+  }
+  Push();
+}
+
+void LoopEmitter::Expression(int node) {
+  if (failed_) return;
+  const ExpressionNode& n = tree_.nodes[node];
+  switch (n.op) {
+    case kOpConstant:
+    case kOpLetter:
+      a_.fld(LeafOperand(n));
+      Push();
+      return;
+    case kOpPi:
+      usesPi_ = true;
+      a_.fld(x86::tword_ptr(pi_));
+      Push();
+      return;
+    case kOpAdd:
+    case kOpSubtract:
+    case kOpMultiply:
+    case kOpDivide:
+      Arithmetic(n);
+      return;
+    case kOpPower:
+      if (ConstantWholeExponent(tree_.nodes[n.right])) {
+        Expression(n.left);
+        MultiplyOut(static_cast<int>(tree_.nodes[n.right].number));
+      } else {
+        PowerCall(n);
+      }
+      return;
+    default:
+      break;
+  }
+  Expression(n.left);
+  switch (n.op) {
+    case kOpNegate: a_.fchs(); return;
+    case kOpSquare: a_.fmul(x86::st0, x86::st0); return;
+    case kOpSqrt:
+    case kOpSquareRoot: a_.fsqrt(); return;
+    case kOpMagnitude:
+    case kOpAbs: a_.fabs(); return;
+    default: FunctionCall(n.op); return;
+  }
+}
+
+bool LoopEmitter::Emit(int argumentLetter, bool tracesY, int width) {
+  const x86::Gp letters = x86::rbx, arguments = x86::r12, remaining = x86::r13, out = x86::r14,
+                xList = x86::r15, yList = x86::rbp;
+  pi_ = a_.newLabel();
+  const Label loop = a_.newLabel(), done = a_.newLabel();
+  a_.push(x86::rbx);
+  a_.push(x86::rbp);
+  a_.push(x86::r12);
+  a_.push(x86::r13);
+  a_.push(x86::r14);
+  a_.push(x86::r15);
+  a_.sub(x86::rsp, kFrameSize);
+  a_.mov(letters, x86::rdi);
+  a_.mov(arguments, x86::rsi);
+  a_.mov(remaining, x86::rdx);
+  a_.mov(out, x86::rcx);
+  a_.mov(xList, x86::r8);
+  a_.mov(yList, x86::r9);
+  a_.test(remaining, remaining);
+  a_.jz(done);
+
+  a_.bind(loop);
+  a_.mov(x86::rax, x86::qword_ptr(arguments));
+  a_.mov(x86::qword_ptr(letters, 8 * argumentLetter), x86::rax);
+  int xCount = 0, yCount = 0;
+  for (const TreeStatement& s : tree_.statements) {
+    Expression(s.root);
+    if (s.letter == kLetterX) {
+      if (xCount < kMaxXResults) {
+        a_.fstp(x86::qword_ptr(xList, 8 * xCount++));
+      } else {
+        a_.fstp(x86::st0);  // the list is full: the value is dropped
+      }
+    } else if (s.letter == kLetterY) {
+      if (yCount < kMaxYResults) {
+        a_.fstp(x86::qword_ptr(yList, 8 * yCount++));
+      } else {
+        a_.fstp(x86::st0);
+      }
+    } else {
+      a_.fstp(x86::qword_ptr(letters, 8 * s.letter));
+    }
+    --depth_;
+    if (failed_) return false;
+  }
+  const x86::Gp traced = tracesY ? yList : xList;
+  const int count = tracesY ? yCount : xCount;
+  const double notDefined = std::numeric_limits<double>::quiet_NaN();
+  std::uint64_t notDefinedBits;
+  std::memcpy(&notDefinedBits, &notDefined, sizeof notDefinedBits);
+  for (int j = 0; j < width; ++j) {
+    if (j < count) {
+      a_.mov(x86::rax, x86::qword_ptr(traced, 8 * j));
+    } else {
+      a_.mov(x86::rax, imm(notDefinedBits));
+    }
+    a_.mov(x86::qword_ptr(out, 8 * j), x86::rax);
+  }
+  a_.add(arguments, 8);
+  if (width > 0) a_.add(out, 8 * width);
+  a_.dec(remaining);
+  a_.jnz(loop);
+
+  a_.bind(done);
+  a_.add(x86::rsp, kFrameSize);
+  a_.pop(x86::r15);
+  a_.pop(x86::r14);
+  a_.pop(x86::r13);
+  a_.pop(x86::r12);
+  a_.pop(x86::rbp);
+  a_.pop(x86::rbx);
+  a_.ret();
+
+  // The numbers, read-only once the pages are made executable.
+  a_.align(AlignMode::kData, 16);
+  a_.bind(pi_);
+  if (usesPi_) {
+    const long double pi = 3.141592653589793238462643383279502884L;
+    a_.embed(&pi, 10);
+    a_.align(AlignMode::kData, 16);
+  }
+  for (const auto& [bits, label] : numbers_) {
+    a_.bind(label);
+    a_.embed(&bits, sizeof bits);
+  }
+  return !failed_;
+}
+
+}  // namespace
+
+std::unique_ptr<X87Program> X87Program::Compile(const StatementTree& tree, int argumentLetter, bool tracesY,
+                                                int width) {
+  FailureFlag failure;
+  CodeHolder code;
+  if (code.init(Environment::host()) != kErrorOk) return nullptr;
+  code.setErrorHandler(&failure);
+  x86::Assembler assembler(&code);
+  LoopEmitter emitter(assembler, tree);
+  if (!emitter.Emit(argumentLetter, tracesY, width) || failure.failed) return nullptr;
+  if (code.flatten() != kErrorOk || code.resolveUnresolvedLinks() != kErrorOk) return nullptr;
+  const std::size_t size = code.codeSize();
+  // Written while writable, then made executable and no longer writable.
+  void* pages = nullptr;
+  if (VirtMem::alloc(&pages, size, VirtMem::MemoryFlags::kAccessRW) != kErrorOk) return nullptr;
+  if (code.relocateToBase(reinterpret_cast<std::uint64_t>(pages)) != kErrorOk ||
+      code.copyFlattenedData(pages, size, CopySectionFlags::kPadSectionBuffer) != kErrorOk ||
+      VirtMem::protect(pages, size, VirtMem::MemoryFlags::kAccessRX) != kErrorOk) {
+    VirtMem::release(pages, size);
+    return nullptr;
+  }
+  VirtMem::flushInstructionCache(pages, size);
+  return std::unique_ptr<X87Program>(new X87Program(pages, size, reinterpret_cast<X87Loop>(pages)));
+}
+
+X87Program::~X87Program() { VirtMem::release(pages_, size_); }
+
+bool X87Program::Available() { return true; }
+
+#else  // another machine, or no assembler: the portable forms serve
+
+std::unique_ptr<X87Program> X87Program::Compile(const StatementTree&, int, bool, int) { return nullptr; }
+
+X87Program::~X87Program() = default;
+
+bool X87Program::Available() { return false; }
+
+#endif
+
+}  // namespace plotvane

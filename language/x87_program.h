@@ -1,0 +1,45 @@
+// A range of statements compiled into x86-64 machine code that runs it for
+// many values of the argument letter, one run after the other. The
+// intermediates stay in the 80-bit registers of the floating-point unit and
+// the library functions are called where the evaluator calls them, so every
+// value comes out as RunStatements computes it.
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include "language/statement_tree.h"
+
+namespace plotvane {
+
+// Arguments of the compiled loop: before run i, letters[argumentLetter] :=
+// arguments[i]; the statements store into letters, xList and yList as
+// RunStatements does; then `width` values of the traced list (NaN beyond
+// its count) are copied to out + i * width.
+using X87Loop = void (*)(double* letters, const double* arguments, std::size_t n, double* out, double* xList,
+                         double* yList);
+
+class X87Program {
+ public:
+  ~X87Program();
+  X87Program(const X87Program&) = delete;
+  X87Program& operator=(const X87Program&) = delete;
+
+  // Null where the compiler declines: an expression too deep for the eight
+  // registers, or a machine other than x86-64.
+  static std::unique_ptr<X87Program> Compile(const StatementTree& tree, int argumentLetter, bool tracesY, int width);
+
+  // Whether this build makes machine code at all.
+  static bool Available();
+
+  X87Loop loop() const { return loop_; }
+
+ private:
+  X87Program(void* pages, std::size_t size, X87Loop loop) : pages_(pages), size_(size), loop_(loop) {}
+
+  void* pages_;
+  std::size_t size_;
+  X87Loop loop_;
+};
+
+}  // namespace plotvane
