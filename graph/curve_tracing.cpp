@@ -5,6 +5,7 @@
 
 #include "equations/root_finder.h"
 #include "graph/point_buffer.h"
+#include "graph/sample_columns.h"
 #include "language/evaluator.h"
 #include "language/math_functions.h"
 
@@ -37,7 +38,9 @@ struct Sample {
 // and across coordinates are turned into device points only at the end.
 class Sweep {
  public:
-  Sweep(const TraceSetup& setup, bool yCurve, int curve)
+  // `columns`, when ready, holds the values at the samples; `start`, when
+  // given, is the value at the start position from a run already made.
+  Sweep(const TraceSetup& setup, bool yCurve, int curve, const SampleColumns* columns, const double* start)
       : surface_(setup.surface),
         session_(setup.session),
         axes_(setup.session.settings.axes),
@@ -46,10 +49,12 @@ class Sweep {
         clipping_(setup.clipping),
         yCurve_(yCurve),
         curve_(curve),
+        columns_(columns != nullptr && columns->Ready() ? columns : nullptr),
+        start_(start),
         buffer_(setup.surface),
-        direction_(yCurve ? 1 : -1),
-        first_(yCurve ? frame_.frameLeft : frame_.frameBottom),
-        last_(yCurve ? frame_.frameRight : frame_.frameTop),
+        direction_(SweepPositions(frame_, yCurve).direction),
+        first_(SweepPositions(frame_, yCurve).first),
+        last_(SweepPositions(frame_, yCurve).last),
         acrossLimit_(yCurve ? frame_.frameBottom : frame_.frameRight),
         farClass_(yCurve ? kBelow : kAbove),
         lowEdge_(yCurve ? frame_.frameBottom : frame_.frameLeft),
@@ -58,9 +63,7 @@ class Sweep {
   void Run();
 
  private:
-  double ArgumentAt(int position) const {
-    return yCurve_ ? XAtColumn(frame_, axes_, position) : YAtRow(frame_, axes_, position);
-  }
+  double ArgumentAt(int position) const { return SweepArgument(frame_, axes_, yCurve_, position); }
   int PositionOf(double argument) const {
     return yCurve_ ? ColumnOf(frame_, axes_, argument) : RowOf(frame_, axes_, argument);
   }
@@ -77,6 +80,7 @@ class Sweep {
 
   Sample Classify(double v) const;
   Sample Evaluate(double argument);
+  Sample SampleAt(int k, int position);
   void Enter(int position, int previous, const Sample& sample);
   void Leave(int position, const Sample& sample);
   void Cross(int position, int previous, int now);
@@ -90,6 +94,14 @@ class Sweep {
   const bool clipping_;
   const bool yCurve_;
   const int curve_;
+  const SampleColumns* const columns_;
+  const double* const start_;
+  // The argument of the last sample taken from the columns, and the count
+  // of runs then: while no run follows, the letters are still those of the
+  // batch and must be brought to that sample's at the end.
+  double lastSample_ = 0;
+  std::uint64_t runsAtLastSample_ = 0;
+  bool sampledAhead_ = false;
   PointBuffer buffer_;
   const int direction_;  // +1: columns to the right; -1: rows upwards
   const int first_, last_;
@@ -121,11 +133,18 @@ Sample Sweep::Evaluate(double argument) {
   return Classify(v);
 }
 
+Sample Sweep::SampleAt(int k, int position) {
+  if (columns_ == nullptr) return Evaluate(ArgumentAt(position));
+  lastSample_ = ArgumentAt(position);
+  runsAtLastSample_ = session_.language.results.runs;
+  sampledAhead_ = true;
+  return Classify(columns_->Value(k, curve_));
+}
+
 void Sweep::Run() {
   Sample start;
-  if (yCurve_ && curve_ == 0) {
-    const StatementResults& r = session_.language.results;  // the graph's own run at xFrom
-    start = Classify(r.yCount > 0 ? r.y[0] : std::numeric_limits<double>::quiet_NaN());
+  if (start_ != nullptr) {
+    start = Classify(*start_);
   } else {
     start = Evaluate(yCurve_ ? axes_.xFrom : axes_.yFrom);
   }
@@ -134,9 +153,10 @@ void Sweep::Run() {
   current_ = start.valueClass;
 
   // The first sample repeats the start position.
-  for (int position = first_; !Before(last_, position); position += direction_ * s_) {
+  int k = 0;
+  for (int position = first_; !Before(last_, position); position += direction_ * s_, ++k) {
     const int previous = current_;
-    const Sample sample = Evaluate(ArgumentAt(position));
+    const Sample sample = SampleAt(k, position);
     current_ = sample.valueClass;
     if (sample.valueClass == kInside) {
       if (previous == kInside) {
@@ -151,6 +171,7 @@ void Sweep::Run() {
     }
   }
   buffer_.Draw();
+  if (sampledAhead_ && session_.language.results.runs == runsAtLastSample_) columns_->RunAt(lastSample_);
 }
 
 // The curve enters the visible range between the previous sample and this
@@ -283,10 +304,28 @@ void Sweep::DrawPiece() {
   buffer_.Draw();
 }
 
+// The value of y-curve 0 at xFrom, from the graph's own run.
+double GraphRunStart(const StatementResults& r) {
+  return r.yCount > 0 ? r.y[0] : std::numeric_limits<double>::quiet_NaN();
+}
+
+void TraceCurves(const TraceSetup& setup, bool yCurve, int count) {
+  const double start = GraphRunStart(setup.session.language.results);
+  const SampleColumns columns(setup.session, setup.frame, setup.sampleStep, yCurve, count);
+  for (int j = 0; j < count; ++j) Sweep(setup, yCurve, j, &columns, yCurve && j == 0 ? &start : nullptr).Run();
+}
+
 }  // namespace
 
-void TraceYCurve(const TraceSetup& setup, int j) { Sweep(setup, true, j).Run(); }
+void TraceYCurve(const TraceSetup& setup, int j) {
+  const double start = GraphRunStart(setup.session.language.results);
+  Sweep(setup, true, j, nullptr, j == 0 ? &start : nullptr).Run();
+}
 
-void TraceXCurve(const TraceSetup& setup, int j) { Sweep(setup, false, j).Run(); }
+void TraceXCurve(const TraceSetup& setup, int j) { Sweep(setup, false, j, nullptr, nullptr).Run(); }
+
+void TraceYCurves(const TraceSetup& setup, int count) { TraceCurves(setup, true, count); }
+
+void TraceXCurves(const TraceSetup& setup, int count) { TraceCurves(setup, false, count); }
 
 }  // namespace plotvane

@@ -25,4 +25,10 @@ void TraceYCurve(const TraceSetup& setup, int j);
 // x-curve j: the value results.x[j], swept over the rows from bottom to top.
 void TraceXCurve(const TraceSetup& setup, int j);
 
+// Curves 0 .. count-1 of the entry, one after the other, with the values at
+// their samples from one batch of runs; the same pictures as the single
+// tracings. For y-curves the statements must just have run with x = xFrom.
+void TraceYCurves(const TraceSetup& setup, int count);
+void TraceXCurves(const TraceSetup& setup, int count);
+
 }  // namespace plotvane

@@ -261,10 +261,10 @@ bool DrawCurves(Drawing& d, const KeepDrawing& keepDrawing) {
     const int yCurves = language.results.yCount;
     const int xCurves = language.results.xCount;
     if (yCurves > 0 && !language.error.Pending()) {
-      for (int j = 0; j < yCurves; ++j) TraceYCurve(setup, j);
+      TraceYCurves(setup, yCurves);
     }
     if (xCurves > 0 && !language.error.Pending()) {
-      for (int j = 0; j < xCurves; ++j) TraceXCurve(setup, j);
+      TraceXCurves(setup, xCurves);
     }
     if (keepDrawing && !keepDrawing()) {
       language.letters.values[kLetterY] = savedY;

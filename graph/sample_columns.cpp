@@ -1,0 +1,26 @@
+#include "graph/sample_columns.h"
+
+namespace plotvane {
+
+SampleColumns::SampleColumns(Session& session, const PlotFrame& frame, int sampleStep, bool yCurve, int curves)
+    : session_(session), width_(curves) {
+  const StatementRange& range = session.equations.runRange;
+  LanguageState& language = session.language;
+  program_ = ProgramFor(language.code, range.start, range.end, yCurve ? BatchArgument::X : BatchArgument::Y, curves);
+  if (!program_->DependsOnArgumentOnly() || curves <= 0) return;
+  const SweepPositions positions(frame, yCurve);
+  std::vector<double> arguments;
+  for (int p = positions.first; !positions.Before(positions.last, p); p += positions.direction * sampleStep) {
+    arguments.push_back(SweepArgument(frame, session.settings.axes, yCurve, p));
+  }
+  values_.resize(arguments.size() * static_cast<std::size_t>(width_));
+  program_->Run(language.letters, language.results, arguments.data(), static_cast<int>(arguments.size()),
+                values_.data());
+  ready_ = true;
+}
+
+void SampleColumns::RunAt(double argument) const {
+  program_->RunOnce(session_.language.letters, session_.language.results, argument);
+}
+
+}  // namespace plotvane
