@@ -151,6 +151,11 @@ void FieldSolver::Raise(int code, int start, int end) {
 // Letter, equal sign and the constant after it; returns the constant.
 double FieldSolver::ReadGivenValue() {
   if (IsBareNumberStart(text_[0])) {
+    // The letter and " = " go in front; a number that would lose its end
+    // to make room is refused rather than read shorter.
+    constexpr std::size_t kPrefixLength = 4;
+    const int n = static_cast<int>(text_.size());
+    if (n + static_cast<int>(kPrefixLength) > kFieldTextLimit) Raise(kErrNumberTooLong, 0, n);
     text_ = std::string(1, roles_.GivenChar()) + " = " + text_;
     WriteBack();
   }

@@ -38,6 +38,7 @@ enum ErrorCode : int {
   kErrMisplacedComma = 26,
   kErrMisplacedEqualSign = 27,
   kErrYBothSidesNotRemembered = 28,
+  kErrNumberTooLong = 29,
   kErrXNumberRequired = 32,
   kErrYNumberRequired = 33,
   kErrEqualSignExpected = 34,

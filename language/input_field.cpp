@@ -18,11 +18,14 @@ void PlainField::SetSelection(int start, int end) {
   selEnd_ = std::max(start, end);
 }
 
+// As an edit control does, a full field takes only what fits of the new
+// text, and nothing of the old text is pushed out.
 void PlainField::ReplaceSelection(const std::string& text) {
-  std::string replaced = text_.substr(0, selStart_) + text + text_.substr(selEnd_);
-  const int caret = selStart_ + static_cast<int>(text.size());
-  text_ = replaced.substr(0, kFieldTextLimit);
-  selStart_ = selEnd_ = std::min(caret, static_cast<int>(text_.size()));
+  const std::size_t limit = kFieldTextLimit;
+  const std::size_t kept = text_.size() - static_cast<std::size_t>(selEnd_ - selStart_);
+  const std::string inserted = text.substr(0, limit - std::min(kept, limit));
+  text_ = text_.substr(0, selStart_) + inserted + text_.substr(selEnd_);
+  selStart_ = selEnd_ = selStart_ + static_cast<int>(inserted.size());
   modified_ = true;
 }
 

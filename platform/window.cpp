@@ -140,6 +140,7 @@ void TWindow::ApplyAttributes() {
   if (parent_ && !outer_->isWindow()) outer_->setAutoFillBackground(true);
   if (!menu_.empty()) BuildMenu();
   if (!icon_.empty()) outer_->setWindowIcon(QIcon(QString::fromStdString(icon_)));
+  if (!toolTip_.empty()) outer_->setToolTip(QStringFromWindows1252(toolTip_));
   outer_->setEnabled(enabled_);
 }
 
@@ -242,6 +243,13 @@ void TWindow::SetMenu(std::vector<TMenuItem> menuBar) {
 void TWindow::SetIcon(const std::string& resource) {
   icon_ = resource;
   if (outer_) outer_->setWindowIcon(QIcon(QString::fromStdString(icon_)));
+  // The picture of every window of the program, on X11 too.
+  if (!parent_) QApplication::setWindowIcon(QIcon(QString::fromStdString(icon_)));
+}
+
+void TWindow::SetToolTip(const std::string& text) {
+  toolTip_ = text;
+  if (outer_) outer_->setToolTip(QStringFromWindows1252(toolTip_));
 }
 
 void TWindow::BuildMenu() {

@@ -68,6 +68,8 @@ class TWindow {
   // The picture of a top-level window in its title and the task bar: a Qt
   // resource path such as ":/icons/plotvane.png".
   void SetIcon(const std::string& resource);
+  // The small text shown while the mouse rests on the window (Windows-1252).
+  void SetToolTip(const std::string& text);
 
   void SetFocus();
   bool HasFocus() const;
@@ -154,6 +156,7 @@ class TWindow {
   TFontSpec font_;
   std::vector<TMenuItem> menu_;
   std::string icon_;
+  std::string toolTip_;
   bool enabled_ = true;
   bool autoCreate_ = false;
   bool shownOnCreate_ = true;

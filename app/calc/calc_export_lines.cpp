@@ -65,7 +65,9 @@ int RunExporter(const std::vector<std::string>& args, std::ostream& out, std::os
     return 1;
   }
   out << answer;
-  return 0;
+  if (out.flush()) return 0;
+  err << "plotvane: cannot write the answer: the output is full or closed\n";
+  return 1;
 }
 
 }  // namespace plotvane

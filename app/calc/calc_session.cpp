@@ -121,9 +121,19 @@ int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::o
     }
   }
 
+  // An answer that cannot be written (a full disk, a closed pipe) ends the
+  // run with status 1: a script must not take a lost answer for a good one.
+  auto written = [&out, &err] {
+    if (out.flush()) return true;
+    err << "plotvane: cannot write the answers: the output is full or closed\n";
+    return false;
+  };
   CalcSession calc(output, devices);
   if (!lines.empty()) {
-    for (const std::string& line : lines) out << calc.Enter(line);
+    for (const std::string& line : lines) {
+      out << calc.Enter(line);
+      if (!written()) return 1;
+    }
     return 0;
   }
   const bool prompt = interactive && output == CalcOutput::Plain;
@@ -135,10 +145,11 @@ int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::o
   while (true) {
     if (prompt) out << "> " << std::flush;
     if (!std::getline(in, line)) break;
-    out << calc.Enter(line) << std::flush;
+    out << calc.Enter(line);
+    if (!written()) return 1;
   }
   if (prompt) out << "\n";
-  return 0;
+  return written() ? 0 : 1;
 }
 
 }  // namespace plotvane

@@ -24,10 +24,14 @@ ButtonPress PressFormulaButton(Session& session, UserInterface& ui, const Button
   const ButtonSlot& data = buttons.entries[slot];
   if (!data.defined) return ButtonPress::Ignored;
   ui.SetBusy(true);
-  ui.Field(kEquationField1).SetText(data.formula1.Str());
-  ui.Field(kEquationField2).SetText(data.formula2.Str());
-  ui.Field(kEquationField1).SetModified(true);
-  ui.Field(kEquationField2).SetModified(true);
+  // Typed over the whole text, as the user would: the field's own undo
+  // brings back what the pupil had written.
+  for (const auto& [field, formula] : {std::pair{kEquationField1, &data.formula1}, std::pair{kEquationField2, &data.formula2}}) {
+    InputField& edit = ui.Field(field);
+    edit.SetSelection(0, kFieldTextLimit);
+    edit.ReplaceSelection(formula->Str());
+    edit.SetModified(true);
+  }
   ProcessEnter(session, ui);
   ui.InvalidateGraph();
   ui.SetBusy(false);

@@ -194,6 +194,8 @@ void TGraphWindow::RebuildFormulaButton(int slot) {
   if (!data.defined) return;
   auto* button = new TButton(this, kIdFirstFormulaButton + slot, data.name.Str(), 0, 0, 1, 1);
   button->SetTabStop(true);
+  const std::string key = std::to_string(slot + 1);
+  button->SetToolTip("F" + key + "  or  Alt+" + key);
   formulaButtons_[slot] = button;
   PlaceFormulaButton(slot);
   if (IsCreated()) button->Create();

@@ -49,6 +49,17 @@ check "json numbers round-trip" '{"x": "", "y": "y = 0,33333", "fields": ["1/3",
 check "unknown option status" "2" "$?"
 grep -q "unknown option --frobnicate" "$tmp/err" || { echo "FAIL: unknown option message"; failures=$((failures + 1)); }
 
+# An answer that cannot be written is a failure, with a message.
+"$plotvane" --calc "1+1" >/dev/full 2>"$tmp/err"
+check "write error status" "1" "$?"
+grep -q "cannot write" "$tmp/err" || { echo "FAIL: write error message"; failures=$((failures + 1)); }
+printf '1+1\n' | "$plotvane" --calc >/dev/full 2>/dev/null
+check "write error status, standard input" "1" "$?"
+
+# A bare number that leaves no room for "x = " in the field is refused.
+check "a bare number too long for the x field" "The number is too long for this field." \
+  "$("$plotvane" --calc "y = x" ">x $(printf '1+%.0s' $(seq 1 98))1" | sed -n 2p)"
+
 # End of input: status 0.
 printf 'y = x\n' | "$plotvane" --calc >/dev/null
 check "status at end of input" "0" "$?"

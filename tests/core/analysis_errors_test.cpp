@@ -165,6 +165,17 @@ TEST_F(SessionTest, InAFullFieldTheMarkerCoversTheLastCharacter) {
   EXPECT_EQ(span.end, 199);
 }
 
+// A blank for the marker inside a full field does not push its last
+// character out.
+TEST_F(SessionTest, AFullFieldLosesNothingToTheMarkersBlank) {
+  const std::string full = "y=2(3)" + std::string(192, ' ') + "x";
+  ASSERT_EQ(full.size(), 199u);
+  Enter(full);
+  EXPECT_EQ(Error(), kErrSignExpected);
+  EXPECT_EQ(Text(kEquationField1), full);
+  EXPECT_EQ(Marked(), "(");
+}
+
 TEST_F(SessionTest, UnusableMarkersCoverABlankAtTheEnd) {
   ui.Plain(kEquationField1).SetText("y = 1");
   session.language.error.field = kEquationField1;
