@@ -24,15 +24,24 @@ constexpr int kPdfResolution = 600;  // dots an inch
 constexpr double kPdfMarginMm = 10;
 constexpr int kPrintedFontPoints = 10;
 
-// The page each printer's setup chose in this run, by device name.
-std::map<std::string, QPageLayout>& ChosenLayouts() {
-  static std::map<std::string, QPageLayout> layouts;
-  return layouts;
-}
+}  // namespace
 
-QPageLayout PdfPageLayout() {
-  const auto chosen = ChosenLayouts().find(kPdfPrinterName);
-  if (chosen != ChosenLayouts().end()) return chosen->second;
+struct PrinterPages::Layouts {
+  std::map<std::string, QPageLayout> byDevice;
+
+  const QPageLayout* Find(const std::string& key) const {
+    const auto chosen = byDevice.find(key);
+    return chosen == byDevice.end() ? nullptr : &chosen->second;
+  }
+};
+
+PrinterPages::PrinterPages() : layouts_(std::make_unique<Layouts>()) {}
+PrinterPages::~PrinterPages() = default;
+
+namespace {
+
+QPageLayout PdfPageLayout(const PrinterPages::Layouts& pages) {
+  if (const QPageLayout* chosen = pages.Find(kPdfPrinterName)) return *chosen;
   return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                      QMarginsF(kPdfMarginMm, kPdfMarginMm, kPdfMarginMm, kPdfMarginMm), QPageLayout::Millimeter);
 }
@@ -52,7 +61,7 @@ class PainterPrinter : public PrinterDevice {
     QFont font = QGuiApplication::font();
     font.setPointSize(kPrintedFontPoints);
     painter_.setFont(font);
-    surface_ = std::make_unique<PainterSurface>(painter_);
+    surface_ = std::make_unique<PainterSurface>(painter_, SurfaceLook::Smooth);
     return true;
   }
   DrawingSurface* StartPage() override { return surface_.get(); }
@@ -84,10 +93,9 @@ class PainterPrinter : public PrinterDevice {
 
 class SystemPrinter final : public PainterPrinter {
  public:
-  explicit SystemPrinter(const std::string& queue) : printer_(QPrinter::HighResolution) {
+  SystemPrinter(const PrinterPages::Layouts& pages, const std::string& queue) : printer_(QPrinter::HighResolution) {
     printer_.setPrinterName(QString::fromStdString(queue));
-    const auto chosen = ChosenLayouts().find(queue);
-    if (chosen != ChosenLayouts().end()) printer_.setPageLayout(chosen->second);
+    if (const QPageLayout* chosen = pages.Find(queue)) printer_.setPageLayout(*chosen);
   }
   ~SystemPrinter() override { StopPainting(); }
   bool IsValid() const { return printer_.isValid(); }
@@ -105,10 +113,11 @@ class SystemPrinter final : public PainterPrinter {
 // The page goes into memory and reaches the file only when it is complete.
 class PdfFilePrinter final : public PainterPrinter {
  public:
-  explicit PdfFilePrinter(std::string path) : path_(std::move(path)), buffer_(&bytes_), writer_(&buffer_) {
+  PdfFilePrinter(const PrinterPages::Layouts& pages, std::string path)
+      : path_(std::move(path)), buffer_(&bytes_), writer_(&buffer_) {
     buffer_.open(QIODevice::WriteOnly);
     writer_.setResolution(kPdfResolution);
-    writer_.setPageLayout(PdfPageLayout());
+    writer_.setPageLayout(PdfPageLayout(pages));
     writer_.setCreator(QStringLiteral("Plotvane"));
   }
   ~PdfFilePrinter() override { StopPainting(); }
@@ -141,17 +150,17 @@ DevicesSection SystemDevices() {
   return devices;
 }
 
-std::unique_ptr<PrinterDevice> OpenSystemPrinter(const std::string& queue) {
-  auto printer = std::make_unique<SystemPrinter>(queue);
+std::unique_ptr<PrinterDevice> OpenSystemPrinter(const PrinterPages& pages, const std::string& queue) {
+  auto printer = std::make_unique<SystemPrinter>(*pages.layouts_, queue);
   if (!printer->IsValid()) return nullptr;
   return printer;
 }
 
-std::unique_ptr<PrinterDevice> OpenPdfFilePrinter(const std::string& path) {
-  return std::make_unique<PdfFilePrinter>(path);
+std::unique_ptr<PrinterDevice> OpenPdfFilePrinter(const PrinterPages& pages, const std::string& path) {
+  return std::make_unique<PdfFilePrinter>(*pages.layouts_, path);
 }
 
-std::unique_ptr<PrinterDevice> OpenChosenPrinter(const PrinterChoice& choice,
+std::unique_ptr<PrinterDevice> OpenChosenPrinter(const PrinterPages& pages, const PrinterChoice& choice,
                                                  const std::function<bool(std::string& path)>& askPdfPath,
                                                  bool& cancelled) {
   cancelled = false;
@@ -165,34 +174,34 @@ std::unique_ptr<PrinterDevice> OpenChosenPrinter(const PrinterChoice& choice,
     queue = standard.printerName().toStdString();
   }
   if (!driver) return nullptr;
-  if (*driver == PrinterDriver::System) return OpenSystemPrinter(queue);
+  if (*driver == PrinterDriver::System) return OpenSystemPrinter(pages, queue);
   std::string path = "graph.pdf";
   if (!askPdfPath(path)) {
     cancelled = true;
     return nullptr;
   }
-  return OpenPdfFilePrinter(path);
+  return OpenPdfFilePrinter(pages, path);
 }
 
-void ShowPrinterSetup(PrinterDriver driver, const std::string& device, const std::string& port, TWindow* owner) {
+void ShowPrinterSetup(PrinterPages& pages, PrinterDriver driver, const std::string& device, const std::string& port,
+                      TWindow* owner) {
   QPrinter printer(QPrinter::HighResolution);
   const std::string key = driver == PrinterDriver::PdfFile ? std::string(kPdfPrinterName) : port;
   if (driver == PrinterDriver::PdfFile) {
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageLayout(PdfPageLayout());
+    printer.setPageLayout(PdfPageLayout(*pages.layouts_));
   } else {
     printer.setPrinterName(QString::fromStdString(port));
-    const auto chosen = ChosenLayouts().find(key);
-    if (chosen != ChosenLayouts().end()) printer.setPageLayout(chosen->second);
+    if (const QPageLayout* chosen = pages.layouts_->Find(key)) printer.setPageLayout(*chosen);
   }
   QPageSetupDialog dialog(&printer, owner ? owner->Widget() : nullptr);
   dialog.setWindowTitle(QString::fromStdString(device));
-  if (dialog.exec() == QDialog::Accepted) ChosenLayouts()[key] = printer.pageLayout();
+  if (dialog.exec() == QDialog::Accepted) pages.layouts_->byDevice[key] = printer.pageLayout();
 }
 
 std::unique_ptr<PrinterDevice> OffscreenPdfPrinting::OpenPdfPrinter(const std::string& path) {
   application_.Ensure();
-  return OpenPdfFilePrinter(path);
+  return OpenPdfFilePrinter(pages_, path);
 }
 
 }  // namespace plotvane

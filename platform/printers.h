@@ -17,6 +17,24 @@ namespace plotvane {
 
 class TWindow;
 
+// The page each printer's setup chose, by device name: kept for the later
+// jobs of that printer by the face that owns it, for as long as it runs.
+class PrinterPages {
+ public:
+  PrinterPages();
+  ~PrinterPages();
+  PrinterPages(const PrinterPages&) = delete;
+  PrinterPages& operator=(const PrinterPages&) = delete;
+
+  struct Layouts;
+
+ private:
+  friend std::unique_ptr<PrinterDevice> OpenSystemPrinter(const PrinterPages&, const std::string&);
+  friend std::unique_ptr<PrinterDevice> OpenPdfFilePrinter(const PrinterPages&, const std::string&);
+  friend void ShowPrinterSetup(PrinterPages&, PrinterDriver, const std::string&, const std::string&, TWindow*);
+  std::unique_ptr<Layouts> layouts_;
+};
+
 // The "devices" list: every printer of the print service by its queue
 // name, then the PDF printer. Without a print service only the PDF printer.
 DevicesSection SystemDevices();
@@ -25,20 +43,21 @@ DevicesSection SystemDevices();
 // system's default printer, or the PDF printer when there is none. The
 // PDF printer asks `askPdfPath` for the file name (false: the user
 // declined, `cancelled` is set). Null when the printer cannot be opened.
-std::unique_ptr<PrinterDevice> OpenChosenPrinter(const PrinterChoice& choice,
+std::unique_ptr<PrinterDevice> OpenChosenPrinter(const PrinterPages& pages, const PrinterChoice& choice,
                                                  const std::function<bool(std::string& path)>& askPdfPath,
                                                  bool& cancelled);
 
 // A printer of the print service by its queue name.
-std::unique_ptr<PrinterDevice> OpenSystemPrinter(const std::string& queue);
+std::unique_ptr<PrinterDevice> OpenSystemPrinter(const PrinterPages& pages, const std::string& queue);
 // The PDF printer: an A4 page (or the layout its setup chose) kept in
 // memory and written whole to `path` when the document ends.
-std::unique_ptr<PrinterDevice> OpenPdfFilePrinter(const std::string& path);
+std::unique_ptr<PrinterDevice> OpenPdfFilePrinter(const PrinterPages& pages, const std::string& path);
 
 // The setup of a known driver for `device` on `port`: Qt's page setup
 // dialog above `owner`. The page chosen there is used by the later jobs
 // of that printer in this run.
-void ShowPrinterSetup(PrinterDriver driver, const std::string& device, const std::string& port, TWindow* owner);
+void ShowPrinterSetup(PrinterPages& pages, PrinterDriver driver, const std::string& device, const std::string& port,
+                      TWindow* owner);
 
 // The PDF printer for a face without windows (the terminal calculator).
 // Qt draws text only within a GUI application, so the first printer makes
@@ -49,6 +68,7 @@ class OffscreenPdfPrinting final : public PdfPrinterFactory {
 
  private:
   OffscreenApplication application_;
+  PrinterPages pages_;
 };
 
 }  // namespace plotvane

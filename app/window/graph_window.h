@@ -15,6 +15,7 @@
 #include "graph/plot.h"
 #include "platform/button.h"
 #include "platform/graph_export.h"
+#include "platform/printers.h"
 #include "platform/window.h"
 #include "settings/button_slots.h"
 
@@ -61,6 +62,8 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
     dialogOwner_ = dialog;
     dialogHost_ = host;
   }
+  // The pages the printers' setups chose in this run.
+  PrinterPages& Printers() { return printerPages_; }
   // Gives a field the formula font, once a setup has made one.
   void ApplyFormulaFont(TWindow& field) const;
   // Makes (or removes) the button of a slot after the slots changed.
@@ -106,6 +109,7 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   TWindow* dialogOwner_ = nullptr;
   ErrorWindowOwner* dialogHost_ = nullptr;
   QtGraphPictures pictures_;
+  PrinterPages printerPages_;
   DesignScale scale_;
   SurfaceRect graphFrame_;
   bool closing_ = false;

@@ -21,7 +21,7 @@ class WindowPrintHost final : public PrintJobHost {
 
   std::unique_ptr<PrinterDevice> OpenPrinter(const PrinterChoice& choice, bool& cancelled) override {
     return OpenChosenPrinter(
-        choice,
+        main_.Printers(), choice,
         [this](std::string& path) {
           TFileDialog dialog(&main_, FileDialogMode::Save, path, "Print to PDF file");
           return main_.GetApplication().ExecDialog(dialog) == kIdOk;
@@ -60,5 +60,7 @@ void PrintGraph(TGraphWindow& window, const PrinterServices& services) {
   WindowPrintHost host(window);
   RunPrintJob(state.session, state.print, host, window);
 }
+
+void PrintGraph(TGraphWindow& window) { PrintGraph(window, PrinterServices::System(window.Printers())); }
 
 }  // namespace plotvane

@@ -8,6 +8,8 @@ namespace plotvane {
 
 class TGraphWindow;
 
-void PrintGraph(TGraphWindow& window, const PrinterServices& services = PrinterServices::System());
+void PrintGraph(TGraphWindow& window, const PrinterServices& services);
+// On the system's printers.
+void PrintGraph(TGraphWindow& window);
 
 }  // namespace plotvane

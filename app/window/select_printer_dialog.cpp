@@ -8,7 +8,12 @@
 
 namespace plotvane {
 
-PrinterServices PrinterServices::System() { return PrinterServices{SystemDevices, ShowPrinterSetup}; }
+PrinterServices PrinterServices::System(PrinterPages& pages) {
+  return PrinterServices{SystemDevices, [&pages](PrinterDriver driver, const std::string& device,
+                                                 const std::string& port, TWindow* owner) {
+                           ShowPrinterSetup(pages, driver, device, port, owner);
+                         }};
+}
 
 TSelectPrinterDialog::TSelectPrinterDialog(TWindow* parent, PrintState& print, const PrinterServices& services)
     : TDialog(parent, "Select printer"), print_(print), services_(services) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+
 #include <string>
 #include <vector>
 
@@ -14,13 +15,16 @@
 
 namespace plotvane {
 
+class PrinterPages;
+
 // Where the dialog gets the printers from and how it shows a driver's
 // setup: the platform's, or a test's own.
 struct PrinterServices {
   std::function<DevicesSection()> devices;
   std::function<void(PrinterDriver, const std::string& device, const std::string& port, TWindow* owner)> setup;
 
-  static PrinterServices System();
+  // The system's printers; a driver's setup keeps its page in `pages`.
+  static PrinterServices System(PrinterPages& pages);
 };
 
 class TSelectPrinterDialog final : public TDialog, private ErrorWindowOwner {

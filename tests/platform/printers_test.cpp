@@ -23,6 +23,8 @@ class PdfPrinterTest : public ::testing::Test {
   }
   ~PdfPrinterTest() override { std::filesystem::remove_all(folder); }
 
+  PrinterPages pages;
+
   static std::string Contents(const std::string& file) {
     std::ifstream in(file, std::ios::binary);
     std::ostringstream bytes;
@@ -43,7 +45,7 @@ class PdfPrinterTest : public ::testing::Test {
 };
 
 TEST_F(PdfPrinterTest, AnEndedDocumentIsOnePdfPageOfA4) {
-  const std::unique_ptr<PrinterDevice> printer = OpenPdfFilePrinter(path);
+  const std::unique_ptr<PrinterDevice> printer = OpenPdfFilePrinter(pages, path);
   const PrintablePage page = printer->Page();
   EXPECT_NEAR(page.widthMm, 190, 0.5);  // A4 less 10 mm margins
   EXPECT_NEAR(page.heightMm, 277, 0.5);
@@ -59,14 +61,14 @@ TEST_F(PdfPrinterTest, AnEndedDocumentIsOnePdfPageOfA4) {
 
 TEST_F(PdfPrinterTest, AnAbandonedDocumentLeavesNoFileAndKeepsAnOldOne) {
   {
-    const std::unique_ptr<PrinterDevice> printer = OpenPdfFilePrinter(path);
+    const std::unique_ptr<PrinterDevice> printer = OpenPdfFilePrinter(pages, path);
     DrawPage(*printer);
     printer->AbandonDocument();
   }
   EXPECT_TRUE(std::filesystem::is_empty(folder));
   std::ofstream(path) << "the last printout";
   {
-    const std::unique_ptr<PrinterDevice> printer = OpenPdfFilePrinter(path);
+    const std::unique_ptr<PrinterDevice> printer = OpenPdfFilePrinter(pages, path);
     DrawPage(*printer);
     printer->AbandonDocument();
   }
@@ -75,7 +77,7 @@ TEST_F(PdfPrinterTest, AnAbandonedDocumentLeavesNoFileAndKeepsAnOldOne) {
 }
 
 TEST_F(PdfPrinterTest, AFileThatCannotBeWrittenFailsTheEnd) {
-  const std::unique_ptr<PrinterDevice> printer = OpenPdfFilePrinter((folder / "missing" / "graph.pdf").string());
+  const std::unique_ptr<PrinterDevice> printer = OpenPdfFilePrinter(pages, (folder / "missing" / "graph.pdf").string());
   DrawPage(*printer);
   EXPECT_FALSE(printer->EndDocument());
   EXPECT_TRUE(std::filesystem::is_empty(folder));
@@ -94,8 +96,9 @@ TEST(SystemDevicesTest, EndWithThePdfPrinter) {
 
 TEST(SystemDevicesTest, NoPrinterChosenAndNoDefaultAsksForThePdfFile) {
   if (SystemDevices().size() > 1) GTEST_SKIP() << "a print service has printers";
+  PrinterPages pages;
   bool asked = false, cancelled = false;
-  const auto printer = OpenChosenPrinter(PrinterChoice{}, [&](std::string&) { return asked = true, false; }, cancelled);
+  const auto printer = OpenChosenPrinter(pages, PrinterChoice{}, [&](std::string&) { return asked = true, false; }, cancelled);
   EXPECT_TRUE(asked);
   EXPECT_TRUE(cancelled);
   EXPECT_EQ(printer, nullptr);
