@@ -106,6 +106,15 @@ class TWindow {
   virtual bool CanClose() { return true; }
   // The left mouse button went down at (x, y) of the client area.
   virtual void EvLButtonDown(int x, int y) {}
+  // The left button came up; the left button was pressed a second time
+  // in quick succession (after the first press and its release).
+  virtual void EvLButtonUp(int x, int y) {}
+  virtual void EvLButtonDblClk(int x, int y) {}
+  // The mouse moved while a button is held (the window sees no other moves).
+  virtual void EvMouseMove(int x, int y, bool leftButtonHeld) {}
+  // The wheel turned over (x, y): `delta` in 120ths of a notch, positive
+  // when turned away from the user.
+  virtual void EvMouseWheel(int x, int y, int delta) {}
   // The user closed the window from its frame.
   virtual void EvClose() { CloseWindow(); }
   // The client area got a new size (also once when it is first shown).

@@ -4,6 +4,7 @@
 #include "app/window/commands.h"
 #include "app/window/graph_window.h"
 #include "app/window/help.h"
+#include "graph/view_operations.h"
 #include "platform/resource_text.h"
 #include "platform/system_info.h"
 #include "platform/window_text.h"
@@ -17,6 +18,7 @@ enum : int {
   kIdRegret = 102,
   kIdAuto = 103,
   kIdHelp = 104,
+  kIdGrid = 105,
   kIdFirstLimit = 111,
   kIdFirstArrows = 121,
 };
@@ -29,6 +31,7 @@ constexpr Place kLimitPlaces[kAxisLimitCount] = {{14, 52}, {164, 52}, {14, 134},
 constexpr Place kCaptionPlaces[kAxisLimitCount] = {{14, 30}, {168, 30}, {14, 111}, {168, 111}};
 constexpr int kCaptions[kAxisLimitCount] = {786, 787, 788, 789};
 constexpr int kButtonCaptions[4] = {772, 773, 791, 771};
+constexpr int kGridCaption = 885;
 
 const char kPowerSign[] = "^";
 const char kMiddleDot[] = "\xB7";
@@ -53,6 +56,8 @@ TAxesWindow::TAxesWindow(TGraphWindow& main)
     buttons_[b] = new TButton(this, kIdClose + b, ResourceText(kButtonCaptions[b]), 324, 20 + 46 * b, 84, 30);
     buttons_[b]->SetTabStop(true);
   }
+  grid_ = new TCheckBox(this, kIdGrid, ResourceText(kGridCaption), 14, 180, 118, 24);
+  grid_->SetTabStop(true);
   for (int i = 0; i < kAxisLimitCount; ++i) focusTable_[i] = limits_[i];
   for (int b = 0; b < 4; ++b) focusTable_[kAxisLimitCount + b] = buttons_[b];
 
@@ -63,6 +68,7 @@ TAxesWindow::TAxesWindow(TGraphWindow& main)
   OnClicked(kIdRegret, [this, &window, &session] { RegretAxes(window, session, Main(), Fields()); });
   OnClicked(kIdAuto, [this, &window, &session] { AutoScale(window, session, Main(), Fields()); });
   OnClicked(kIdHelp, [this] { ShowHelpTopic(kHelpAxes, this); });
+  OnClicked(kIdGrid, [this, &session] { ShowGrid(session, Main(), grid_->GetCheck()); });
   OnCommand(kCmdEnter, [this] { Enter(); });
   OnCommand(kCmdNextInRing, [this] { MoveFocus(8, +1); });
   OnCommand(kCmdPreviousInRing, [this] { MoveFocus(8, -1); });
@@ -78,6 +84,7 @@ AxisLimitFields TAxesWindow::Fields() { return {limits_[0], limits_[1], limits_[
 void TAxesWindow::SetupWindow() {
   for (TScrollBar* arrows : arrows_) arrows->SetPosition(kArrowsRest);
   WriteAxisFields(State().session.settings, Fields());
+  grid_->SetCheck(State().session.settings.grid);
   SetFocus();
   buttons_[0]->SetFocus();
 }

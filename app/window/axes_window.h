@@ -8,6 +8,7 @@
 #include "app/window/tool_window.h"
 #include "graph/axes_operations.h"
 #include "platform/button.h"
+#include "platform/check_box.h"
 #include "platform/scroll_bar.h"
 
 namespace plotvane {
@@ -19,8 +20,11 @@ class TAxesWindow final : public TToolWindow {
   TFormulaEdit& Limit(int i) { return *limits_.at(i); }
   TScrollBar& Arrows(int i) { return *arrows_.at(i); }
   TButton& Button(int i) { return *buttons_.at(i); }  // Close, Regret, Auto, Help
+  TCheckBox& GridBox() { return *grid_; }
 
   void MarkErrorField() override;
+  // The four limit fields, for the operations on the axes.
+  AxisLimitFields Fields();
 
  protected:
   void SetupWindow() override;
@@ -28,7 +32,6 @@ class TAxesWindow final : public TToolWindow {
   TWindow* FocusAfterErrorControl() override;
 
  private:
-  AxisLimitFields Fields();
   int FocusIndex() const;
   void Close();
   void Arrow(int i);
@@ -40,6 +43,7 @@ class TAxesWindow final : public TToolWindow {
   std::array<TFormulaEdit*, kAxisLimitCount> limits_{};
   std::array<TScrollBar*, kAxisLimitCount> arrows_{};
   std::array<TButton*, 4> buttons_{};
+  TCheckBox* grid_ = nullptr;
   std::array<TWindow*, 8> focusTable_{};  // the four fields, then the four buttons
 };
 

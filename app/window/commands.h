@@ -14,6 +14,7 @@ enum Command : int {
   kCmdPreviousField = 543,
   kCmdNextField = 544,
   kCmdClearField = 545,
+  kCmdHomeAxes = 546,  // Ctrl+0: back to the default axes
   kCmdConsumePageUp = 549,
   kCmdConsumePageDown = 550,
   kCmdInsertPower = 561,

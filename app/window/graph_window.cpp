@@ -17,6 +17,7 @@
 #include "app/window/main_menu.h"
 #include "app/window/print_command.h"
 #include "equations/pick_point.h"
+#include "graph/view_operations.h"
 #include "graph/plot_colors.h"
 #include "platform/application.h"
 #include "platform/message_box.h"
@@ -32,18 +33,7 @@ namespace {
 constexpr char kProgramIcon[] = ":/icons/plotvane.png";  // resource 487
 constexpr int kFieldTextLength = 200;
 
-// Places of the controls in the 640 x 480 design space.
-struct DesignRect {
-  int x, y, width, height;
-};
-constexpr DesignRect kEnterButtonRect{490, 344, 102, 23};
-constexpr DesignRect kFieldRects[4] = {{18, 376, 428, 24}, {18, 404, 428, 24}, {476, 376, 126, 24}, {476, 404, 126, 24}};
 constexpr int kFieldIds[4] = {kIdEquationField1, kIdEquationField2, kIdXField, kIdYField};
-constexpr int kGraphFrameLeft = 60;
-constexpr int kGraphFrameTop = 6;
-constexpr int kGraphFrameSize = 320;
-constexpr int kGraphAreaRight = 485;
-constexpr int kGraphAreaBelowFrame = 20;
 
 const char kPowerSign[] = "^";
 const char kMiddleDot[] = "\xB7";
@@ -94,6 +84,10 @@ void TGraphWindow::MapCommands() {
   OnCommand(kCmdNextField, [this] { FocusRingPlace(NextField(FocusIndex(), true)); });
   OnCommand(kCmdPreviousField, [this] { FocusRingPlace(NextField(FocusIndex(), false)); });
   OnCommand(kCmdClearField, [this] { ClearFocusedField(); });
+  OnCommand(kCmdHomeAxes, [this] {
+    const GraphMouseTarget target = MouseTarget();
+    HomeAxes(target.session, target.ui, target.axesWindow);
+  });
   OnCommand(kCmdGoToX, [this] { GoToValue(kXField, 'x'); });
   OnCommand(kCmdGoToY, [this] { GoToValue(kYField, 'y'); });
   OnCommand(kCmdInsertPower, [this] { InsertSign(kPowerSign); });
@@ -148,23 +142,23 @@ void TGraphWindow::EvSize(int width, int height) {
 }
 
 void TGraphWindow::Layout() {
-  auto place = [this](TWindow& control, const DesignRect& r) {
-    control.MoveWindow(scale_.X(r.x), scale_.Y(r.y), scale_.X(r.width), scale_.Y(r.height));
-  };
-  place(*enter_, kEnterButtonRect);
-  for (int i = 0; i < 4; ++i) place(*fields_[i], kFieldRects[i]);
+  const TRect client = GetClientRect();
+  layout_ = client.right > 0 && client.bottom > 0 ? LayOutMainWindow(client.right, client.bottom)
+                                                  : LayOutMainWindow(scale_.cx(), scale_.cy());
+  scale_ = layout_.scale;
+  auto place = [](TWindow& control, const ControlRect& r) { control.MoveWindow(r.x, r.y, r.width, r.height); };
+  place(*enter_, layout_.enterButton);
+  for (int i = 0; i < 4; ++i) place(*fields_[i], layout_.fields[i]);
   for (int slot = 0; slot < kButtonSlotCount; ++slot) PlaceFormulaButton(slot);
-  const int left = scale_.X(kGraphFrameLeft);
-  const int top = scale_.Y(kGraphFrameTop);
-  graphFrame_ = {left, top, left + scale_.X(kGraphFrameSize), top + scale_.Y(kGraphFrameSize)};
-  state_.graph.graphAreaRight = scale_.X(kGraphAreaRight);
-  state_.graph.graphArea = {0, 0, state_.graph.graphAreaRight, graphFrame_.bottom + scale_.Y(kGraphAreaBelowFrame)};
+  graphFrame_ = layout_.graphFrame;
+  state_.graph.graphAreaRight = layout_.graphAreaRight;
+  state_.graph.graphArea = {0, 0, layout_.graphAreaRight, layout_.graphAreaBottom};
 }
 
 void TGraphWindow::Paint(QPainter& painter, const TRect& area) {
   if (HasFocus()) fields_[0]->SetFocus();
   GetApplication().BusyCursor(true);
-  PainterSurface surface(painter);
+  PainterSurface surface(painter, SurfaceLook::Smooth);
   const TRect client = GetClientRect();
   surface.FillRect({0, 0, client.right, client.bottom}, BackgroundColor);
   DrawGraph(surface, PlotDevice::Screen, graphFrame_.left, graphFrame_.right, graphFrame_.bottom, graphFrame_.top,
@@ -172,17 +166,28 @@ void TGraphWindow::Paint(QPainter& painter, const TRect& area) {
   GetApplication().BusyCursor(false);
 }
 
-// A click on the graph reads the point of the nearest curve.
-void TGraphWindow::EvLButtonDown(int x, int y) {
-  PickPoint(state_.session, *this, state_.graph.plotFrame, x, y);
+// A click on the graph reads the point of the nearest curve (when the
+// button comes up without a drag); a drag moves the view, the wheel zooms.
+GraphMouseTarget TGraphWindow::MouseTarget() {
+  auto* axes = static_cast<TAxesWindow*>(tools_[kAxesWindow]);
+  if (axes) axesWindowFields_ = axes->Fields();
+  return GraphMouseTarget{state_.session, *this, state_.graph.plotFrame, axes ? &axesWindowFields_ : nullptr};
 }
+
+void TGraphWindow::EvLButtonDown(int x, int y) { GraphButtonDown(mouse_, MouseTarget(), x, y); }
+void TGraphWindow::EvLButtonUp(int x, int y) { GraphButtonUp(mouse_, MouseTarget(), x, y); }
+void TGraphWindow::EvLButtonDblClk(int x, int y) { GraphDoubleClick(mouse_, MouseTarget()); }
+void TGraphWindow::EvMouseMove(int x, int y, bool leftButtonHeld) {
+  GraphMouseMove(mouse_, MouseTarget(), x, y, leftButtonHeld);
+}
+void TGraphWindow::EvMouseWheel(int x, int y, int delta) { GraphWheel(mouse_, MouseTarget(), x, y, delta); }
 
 // --- the formula buttons -------------------------------------------------
 
 void TGraphWindow::PlaceFormulaButton(int slot) {
   if (TButton* button = formulaButtons_[slot]) {
-    button->MoveWindow(scale_.TruncX(490), slot * scale_.TruncY(36) + scale_.TruncY(30), scale_.TruncX(102),
-                       scale_.TruncY(23));
+    const ControlRect& r = layout_.formulaButtons[slot];
+    button->MoveWindow(r.x, r.y, r.width, r.height);
   }
 }
 

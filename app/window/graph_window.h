@@ -6,6 +6,8 @@
 #include <array>
 
 #include "app/logic/design_scale.h"
+#include "app/logic/graph_mouse.h"
+#include "app/logic/window_layout.h"
 #include "app/logic/program_state.h"
 #include "app/logic/tool_windows_state.h"
 #include "app/logic/focus_ring.h"
@@ -74,6 +76,10 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   void Paint(QPainter& painter, const TRect& area) override;
   void EvSize(int width, int height) override;
   void EvLButtonDown(int x, int y) override;
+  void EvLButtonUp(int x, int y) override;
+  void EvLButtonDblClk(int x, int y) override;
+  void EvMouseMove(int x, int y, bool leftButtonHeld) override;
+  void EvMouseWheel(int x, int y, int delta) override;
 
  private:
   // ErrorWindowOwner
@@ -82,6 +88,8 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   void ErrorWindowGone() override { errorWindow_ = nullptr; }
 
   void Layout();
+  // The graph, the ui and the open Axes window's fields, for the mouse.
+  GraphMouseTarget MouseTarget();
   void PlaceFormulaButton(int slot);
   int FocusIndex() const;  // the focused window's place in the focus ring, -1 outside
   TFormulaEdit* FocusedField() const;
@@ -111,6 +119,9 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   QtGraphPictures pictures_;
   PrinterPages printerPages_;
   DesignScale scale_;
+  MainWindowLayout layout_;
+  GraphMouse mouse_;
+  AxisLimitFields axesWindowFields_{};
   SurfaceRect graphFrame_;
   bool closing_ = false;
 };

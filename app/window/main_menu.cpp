@@ -52,6 +52,7 @@ TAcceleratorTable MainAccelerators() {
       KeyAccelerator(kKeyPageUp, kModNone, kCmdConsumePageUp),
       KeyAccelerator(kKeyPageDown, kModNone, kCmdConsumePageDown),
       CharacterAccelerator('0', kCmdConsumeAlt0, true),
+      KeyAccelerator('0', kModCtrl, kCmdHomeAxes),
       CharacterAccelerator('9', kCmdConsume9, true),
       KeyAccelerator(FunctionKey(9), kModNone, kCmdConsume9),
       KeyAccelerator(FunctionKey(9), kModAlt, kCmdConsume9),

@@ -19,6 +19,10 @@ struct WindowAccess {
     window.Paint(painter, area);
   }
   static void LButtonDown(TWindow& window, int x, int y) { window.EvLButtonDown(x, y); }
+  static void LButtonUp(TWindow& window, int x, int y) { window.EvLButtonUp(x, y); }
+  static void LButtonDblClk(TWindow& window, int x, int y) { window.EvLButtonDblClk(x, y); }
+  static void MouseMove(TWindow& window, int x, int y, bool leftHeld) { window.EvMouseMove(x, y, leftHeld); }
+  static void MouseWheel(TWindow& window, int x, int y, int delta) { window.EvMouseWheel(x, y, delta); }
   static void Close(TWindow& window) { window.EvClose(); }
   static void Size(TWindow& window, int width, int height) { window.EvSize(width, height); }
   static QWidget* Inner(const TWindow& window) { return window.inner_; }

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QWheelEvent>
 #include <QVBoxLayout>
 
 #include "platform/detail/window_access.h"
@@ -49,6 +50,47 @@ void ClientWidget::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QWidget::mousePressEvent(event);
+}
+
+void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
+  TWindow* window = WindowAccess::Owner(this);
+  if (window && event->button() == Qt::LeftButton) {
+    const QPoint at = event->position().toPoint();
+    WindowAccess::LButtonUp(*window, at.x(), at.y());
+    return;
+  }
+  QWidget::mouseReleaseEvent(event);
+}
+
+void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  TWindow* window = WindowAccess::Owner(this);
+  if (window && event->button() == Qt::LeftButton) {
+    const QPoint at = event->position().toPoint();
+    WindowAccess::LButtonDblClk(*window, at.x(), at.y());
+    return;
+  }
+  QWidget::mouseDoubleClickEvent(event);
+}
+
+void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (TWindow* window = WindowAccess::Owner(this)) {
+    const QPoint at = event->position().toPoint();
+    WindowAccess::MouseMove(*window, at.x(), at.y(), event->buttons().testFlag(Qt::LeftButton));
+    return;
+  }
+  QWidget::mouseMoveEvent(event);
+}
+
+void ClientWidget::wheelEvent(QWheelEvent* event) {
+  TWindow* window = WindowAccess::Owner(this);
+  const int delta = event->angleDelta().y();
+  if (window && delta != 0) {
+    const QPoint at = event->position().toPoint();
+    WindowAccess::MouseWheel(*window, at.x(), at.y(), delta);
+    event->accept();
+    return;
+  }
+  QWidget::wheelEvent(event);
 }
 
 void ClientWidget::resizeEvent(QResizeEvent* event) {

@@ -1,0 +1,102 @@
+#include "app/logic/window_layout.h"
+
+#include <algorithm>
+
+namespace plotvane {
+namespace {
+
+// The design layout, in units of the 640 x 480 space.
+constexpr int kGraphLeft = 60, kGraphTop = 6, kGraphSize = 320;
+constexpr int kGraphAreaRight = 485;  // room right of the frame for the "X  10" label
+constexpr int kGraphAreaBelowFrame = 20;
+constexpr int kMargin = 18;
+constexpr ControlRect kEnterButton{490, 344, 102, 23};
+constexpr ControlRect kFields[4] = {{18, 376, 428, 24}, {18, 404, 428, 24}, {476, 376, 126, 24}, {476, 404, 126, 24}};
+constexpr int kButtonX = 490, kButtonTop = 30, kButtonPitch = 36, kButtonWidth = 102, kButtonHeight = 23;
+
+// The wide layout: the tallest graph whose labels still fit under it, and
+// the narrowest column beside it that holds the fields.
+constexpr int kWideGraphSize = 440;
+constexpr int kColumnWidth = 250;
+constexpr int kColumnGap = 12;
+constexpr int kRowPitch = 28;  // of the fields, as in the design
+// Right of the frame: room for a frame pushed right by long labels.
+constexpr int kLabelRoom = 60;
+constexpr int kColumnLeftOfFrame = kLabelRoom + 5;
+
+MainWindowLayout DesignLayout(int clientWidth, int clientHeight) {
+  MainWindowLayout l;
+  const DesignScale& s = l.scale = DesignScale(clientWidth, clientHeight);
+  auto scaled = [&s](const ControlRect& r, int shift) {
+    return ControlRect{s.X(r.x) + shift, s.Y(r.y), s.X(r.width), s.Y(r.height)};
+  };
+  // What the 4:3 rectangle leaves at the right goes to the controls there.
+  const int extra = std::max(0, clientWidth - s.cx());
+  const int left = s.X(kGraphLeft), top = s.Y(kGraphTop);
+  l.graphFrame = {left, top, left + s.X(kGraphSize), top + s.Y(kGraphSize)};
+  l.graphAreaRight = s.X(kGraphAreaRight);
+  l.graphAreaBottom = l.graphFrame.bottom + s.Y(kGraphAreaBelowFrame);
+  l.enterButton = scaled(kEnterButton, extra);
+  for (int i = 0; i < 4; ++i) l.fields[i] = scaled(kFields[i], i < 2 ? 0 : extra);
+  l.fields[0].width += extra;
+  l.fields[1].width += extra;
+  for (int slot = 0; slot < kButtonSlotCount; ++slot) {
+    l.formulaButtons[slot] = {s.TruncX(kButtonX) + extra, slot * s.TruncY(kButtonPitch) + s.TruncY(kButtonTop),
+                              s.TruncX(kButtonWidth), s.TruncY(kButtonHeight)};
+  }
+  return l;
+}
+
+// Whether the client area is wide enough for a graph of the design size
+// with the column beside it, and how tall a graph it then takes.
+int WideGraphSize(const DesignScale& s, int clientWidth) {
+  const int unitsAcross = static_cast<int>(static_cast<long long>(clientWidth) * kDesignHeight / s.cy());
+  return std::min(kWideGraphSize, unitsAcross - kGraphLeft - kColumnLeftOfFrame - kColumnWidth - kMargin);
+}
+
+MainWindowLayout WideLayout(int clientWidth, const DesignScale& s, int graphSize) {
+  MainWindowLayout l;
+  l.scale = s;
+  auto u = [&s](int v) { return s.Y(v); };  // square units: both ways as the height
+  const int left = u(kGraphLeft), top = u(kGraphTop), side = u(graphSize);
+  l.graphFrame = {left, top, left + side, top + side};
+  l.graphAreaRight = l.graphFrame.right + u(kLabelRoom);
+  l.graphAreaBottom = l.graphFrame.bottom + u(kGraphAreaBelowFrame);
+
+  const int columnLeft = l.graphFrame.right + u(kColumnLeftOfFrame);
+  const int columnWidth = clientWidth - u(kMargin) - columnLeft;
+  const int gap = u(kColumnGap);
+  // The buttons two abreast, in four rows that end well above the fields
+  // even beside the smallest wide graph.
+  const int across = 2;
+  const int buttonWidth = (columnWidth - (across - 1) * gap) / across;
+  for (int slot = 0; slot < kButtonSlotCount; ++slot) {
+    l.formulaButtons[slot] = {columnLeft + (slot % across) * (buttonWidth + gap),
+                              u(kButtonTop) + (slot / across) * u(kButtonPitch), buttonWidth, u(kButtonHeight)};
+  }
+  // At the bottom, level with the frame's: the two equation fields across
+  // the column, the x and the y field side by side, the Enter button.
+  const int fieldHeight = u(kFields[0].height);
+  const int pitch = u(kRowPitch);
+  const int enterTop = l.graphFrame.bottom - u(kEnterButton.height);
+  const int valuesTop = enterTop - u(kColumnGap) - fieldHeight;
+  const int halfWidth = (columnWidth - gap) / 2;
+  l.fields[0] = {columnLeft, valuesTop - 2 * pitch, columnWidth, fieldHeight};
+  l.fields[1] = {columnLeft, valuesTop - pitch, columnWidth, fieldHeight};
+  l.fields[2] = {columnLeft, valuesTop, halfWidth, fieldHeight};
+  l.fields[3] = {columnLeft + columnWidth - halfWidth, valuesTop, halfWidth, fieldHeight};
+  l.enterButton = {columnLeft + columnWidth - u(kEnterButton.width), enterTop, u(kEnterButton.width),
+                   u(kEnterButton.height)};
+  return l;
+}
+
+}  // namespace
+
+MainWindowLayout LayOutMainWindow(int clientWidth, int clientHeight) {
+  const DesignScale s(clientWidth, clientHeight);
+  const int wide = WideGraphSize(s, clientWidth);
+  if (s.cy() == clientHeight && wide >= kGraphSize) return WideLayout(clientWidth, s, wide);
+  return DesignLayout(clientWidth, clientHeight);
+}
+
+}  // namespace plotvane

@@ -1,0 +1,35 @@
+// Where the main window puts its graph and its controls in a client area.
+// On a screen up to a little wider than 4:3 this is the 640 x 480 design
+// layout scaled to the largest 4:3 rectangle, with the controls right of
+// the graph moved out to the right edge and the equation fields stretched
+// to meet them. On a wide screen the graph takes the window's height and
+// the controls form a column to its right: the formula buttons at the top,
+// the Enter button and the four fields at the bottom, level with the
+// bottom of the graph.
+#pragma once
+
+#include <array>
+
+#include "app/logic/design_scale.h"
+#include "graph/drawing_surface.h"
+#include "settings/button_slots.h"
+
+namespace plotvane {
+
+struct ControlRect {
+  int x = 0, y = 0, width = 0, height = 0;
+};
+
+struct MainWindowLayout {
+  DesignScale scale;
+  SurfaceRect graphFrame;  // the square the graph is drawn in (right and bottom are its far edges)
+  int graphAreaRight = 0;  // the grey area behind the graph ends here
+  int graphAreaBottom = 0;
+  ControlRect enterButton;
+  std::array<ControlRect, 4> fields;  // equation field 1, 2, the x field, the y field
+  std::array<ControlRect, kButtonSlotCount> formulaButtons;
+};
+
+MainWindowLayout LayOutMainWindow(int clientWidth, int clientHeight);
+
+}  // namespace plotvane

@@ -1,0 +1,85 @@
+// The main window's layout on the screens of a classroom: the design
+// layout on 4:3, the wide layout beside a graph that takes the height.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/logic/window_layout.h"
+
+namespace plotvane {
+namespace {
+
+bool Overlap(const ControlRect& a, const ControlRect& b) {
+  return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+std::vector<ControlRect> Controls(const MainWindowLayout& l) {
+  std::vector<ControlRect> all{l.enterButton};
+  all.insert(all.end(), l.fields.begin(), l.fields.end());
+  all.insert(all.end(), l.formulaButtons.begin(), l.formulaButtons.end());
+  return all;
+}
+
+struct Screen {
+  int width, height;
+};
+
+// Client areas of common screens, the menu bar taken off some of them.
+constexpr Screen kScreens[] = {{640, 480},   {800, 600},  {1024, 768},  {1280, 994},  {1280, 1024},
+                               {1366, 738},  {1440, 870}, {1920, 1050}, {1920, 1080}, {1920, 1170},
+                               {2560, 1380}, {800, 1000}, {3840, 2130}};
+
+TEST(WindowLayoutTest, TheGraphIsSquareAndEveryControlLiesInsideWithoutOverlapping) {
+  for (const Screen screen : kScreens) {
+    SCOPED_TRACE(::testing::Message() << screen.width << " x " << screen.height);
+    const MainWindowLayout l = LayOutMainWindow(screen.width, screen.height);
+    const SurfaceRect& f = l.graphFrame;
+    EXPECT_EQ(f.right - f.left, f.bottom - f.top);
+    EXPECT_LE(l.graphAreaBottom, screen.height);
+    EXPECT_LE(l.graphAreaRight, screen.width);
+    const ControlRect graphArea{0, 0, l.graphAreaRight, l.graphAreaBottom};
+    const std::vector<ControlRect> controls = Controls(l);
+    int rightmost = 0;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+      const ControlRect& c = controls[i];
+      EXPECT_GE(c.x, 0) << i;
+      EXPECT_GE(c.y, 0) << i;
+      EXPECT_LE(c.x + c.width, screen.width) << i;
+      EXPECT_LE(c.y + c.height, screen.height) << i;
+      EXPECT_GT(c.width, 0) << i;
+      for (std::size_t j = i + 1; j < controls.size(); ++j) EXPECT_FALSE(Overlap(c, controls[j])) << i << ", " << j;
+      rightmost = std::max(rightmost, c.x + c.width);
+      // Below the frame the grey area only holds the x labels, which end
+      // at the frame's right edge.
+      if (c.y < f.bottom) EXPECT_FALSE(Overlap(c, graphArea)) << i;
+    }
+    // No strip at the right is left empty.
+    EXPECT_GE(rightmost, screen.width - l.scale.Y(40));
+  }
+}
+
+TEST(WindowLayoutTest, A4To3ScreenGetsTheDesignLayout) {
+  const MainWindowLayout l = LayOutMainWindow(1280, 960);
+  EXPECT_EQ(l.graphFrame.left, 120);
+  EXPECT_EQ(l.graphFrame.top, 12);
+  EXPECT_EQ(l.graphFrame.right, 760);
+  EXPECT_EQ(l.graphAreaRight, 970);
+  EXPECT_EQ(l.enterButton.x, 980);
+  EXPECT_EQ(l.enterButton.y, 688);
+  EXPECT_EQ(l.fields[0].width, 856);
+  EXPECT_EQ(l.formulaButtons[1].y, 72 + 60);
+}
+
+TEST(WindowLayoutTest, AWideScreenGivesTheGraphTheHeightAndTheControlsTheRightSide) {
+  const MainWindowLayout l = LayOutMainWindow(1920, 1050);
+  const DesignScale& s = l.scale;
+  EXPECT_GT(l.graphFrame.bottom - l.graphFrame.top, s.Y(400));
+  for (const ControlRect& c : Controls(l)) EXPECT_GE(c.x, l.graphAreaRight);
+  // The Enter button ends level with the frame, beside it.
+  EXPECT_EQ(l.enterButton.y + l.enterButton.height, l.graphFrame.bottom);
+  EXPECT_GT(l.fields[0].width, s.Y(280));
+}
+
+}  // namespace
+}  // namespace plotvane
