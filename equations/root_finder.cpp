@@ -1,7 +1,9 @@
 #include "equations/root_finder.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -78,9 +80,20 @@ class RootScan {
         xTol_(step * 1e-7), fTol_(tol * 100), hiExt_(hi + step) {}
 
   RootResult Run();
+  // Values computed ahead leave the letters of the batch's last run: one
+  // more run gives them those of the last value the scan used.
+  void SettleLetters() {
+    if (!settled_) G(aheadLast_);
+  }
 
  private:
-  long double G(double x) const { return f_(x) - c_; }
+  long double G(double x) const {
+    settled_ = true;
+    return f_(x) - c_;
+  }
+  // g at a scan position: the scan positions that follow are computed ahead
+  // in one batch where the function allows it, and served from there.
+  long double ScanG(double x);
   bool Defined(double x) const { return !IsUndefined(G(x)); }
   bool OnTarget(double x) const { return G(x) == 0; }
   // Moves the scan position one step on; false when it no longer moves
@@ -113,6 +126,14 @@ class RootScan {
   RootFunction f_;
   const double xTol_, fTol_, hiExt_;
 
+  // The scan values computed ahead, and whether the letters are still the
+  // batch's rather than those of the last value asked for, aheadLast_.
+  std::array<double, kMostAhead> aheadX_{};
+  std::array<long double, kMostAhead> aheadG_{};
+  int aheadNext_ = 0, aheadCount_ = 0, aheadSize_ = 8;
+  double aheadLast_ = 0;
+  mutable bool settled_ = true;
+
   double xPrev_ = 0, xCur_ = 0, x_ = 0;
   long double gPrev_ = 0, gCur_ = 0;
   int n_ = 0;
@@ -122,6 +143,30 @@ class RootScan {
   bool done_ = false;
   RootResult result_ = 0;
 };
+
+long double RootScan::ScanG(double x) {
+  // Compared bit for bit: -0 and +0 are different arguments.
+  if (aheadNext_ < aheadCount_ && std::memcmp(&aheadX_[aheadNext_], &x, sizeof x) == 0) {
+    settled_ = false;
+    aheadLast_ = x;
+    return aheadG_[aheadNext_++];
+  }
+  aheadNext_ = aheadCount_ = 0;
+  if (!f_.RunsAhead()) return G(x);
+  // The positions Advance would reach, up to the end of the scan. The batch
+  // grows while the scan goes on undisturbed.
+  double p = x;
+  for (;;) {
+    aheadX_[aheadCount_++] = p;
+    const double next = p + step_;
+    if (aheadCount_ == aheadSize_ || !(next > p) || next > hiExt_) break;
+    p = next;
+  }
+  aheadSize_ = std::min(2 * aheadSize_, kMostAhead);
+  f_.RunAhead(aheadX_.data(), aheadCount_, aheadG_.data());
+  for (int i = 0; i < aheadCount_; ++i) aheadG_[i] -= c_;
+  return ScanG(x);
+}
 
 bool RootScan::Advance() {
   const double next = x_ + step_;
@@ -141,7 +186,7 @@ double RootScan::DefinedEdge(double good, double bad) const {
 bool RootScan::ResumeAfterGap() {
   double bad = xPrev_;
   while (x_ <= hiExt_) {
-    if (!IsUndefined(G(x_))) {
+    if (!IsUndefined(ScanG(x_))) {
       xPrev_ = DefinedEdge(x_, bad);
       gPrev_ = G(xPrev_);
       x_ = xPrev_ + step_;
@@ -171,7 +216,7 @@ RootResult RootScan::Run() {
     }
     atStart = false;
     xCur_ = x_;
-    gCur_ = G(xCur_);
+    gCur_ = ScanG(xCur_);
     // An undefined scan point: search the stretch up to the edge in front of
     // it, then walk over the gap (no interval spans a gap).
     bool gapAhead = false;
@@ -450,57 +495,109 @@ void RunWith(Session& session, int letter, double value) {
                 session.language.results);
 }
 
+// The six functions, over any way `run(letter, value)` of running the range
+// with a letter set.
+template <typename Run>
+long double CurveValueAt(CurveFunctionKind kind, Session& session, double a, Run run) {
+  const EquationState& e = session.equations;
+  switch (kind) {
+    case CurveFunctionKind::YOfX:
+      run(kLetterX, a);
+      return YCurve(session, e.currentCurve);
+    case CurveFunctionKind::XOfY:
+      run(kLetterY, a);
+      return XCurve(session, e.currentCurve);
+    case CurveFunctionKind::XDifference:
+      run(kLetterY, a);
+      return static_cast<long double>(XCurve(session, e.currentCurve)) - XCurve(session, e.secondXCurve);
+    case CurveFunctionKind::YDifference:
+      run(kLetterX, a);
+      return static_cast<long double>(YCurve(session, e.currentCurve)) - YCurve(session, e.secondYCurve);
+    case CurveFunctionKind::YCrossX:
+      run(kLetterX, a);
+      run(kLetterY, YCurve(session, e.secondYCurve));
+      return static_cast<long double>(XCurve(session, e.secondXCurve)) - a;
+    case CurveFunctionKind::XCrossY:
+      run(kLetterY, a);
+      run(kLetterX, XCurve(session, e.secondXCurve));
+      return static_cast<long double>(YCurve(session, e.secondYCurve)) - a;
+  }
+  return kNotDefined;
+}
+
+long double ByStatements(CurveFunctionKind kind, Session& session, double a) {
+  return CurveValueAt(kind, session, a, [&session](int letter, double v) { RunWith(session, letter, v); });
+}
+
+// The kinds that run the statements once per value, and the letter they set.
+bool OneRunPerValue(CurveFunctionKind kind) {
+  return kind == CurveFunctionKind::YOfX || kind == CurveFunctionKind::XOfY ||
+         kind == CurveFunctionKind::XDifference || kind == CurveFunctionKind::YDifference;
+}
+int ArgumentLetter(CurveFunctionKind kind) {
+  return kind == CurveFunctionKind::YOfX || kind == CurveFunctionKind::YDifference ? kLetterX : kLetterY;
+}
+
 }  // namespace
 
 RootResult FindRoots(double lo, double hi, double c, double step, double tol, double* out,
                      std::int16_t maxN, RootFunction f) {
-  return RootScan(lo, hi, c, step, tol, out, maxN, f).Run();
+  RootScan scan(lo, hi, c, step, tol, out, maxN, f);
+  const RootResult result = scan.Run();
+  scan.SettleLetters();
+  return result;
 }
 
-long double YOfX(Session& session, double x) {
-  RunWith(session, kLetterX, x);
-  return YCurve(session, session.equations.currentCurve);
-}
-
-long double XOfY(Session& session, double y) {
-  RunWith(session, kLetterY, y);
-  return XCurve(session, session.equations.currentCurve);
-}
-
+long double YOfX(Session& session, double x) { return ByStatements(CurveFunctionKind::YOfX, session, x); }
+long double XOfY(Session& session, double y) { return ByStatements(CurveFunctionKind::XOfY, session, y); }
 long double XDifference(Session& session, double y) {
-  RunWith(session, kLetterY, y);
-  return static_cast<long double>(XCurve(session, session.equations.currentCurve)) -
-         XCurve(session, session.equations.secondXCurve);
+  return ByStatements(CurveFunctionKind::XDifference, session, y);
 }
-
 long double YDifference(Session& session, double x) {
-  RunWith(session, kLetterX, x);
-  return static_cast<long double>(YCurve(session, session.equations.currentCurve)) -
-         YCurve(session, session.equations.secondYCurve);
+  return ByStatements(CurveFunctionKind::YDifference, session, x);
 }
+long double YCrossX(Session& session, double x) { return ByStatements(CurveFunctionKind::YCrossX, session, x); }
+long double XCrossY(Session& session, double y) { return ByStatements(CurveFunctionKind::XCrossY, session, y); }
 
-long double YCrossX(Session& session, double x) {
-  RunWith(session, kLetterX, x);
-  RunWith(session, kLetterY, YCurve(session, session.equations.secondYCurve));
-  return static_cast<long double>(XCurve(session, session.equations.secondXCurve)) - x;
-}
-
-long double XCrossY(Session& session, double y) {
-  RunWith(session, kLetterY, y);
-  RunWith(session, kLetterX, XCurve(session, session.equations.secondXCurve));
-  return static_cast<long double>(YCurve(session, session.equations.secondYCurve)) - y;
+const StatementProgram& CurveFunction::Program(int letter) {
+  Fetched& f = letter == kLetterX ? overX_ : overY_;
+  const EquationState& e = session_.equations;
+  const int second = letter == kLetterX ? e.secondYCurve : e.secondXCurve;
+  const int width = std::clamp(std::max(e.currentCurve, second) + 1, 1, kMaxYResults);
+  const StatementRange& range = e.runRange;
+  if (!f.program || f.range.start != range.start || f.range.end != range.end || f.program->width() < width) {
+    f.program = ProgramFor(session_.language.code, range.start, range.end,
+                           letter == kLetterX ? BatchArgument::X : BatchArgument::Y, width);
+    f.range = range;
+  }
+  return *f.program;
 }
 
 long double CurveFunction::operator()(double argument) {
-  switch (kind_) {
-    case CurveFunctionKind::YOfX: return YOfX(session_, argument);
-    case CurveFunctionKind::XOfY: return XOfY(session_, argument);
-    case CurveFunctionKind::XDifference: return XDifference(session_, argument);
-    case CurveFunctionKind::YDifference: return YDifference(session_, argument);
-    case CurveFunctionKind::YCrossX: return YCrossX(session_, argument);
-    case CurveFunctionKind::XCrossY: return XCrossY(session_, argument);
+  return CurveValueAt(kind_, session_, argument, [this](int letter, double v) {
+    Program(letter).RunOnce(session_.language.letters, session_.language.results, v);
+  });
+}
+
+bool CurveFunction::RunsAhead() {
+  return OneRunPerValue(kind_) && Program(ArgumentLetter(kind_)).DependsOnArgumentOnly();
+}
+
+void CurveFunction::RunAhead(const double* arguments, int n, long double* values) {
+  const StatementProgram& program = Program(ArgumentLetter(kind_));
+  double rows[kMostAhead * kMaxYResults];
+  program.Run(session_.language.letters, session_.language.results, arguments, n, rows);
+  const int width = program.width();
+  const EquationState& e = session_.equations;
+  const int second = ArgumentLetter(kind_) == kLetterX ? e.secondYCurve : e.secondXCurve;
+  const auto curve = [width](const double* row, int j) { return j >= 0 && j < width ? row[j] : kNotDefined; };
+  for (int i = 0; i < n; ++i) {
+    const double* row = rows + i * width;
+    values[i] = curve(row, e.currentCurve);
+    if (kind_ == CurveFunctionKind::XDifference || kind_ == CurveFunctionKind::YDifference) {
+      values[i] = static_cast<long double>(curve(row, e.currentCurve)) - curve(row, second);
+    }
   }
-  return kNotDefined;
 }
 
 }  // namespace plotvane

@@ -5,9 +5,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <type_traits>
 
 #include "equations/analysis.h"
+#include "language/statement_batch.h"
 
 namespace plotvane {
 
@@ -17,25 +19,59 @@ namespace plotvane {
 using RootResult = int;
 constexpr RootResult kInfiniteRoots = -1;
 
+// The most values a function computes ahead in one batch.
+constexpr int kMostAhead = 64;
+
 // A reference to any callable `long double (double)`: the curve functions
 // below, or a plain function in tests. Calling it allocates nothing; the
-// callable must outlive the reference.
+// callable must outlive the reference. A callable that also has
+// `bool RunsAhead()` and `void RunAhead(const double*, int, long double*)`
+// can compute the values at several arguments in one batch, as many calls
+// in that order would.
 class RootFunction {
  public:
   template <typename F, typename = std::enable_if_t<!std::is_same_v<std::remove_cv_t<F>, RootFunction>>>
   RootFunction(F& callable)  // NOLINT: implicit on purpose, like a function pointer
-      : context_(const_cast<void*>(static_cast<const void*>(&callable))), call_(&Call<F>) {}
+      : context_(const_cast<void*>(static_cast<const void*>(&callable))), call_(&Call<F>), ahead_(AheadOf<F>()) {}
 
   long double operator()(double argument) const { return call_(context_, argument); }
+  // Whether RunAhead may be used: the values then depend on the argument alone.
+  bool RunsAhead() const { return ahead_ != nullptr && ahead_(context_, nullptr, 0, nullptr); }
+  // n <= kMostAhead values; the letters are then those of the last one.
+  void RunAhead(const double* arguments, int n, long double* values) const {
+    ahead_(context_, arguments, n, values);
+  }
 
  private:
   template <typename F>
   static long double Call(void* context, double argument) {
     return static_cast<long double>((*static_cast<F*>(context))(argument));
   }
+  // With n = 0 only asks whether the callable can run ahead now.
+  using Ahead = bool (*)(void*, const double*, int, long double*);
+  template <typename F, typename = void>
+  struct HasAhead : std::false_type {};
+  template <typename F>
+  struct HasAhead<F, std::void_t<decltype(std::declval<F&>().RunsAhead())>> : std::true_type {};
+  template <typename F>
+  static bool CallAhead(void* context, const double* arguments, int n, long double* values) {
+    F& f = *static_cast<F*>(context);
+    if (n == 0) return f.RunsAhead();
+    f.RunAhead(arguments, n, values);
+    return true;
+  }
+  template <typename F>
+  static constexpr Ahead AheadOf() {
+    if constexpr (HasAhead<F>::value) {
+      return &CallAhead<F>;
+    } else {
+      return nullptr;
+    }
+  }
 
   void* context_;
   long double (*call_)(void*, double);
+  Ahead ahead_;
 };
 
 // Searches [lo, hi] for f(x) = c with scan step `step`; `tol` is the
@@ -65,15 +101,29 @@ long double YDifference(Session& session, double x);
 long double YCrossX(Session& session, double x);
 long double XCrossY(Session& session, double y);
 
-// One of the six, bound to a session, to hand to FindRoots.
+// One of the six, bound to a session, to hand to FindRoots. Its runs go
+// through the compiled program of the run range; the four that run the
+// statements once per value also run ahead in batches.
 class CurveFunction {
  public:
   CurveFunction(Session& session, CurveFunctionKind kind) : session_(session), kind_(kind) {}
   long double operator()(double argument);
 
+  bool RunsAhead();
+  void RunAhead(const double* arguments, int n, long double* values);
+
  private:
+  // The program that sets `letter` before a run; fetched again when the run
+  // range has changed.
+  const StatementProgram& Program(int letter);
+
   Session& session_;
   CurveFunctionKind kind_;
+  struct Fetched {
+    std::shared_ptr<const StatementProgram> program;
+    StatementRange range;
+  };
+  Fetched overX_, overY_;
 };
 
 }  // namespace plotvane
