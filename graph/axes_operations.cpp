@@ -1,6 +1,7 @@
 #include "graph/axes_operations.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "equations/typed_input.h"
 #include "language/evaluator.h"
 #include "language/math_functions.h"
+#include "language/statement_batch.h"
 #include "language/number_format.h"
 
 namespace plotvane {
@@ -79,20 +81,27 @@ struct SampledExtremes {
   std::vector<double> maxima;
 };
 
-SampledExtremes SampleCurves(Session& session, int sampledLetter, double from, double to, bool yValues) {
+// The statements of the whole table must just have run: their counts are
+// those of every sample. The 51 runs are one batch, over x for the y-values
+// and over y for the x-values.
+SampledExtremes SampleCurves(Session& session, double from, double to, bool yValues) {
   LanguageState& language = session.language;
   const CurveTable& curves = session.equations.curves;
   StatementResults& results = language.results;
   const Axes& axes = session.settings.axes;
   SampledExtremes out;
   const double d = (to - from) / (kAutoSamples - 1);
+  std::array<double, kAutoSamples> arguments;
   double v = from;
-  for (int k = 0; k < kAutoSamples; ++k, v += d) {
-    language.letters.values[sampledLetter] = v;
-    RunStatements(language.code, curves.start[0], curves.End(), language.letters, results);
-    const double* values = yValues ? results.y.data() : results.x.data();
-    const int count = yValues ? results.yCount : results.xCount;
-    if (count == 0) continue;
+  for (int k = 0; k < kAutoSamples; ++k, v += d) arguments[k] = v;
+  const int count = yValues ? results.yCount : results.xCount;
+  std::vector<double> sampled(static_cast<std::size_t>(kAutoSamples) * count);
+  const auto batch = yValues ? RunStatementsBatch : RunStatementsBatchX;
+  batch(language.code, curves.start[0], curves.End(), language.letters, results, arguments.data(), kAutoSamples,
+        sampled.data(), count);
+  if (count == 0) return out;
+  for (int k = 0; k < kAutoSamples; ++k) {
+    const double* values = sampled.data() + static_cast<std::size_t>(k) * count;
     double low = values[0], high = values[0];
     for (int j = 1; j < count; ++j) {
       const double w = values[j];
@@ -191,8 +200,8 @@ void AutoScale(AxesWindowState& window, Session& session, UserInterface& ui, con
   RunStatements(language.code, curves.start[0], curves.End(), language.letters, language.results);
   const bool fitY = language.results.yCount > 0;
   if (!fitY && language.results.xCount == 0) return;
-  SampledExtremes s = fitY ? SampleCurves(session, kLetterX, axes.xFrom, axes.xTo, true)
-                           : SampleCurves(session, kLetterY, axes.yFrom, axes.yTo, false);
+  SampledExtremes s = fitY ? SampleCurves(session, axes.xFrom, axes.xTo, true)
+                           : SampleCurves(session, axes.yFrom, axes.yTo, false);
   if (s.minima.size() < 2 || s.maxima.size() < 2) return;
   std::sort(s.minima.begin(), s.minima.end());
   std::sort(s.maxima.begin(), s.maxima.end());
