@@ -41,13 +41,20 @@ int PainterSurface::ColorCount() const {
   return device ? device->colorCount() : 0;
 }
 
+// A cosmetic pen is as wide in the device's own pixels: on a screen with
+// a device-pixel ratio the smooth look keeps its width in units.
+double PainterSurface::PixelsPerUnit() const {
+  const QPaintDevice* device = painter_.device();
+  return look_ == SurfaceLook::Smooth && device ? device->devicePixelRatioF() : 1.0;
+}
+
 void PainterSurface::SaveState() { painter_.save(); }
 void PainterSurface::RestoreState() { painter_.restore(); }
 
 void PainterSurface::SetPen(const Pen& pen) {
   QPen qpen(ToQColor(pen.color));
   const int width = pen.width < 1 ? 1 : pen.width;
-  qpen.setWidth(width);
+  qpen.setWidthF(width * PixelsPerUnit());
   qpen.setCosmetic(true);
   // Heavy curves on a smooth surface join and end round.
   const bool round = look_ == SurfaceLook::Smooth && width > 1;
@@ -72,7 +79,7 @@ void PainterSurface::SetClipRect(const SurfaceRect& rect) {
 }
 
 QPointF PainterSurface::StrokePoint(int x, int y) const {
-  const double shift = std::lround(painter_.pen().widthF()) % 2 == 1 ? 0.5 : 0.0;
+  const double shift = std::lround(painter_.pen().widthF() / PixelsPerUnit()) % 2 == 1 ? 0.5 : 0.0;
   return QPointF(x + shift, y + shift);
 }
 

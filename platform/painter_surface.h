@@ -47,6 +47,7 @@ class PainterSurface final : public DrawingSurface {
   // Where a stroke of the current pen runs: through the middle of the
   // units on a smooth surface when its width is odd, so that it stays crisp.
   QPointF StrokePoint(int x, int y) const;
+  double PixelsPerUnit() const;
 
   QPainter& painter_;
   SurfaceLook look_;

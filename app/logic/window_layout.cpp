@@ -30,20 +30,28 @@ MainWindowLayout DesignLayout(int clientWidth, int clientHeight) {
   auto scaled = [&s](const ControlRect& r, int shift) {
     return ControlRect{s.X(r.x) + shift, s.Y(r.y), s.X(r.width), s.Y(r.height)};
   };
-  // What the 4:3 rectangle leaves at the right goes to the controls there.
+  // What the 4:3 rectangle leaves at the right goes to the controls there;
+  // what it leaves below, to the graph (as far as the labels' room to its
+  // right allows) and to the controls under it.
   const int extra = std::max(0, clientWidth - s.cx());
+  const int below = std::max(0, clientHeight - s.cy());
+  const int grow = std::min(below, s.X(kLabelRoom));
   const int left = s.X(kGraphLeft), top = s.Y(kGraphTop);
-  l.graphFrame = {left, top, left + s.X(kGraphSize), top + s.Y(kGraphSize)};
-  l.graphAreaRight = s.X(kGraphAreaRight);
+  const int side = s.X(kGraphSize) + grow;
+  l.graphFrame = {left, top, left + side, top + side};
+  l.graphAreaRight = std::min(s.X(kGraphAreaRight) + grow, s.TruncX(kButtonX) + extra);
   l.graphAreaBottom = l.graphFrame.bottom + s.Y(kGraphAreaBelowFrame);
   l.enterButton = scaled(kEnterButton, extra);
   for (int i = 0; i < 4; ++i) l.fields[i] = scaled(kFields[i], i < 2 ? 0 : extra);
+  l.enterButton.y += below;
+  for (ControlRect& field : l.fields) field.y += below;
   l.fields[0].width += extra;
   l.fields[1].width += extra;
   for (int slot = 0; slot < kButtonSlotCount; ++slot) {
     l.formulaButtons[slot] = {s.TruncX(kButtonX) + extra, slot * s.TruncY(kButtonPitch) + s.TruncY(kButtonTop),
                               s.TruncX(kButtonWidth), s.TruncY(kButtonHeight)};
   }
+  l.controlTextPixels = std::max(13, s.Y(12));
   return l;
 }
 
@@ -87,6 +95,7 @@ MainWindowLayout WideLayout(int clientWidth, const DesignScale& s, int graphSize
   l.fields[3] = {columnLeft + columnWidth - halfWidth, valuesTop, halfWidth, fieldHeight};
   l.enterButton = {columnLeft + columnWidth - u(kEnterButton.width), enterTop, u(kEnterButton.width),
                    u(kEnterButton.height)};
+  l.controlTextPixels = std::max(13, u(12));
   return l;
 }
 

@@ -2,7 +2,8 @@
 // On a screen up to a little wider than 4:3 this is the 640 x 480 design
 // layout scaled to the largest 4:3 rectangle, with the controls right of
 // the graph moved out to the right edge and the equation fields stretched
-// to meet them. On a wide screen the graph takes the window's height and
+// to meet them; on a screen taller than 4:3 the graph grows into the
+// height below it a little and the controls under it move down. On a wide screen the graph takes the window's height and
 // the controls form a column to its right: the formula buttons at the top,
 // the Enter button and the four fields at the bottom, level with the
 // bottom of the graph.
@@ -28,6 +29,9 @@ struct MainWindowLayout {
   ControlRect enterButton;
   std::array<ControlRect, 4> fields;  // equation field 1, 2, the x field, the y field
   std::array<ControlRect, kButtonSlotCount> formulaButtons;
+  // The text of the fields and buttons, in pixels: half a field's height,
+  // so that it can be read on a projector (never below the usual 13).
+  int controlTextPixels = 13;
 };
 
 MainWindowLayout LayOutMainWindow(int clientWidth, int clientHeight);

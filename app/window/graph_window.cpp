@@ -148,7 +148,11 @@ void TGraphWindow::Layout() {
   scale_ = layout_.scale;
   auto place = [](TWindow& control, const ControlRect& r) { control.MoveWindow(r.x, r.y, r.width, r.height); };
   place(*enter_, layout_.enterButton);
-  for (int i = 0; i < 4; ++i) place(*fields_[i], layout_.fields[i]);
+  enter_->SetFont(ControlFont());
+  for (int i = 0; i < 4; ++i) {
+    place(*fields_[i], layout_.fields[i]);
+    if (!state_.font.created) fields_[i]->SetFont(ControlFont());  // a setup's formula font stays
+  }
   for (int slot = 0; slot < kButtonSlotCount; ++slot) PlaceFormulaButton(slot);
   graphFrame_ = layout_.graphFrame;
   state_.graph.graphAreaRight = layout_.graphAreaRight;
@@ -184,10 +188,17 @@ void TGraphWindow::EvMouseWheel(int x, int y, int delta) { GraphWheel(mouse_, Mo
 
 // --- the formula buttons -------------------------------------------------
 
+TFontSpec TGraphWindow::ControlFont() const {
+  TFontSpec font;
+  font.pixelHeight = layout_.controlTextPixels;
+  return font;
+}
+
 void TGraphWindow::PlaceFormulaButton(int slot) {
   if (TButton* button = formulaButtons_[slot]) {
     const ControlRect& r = layout_.formulaButtons[slot];
     button->MoveWindow(r.x, r.y, r.width, r.height);
+    button->SetFont(ControlFont());
   }
 }
 

@@ -91,6 +91,8 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   // The graph, the ui and the open Axes window's fields, for the mouse.
   GraphMouseTarget MouseTarget();
   void PlaceFormulaButton(int slot);
+  // The system's font at the size the layout gives the controls' text.
+  TFontSpec ControlFont() const;
   int FocusIndex() const;  // the focused window's place in the focus ring, -1 outside
   TFormulaEdit* FocusedField() const;
   void FocusRingPlace(int index);
