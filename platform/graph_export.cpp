@@ -24,7 +24,7 @@ namespace {
 constexpr int kBitmapCharWidth = 9;
 
 // The large pictures, in pixels of the PNG: the frame's side, the label
-// font (the screen's proportion of 16 pixels to 320) and the blank margin.
+// font (which the smooth surface fits to the frame as well) and the blank margin.
 // Drawing coordinates are whole units, so the vector pictures use the same
 // fine grid and are given a resolution that makes them about 15 cm wide.
 constexpr int kPictureFrame = 1200;
@@ -80,7 +80,7 @@ PictureLayout MeasurePicture(Session& session, PrintedEquations printed) {
   QImage standIn(1, 1, QImage::Format_RGB32);
   QPainter painter(&standIn);
   painter.setFont(PictureFont());
-  PainterSurface painterSurface(painter);
+  PainterSurface painterSurface(painter, SurfaceLook::Smooth);
   ExtentSurface extent(painterSurface);
   DrawPicture(extent, session, printed);
   const SurfaceRect box = extent.Empty() ? SurfaceRect{0, 0, kPictureFrame, kPictureFrame} : extent.Extent();
@@ -92,12 +92,9 @@ PictureLayout MeasurePicture(Session& session, PrintedEquations printed) {
 // `layout.size` logical units.
 void PaintPicture(QPainter& painter, const PictureLayout& layout, Session& session, PrintedEquations printed) {
   painter.fillRect(QRect(QPoint(0, 0), layout.size), Qt::white);
-  // Unit (x, y) is the pixel whose top-left corner is there: smoothed 1-unit
-  // lines along the grid then cover whole pixels instead of two half ones.
-  painter.translate(layout.shift + QPointF(0.5, 0.5));
+  painter.translate(layout.shift);
   painter.setFont(PictureFont());
-  PainterSurface painterSurface(painter);
-  painter.setRenderHint(QPainter::Antialiasing, true);
+  PainterSurface painterSurface(painter, SurfaceLook::Smooth);
   ExtentSurface surface(painterSurface);  // answers as a full-color page
   DrawPicture(surface, session, printed);
 }

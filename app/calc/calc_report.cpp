@@ -105,7 +105,7 @@ std::string CalcSession::PlainState() const {
       return "axes: x " + Label(a.xFrom, FormatKind::XAxisLabel, settings) + " .. " +
              Label(a.xTo, FormatKind::XAxisLabel, settings) + ",  y " +
              Label(a.yFrom, FormatKind::YAxisLabel, settings) + " .. " +
-             Label(a.yTo, FormatKind::YAxisLabel, settings) + "\n";
+             Label(a.yTo, FormatKind::YAxisLabel, settings) + (settings.grid ? ",  grid" : "") + "\n";
     case Shown::Colors: {
       const EquationState& eq = state_.session.equations;
       std::string out = std::string("color: ") + kColorNames[settings.currentColor] + "\ncurves:";
@@ -204,6 +204,7 @@ std::string CalcSession::JsonState() const {
   out += "], \"log\": " + std::to_string(settings.logMode) + ", \"font\": [" +
          JsonString(Utf8FromWindows1252(font.name.Str())) + ", " + std::to_string(font.height) + ", " +
          std::to_string(font.weight) + "]";
+  out += std::string(", \"grid\": ") + (settings.grid ? "true" : "false");
   const int open = OpenWindow();
   out += ", \"window\": " + (open == kMainWindow ? std::string("null") : JsonString(kWindowNames[open]));
   return out;

@@ -51,6 +51,8 @@ class CalcSession {
   // whose arguments are wrong.
   bool ToolLine(const std::string& line, std::string& problem);
   bool AxesLine(const std::string& command, const std::string& arguments, std::string& problem);
+  // >zoom, >pan, >home and >grid: the mouse and keys on the graph.
+  bool ViewLine(const std::string& command, const std::string& arguments, std::string& problem);
   bool ColorsLine(const std::string& command, const std::string& arguments, std::string& problem);
   bool ButtonsLine(const std::string& command, const std::string& arguments, std::string& problem);
   bool DecimalsLine(const std::string& command, const std::string& arguments, std::string& problem);

@@ -8,6 +8,7 @@
 #include "app/logic/tool_windows.h"
 #include "graph/axes_operations.h"
 #include "graph/colors_operations.h"
+#include "graph/view_operations.h"
 #include "language/decimals_operations.h"
 #include "language/windows1252.h"
 
@@ -17,6 +18,9 @@ namespace {
 const char kAxesUsage[] =
     "usage: >axes XFROM XTO YFROM YTO  (four constants, each written without blanks), "
     ">axis I TEXT, >step I up|down (I: 0 x from, 1 x to, 2 y from, 3 y to), >auto, >regret";
+const char kViewUsage[] =
+    "usage: >zoom X Y FACTOR (the ranges times FACTOR about the point X, Y; 0.5 is a wheel notch forward), "
+    ">pan DX DY (the view moved by whole ticks), >home, >grid on|off";
 const char kColorsUsage[] = "usage: >color K (0 .. 8), >freeze on|off, >delete, >delete all, >regret";
 const char kButtonsUsage[] =
     "usage: >button N NAME<tab>FORMULA1<tab>FORMULA2, >unbutton N, >press N (N: 1 .. 8)";
@@ -59,6 +63,9 @@ bool CalcSession::ToolLine(const std::string& line, std::string& problem) {
     problem = "no Axes or Colors / Freeze window is open: >regret takes back what one of them changed";
     return false;
   }
+  if (command == ">zoom" || command == ">pan" || command == ">home" || command == ">grid") {
+    return ViewLine(command, arguments, problem);
+  }
   if (command == ">color" || command == ">freeze" || command == ">delete") {
     return ColorsLine(command, arguments, problem);
   }
@@ -82,7 +89,8 @@ bool CalcSession::ToolLine(const std::string& line, std::string& problem) {
   }
   // The word as the program reads it, so that no broken UTF-8 is echoed.
   problem = "unknown line " + Utf8FromWindows1252(Windows1252FromUtf8(command)) +
-            ": the lines are >x, >y, >click, >axes, >axis, >step, >auto, >regret, >color, >freeze, >delete, "
+            ": the lines are >x, >y, >click, >axes, >axis, >step, >auto, >regret, >zoom, >pan, >home, >grid, "
+            ">color, >freeze, >delete, "
             ">button, >unbutton, >press, >decimals, >decimals-cancel, >close, >read, >save, >save-keep, >log, "
             ">log-cancel, >export, >copy and >print";
   return false;
@@ -128,6 +136,38 @@ bool CalcSession::AxesLine(const std::string& command, const std::string& argume
     AutoScale(window, session, ui_, fields);
   } else {
     RegretAxes(window, session, ui_, fields);
+  }
+  return true;
+}
+
+// The view follows these lines as it follows the mouse: no window is
+// opened for them, and an open Axes window's fields follow.
+bool CalcSession::ViewLine(const std::string& command, const std::string& arguments, std::string& problem) {
+  const std::vector<Word> words = SplitWords(arguments, 0);
+  double v[3] = {0, 0, 0};
+  const std::size_t count = command == ">zoom" ? 3 : command == ">pan" ? 2 : command == ">grid" ? 1 : 0;
+  bool ok = words.size() == count;
+  if (command == ">grid") {
+    ok = ok && (words[0].text == "on" || words[0].text == "off");
+  } else {
+    for (std::size_t i = 0; ok && i < count; ++i) ok = ReadNumber(words[i].text, v[i]);
+  }
+  if (!ok) {
+    problem = kViewUsage;
+    return false;
+  }
+  shown_ = Shown::Axes;
+  Session& session = state_.session;
+  const AxisLimitFields fields = AxisFields();
+  const AxisLimitFields* open = OpenWindow() == kAxesWindow ? &fields : nullptr;
+  if (command == ">zoom") {
+    ZoomAxes(session, ui_, open, v[0], v[1], v[2]);
+  } else if (command == ">pan") {
+    PanAxes(session, ui_, open, v[0], v[1]);
+  } else if (command == ">home") {
+    HomeAxes(session, ui_, open);
+  } else {
+    ShowGrid(session, ui_, words[0].text == "on");
   }
   return true;
 }

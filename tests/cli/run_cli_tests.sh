@@ -142,6 +142,19 @@ axes: x -2 .. 7,  y 0 .. 50
 (no tool window open)" \
   "$("$plotvane" --calc ">axes -3 x 0 4" ">axis 1 2 * pi" ">step 0 up" ">regret" ">regret" "y = x ^ 2" ">auto" ">close")"
 
+# The mouse on the graph: the wheel, a drag and home, with the Axes window
+# following (its Regret takes them back); the grid in the JSON state.
+check "zoom, pan, home and the grid" "axes: x -4 .. 6,  y -4 .. 7
+axes: x -3 .. 7,  y -4 .. 7
+axes: x -3 .. 7,  y -4 .. 7,  grid
+axes: x -10 .. 10,  y -10 .. 10,  grid
+axes: x 0 .. 10,  y 0 .. 10,  grid
+axes: x -6 .. 16,  y -6 .. 16,  grid
+axes: x -10 .. 10,  y -10 .. 10,  grid" \
+  "$("$plotvane" --calc ">zoom 2 3 0.5" ">pan 1 0.4" ">grid on" ">home" ">axes 0 10 0 10" ">zoom 5 5 2" ">regret")"
+check "the grid in the JSON state" '"grid": false
+"grid": true' "$("$plotvane" --calc --json "1" ">grid on" | grep -o '"grid": [a-z]*')"
+
 # Colors / Freeze: the JSON state follows every click.
 colors_expected='{"color": 2, "curves": [{"color": 2, "frozen": 0}], "selected": 0, "window": "colors"}
 {"color": 2, "curves": [{"color": 2, "frozen": 1}], "selected": 0, "window": "colors"}
