@@ -20,6 +20,21 @@ void ScaleAbout(float& from, float& to, double at, double factor) {
   to = static_cast<float>(at + (to - at) * factor);
 }
 
+// Limits moved by `shift`, normalized.
+Axes Shifted(const Axes& from, const AxesShift& shift) {
+  Axes moved = from;
+  moved.xFrom = static_cast<float>(from.xFrom + shift.x);
+  moved.xTo = static_cast<float>(from.xTo + shift.x);
+  moved.yFrom = static_cast<float>(from.yFrom + shift.y);
+  moved.yTo = static_cast<float>(from.yTo + shift.y);
+  NormalizeAxes(moved);
+  return moved;
+}
+
+bool SameLimits(const Axes& a, const Axes& b) {
+  return a.xFrom == b.xFrom && a.xTo == b.xTo && a.yFrom == b.yFrom && a.yTo == b.yTo;
+}
+
 // The shift nearest to `d` in whole steps.
 double WholeSteps(double d, float step) { return std::round(d / step) * step; }
 
@@ -36,19 +51,29 @@ void ZoomAxes(Session& session, UserInterface& ui, const AxisLimitFields* openWi
 }
 
 AxesShift PanAxes(Session& session, UserInterface& ui, const AxisLimitFields* openWindow, double dx, double dy) {
-  Axes& axes = session.settings.axes;
-  const Axes before = axes;
+  const Axes from = session.settings.axes;
+  return PanAxesFrom(session, ui, openWindow, from, dx, dy);
+}
+
+AxesShift PanAxesFrom(Session& session, UserInterface& ui, const AxisLimitFields* openWindow, const Axes& from,
+                      double dx, double dy) {
   if (!std::isfinite(dx) || !std::isfinite(dy)) return {};
-  const AxesShift shift{WholeSteps(dx, axes.xStep), WholeSteps(dy, axes.yStep)};
-  if (shift.x == 0 && shift.y == 0) return {};
-  axes.xFrom = static_cast<float>(axes.xFrom + shift.x);
-  axes.xTo = static_cast<float>(axes.xTo + shift.x);
-  axes.yFrom = static_cast<float>(axes.yFrom + shift.y);
-  axes.yTo = static_cast<float>(axes.yTo + shift.y);
-  ShowChangedAxes(session, ui, openWindow, before);
-  const bool refused = axes.xFrom == before.xFrom && axes.xTo == before.xTo && axes.yFrom == before.yFrom &&
-                       axes.yTo == before.yTo;
-  return refused ? AxesShift{} : shift;
+  AxesShift shift{WholeSteps(dx, from.xStep), WholeSteps(dy, from.yStep)};
+  Axes moved = Shifted(from, shift);
+  // Where the view comes to need a coarser step, whole steps of that one
+  // keep the limits on its ticks, so that the ranges do not widen.
+  if (moved.xStep != from.xStep || moved.yStep != from.yStep) {
+    shift = {WholeSteps(dx, moved.xStep), WholeSteps(dy, moved.yStep)};
+    moved = Shifted(from, shift);
+  }
+  if (!AxesFitTheFrame(moved)) return {};
+  Axes& axes = session.settings.axes;
+  if (!SameLimits(moved, axes)) {
+    const Axes before = axes;
+    axes = moved;
+    ShowChangedAxes(session, ui, openWindow, before);
+  }
+  return shift;
 }
 
 void HomeAxes(Session& session, UserInterface& ui, const AxisLimitFields* openWindow) {

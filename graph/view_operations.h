@@ -29,10 +29,17 @@ struct AxesShift {
   double y = 0;
 };
 
-// Moves the view by (dx, dy) units, each rounded to whole tick steps so
-// that the limits stay on the ticks: a positive dx shows more of the right.
+// Moves the view by (dx, dy) units, each rounded to whole tick steps (of
+// the coarser step where the moved view needs one) so that the limits stay
+// on the ticks and the ranges keep their size: a positive dx shows more of
+// the right.
 // Returns the shift taken (0 when it was refused).
 AxesShift PanAxes(Session& session, UserInterface& ui, const AxisLimitFields* openWindow, double dx, double dy);
+// The same from the axes `from` (a drag measures from where it began, so
+// that its end depends only on how far it went, not on its path); repaints
+// only when the axes change.
+AxesShift PanAxesFrom(Session& session, UserInterface& ui, const AxisLimitFields* openWindow, const Axes& from,
+                      double dx, double dy);
 
 // Back to the default axes, -10 .. 10 on both.
 void HomeAxes(Session& session, UserInterface& ui, const AxisLimitFields* openWindow);

@@ -14,7 +14,7 @@ void GraphButtonDown(GraphMouse& mouse, const GraphMouseTarget& target, int colu
   mouse.pressColumn = column;
   mouse.pressRow = row;
   mouse.frameAtPress = target.frame;
-  mouse.movedX = mouse.movedY = 0;
+  mouse.axesAtPress = target.session.settings.axes;
 }
 
 void GraphMouseMove(GraphMouse& mouse, const GraphMouseTarget& target, int column, int row, bool leftHeld) {
@@ -30,12 +30,8 @@ void GraphMouseMove(GraphMouse& mouse, const GraphMouseTarget& target, int colum
   mouse.dragging = true;
   // The content follows the pointer: a drag to the right shows more of the
   // left, a drag down more of the top.
-  const double wantedX = -dx / static_cast<double>(f.xScale);
-  const double wantedY = dy / static_cast<double>(f.yScale);
-  const AxesShift taken =
-      PanAxes(target.session, target.ui, target.axesWindow, wantedX - mouse.movedX, wantedY - mouse.movedY);
-  mouse.movedX += taken.x;
-  mouse.movedY += taken.y;
+  PanAxesFrom(target.session, target.ui, target.axesWindow, mouse.axesAtPress, -dx / static_cast<double>(f.xScale),
+              dy / static_cast<double>(f.yScale));
 }
 
 void GraphButtonUp(GraphMouse& mouse, const GraphMouseTarget& target, int column, int row) {

@@ -20,8 +20,8 @@ struct GraphMouse {
   bool pressed = false;
   bool dragging = false;
   int pressColumn = 0, pressRow = 0;
-  PlotFrame frameAtPress;      // the pixels of the drag are measured in its scales
-  double movedX = 0, movedY = 0;  // how far this drag has moved the view, in units
+  PlotFrame frameAtPress;  // the pixels of the drag are measured in its scales
+  Axes axesAtPress;        // and the view moved from these
   int wheelRest = 0;           // wheel units short of a whole notch
 };
 
