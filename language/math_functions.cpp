@@ -43,24 +43,44 @@ long double Power(long double b, long double e) {
   return kNotDefined;  // negative base with a fractional or huge exponent, or NaN
 }
 
-double ApplyDoubleFunction(std::uint8_t opcode, double x) {
+namespace {
+
+double Ln(double x) { return std::log(x); }
+double Lg(double x) { return std::log10(x); }
+double Exp(double x) { return std::exp(x); }
+double Sin(double x) { return TrigArgumentTooLarge(x) ? static_cast<double>(kNotDefined) : std::sin(x); }
+double Cos(double x) { return TrigArgumentTooLarge(x) ? static_cast<double>(kNotDefined) : std::cos(x); }
+double Tan(double x) { return TrigArgumentTooLarge(x) ? static_cast<double>(kNotDefined) : std::tan(x); }
+double Arcsin(double x) { return std::asin(x); }
+double Arccos(double x) { return std::acos(x); }
+double Arctan(double x) { return std::atan(x); }
+double Sinh(double x) { return std::sinh(x); }
+double Cosh(double x) { return std::cosh(x); }
+double Tanh(double x) { return std::tanh(x); }
+double NotDefined(double) { return static_cast<double>(kNotDefined); }
+
+}  // namespace
+
+DoubleFunction DoubleFunctionOf(std::uint8_t opcode) {
   switch (opcode) {
-    case kOpLn: return std::log(x);
+    case kOpLn: return Ln;
     case kOpLg:
-    case kOpLog: return std::log10(x);
-    case kOpExp: return std::exp(x);
-    case kOpSin: return TrigArgumentTooLarge(x) ? static_cast<double>(kNotDefined) : std::sin(x);
-    case kOpCos: return TrigArgumentTooLarge(x) ? static_cast<double>(kNotDefined) : std::cos(x);
-    case kOpTan: return TrigArgumentTooLarge(x) ? static_cast<double>(kNotDefined) : std::tan(x);
-    case kOpArcsin: return std::asin(x);
-    case kOpArccos: return std::acos(x);
-    case kOpArctan: return std::atan(x);
-    case kOpSinh: return std::sinh(x);
-    case kOpCosh: return std::cosh(x);
-    case kOpTanh: return std::tanh(x);
-    default: return static_cast<double>(kNotDefined);
+    case kOpLog: return Lg;
+    case kOpExp: return Exp;
+    case kOpSin: return Sin;
+    case kOpCos: return Cos;
+    case kOpTan: return Tan;
+    case kOpArcsin: return Arcsin;
+    case kOpArccos: return Arccos;
+    case kOpArctan: return Arctan;
+    case kOpSinh: return Sinh;
+    case kOpCosh: return Cosh;
+    case kOpTanh: return Tanh;
+    default: return NotDefined;
   }
 }
+
+double ApplyDoubleFunction(std::uint8_t opcode, double x) { return DoubleFunctionOf(opcode)(x); }
 
 long double ApplyFunction(std::uint8_t opcode, long double operand) {
   if (TakesDoubleArgument(opcode)) return ApplyDoubleFunction(opcode, AsDouble(operand));

@@ -53,6 +53,10 @@ inline bool TakesDoubleArgument(std::uint8_t opcode) {
   return (opcode >= 20 && opcode <= 23) || (opcode >= 25 && opcode <= 27) || (opcode >= 29 && opcode <= 34);
 }
 double ApplyDoubleFunction(std::uint8_t opcode, double operand);
+// The function of one such opcode, for callers that choose it once and call
+// it many times; it computes what ApplyDoubleFunction does.
+using DoubleFunction = double (*)(double);
+DoubleFunction DoubleFunctionOf(std::uint8_t opcode);
 
 // Round to nearest, ties to even; outside the 16-bit range or NaN gives
 // 32767 or -32768 by the sign bit of f.

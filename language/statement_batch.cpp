@@ -69,7 +69,8 @@ class BlockEvaluator {
         return;
       default:
         if (TakesDoubleArgument(n.op)) {
-          for (int i = 0; i < m_; ++i) v[i] = ApplyDoubleFunction(n.op, static_cast<double>(v[i]));
+          const DoubleFunction f = DoubleFunctionOf(n.op);
+          for (int i = 0; i < m_; ++i) v[i] = f(static_cast<double>(v[i]));
         } else {
           for (int i = 0; i < m_; ++i) v[i] = ApplyFunction(n.op, v[i]);
         }
@@ -117,6 +118,7 @@ StatementProgram::StatementProgram(const CodeArea& code, int start, int end, Bat
     machineCode_ = X87Program::Compile(tree_, argumentLetter_, tracesY_, width_);
     if (machineCode_) {
       form_ = BatchForm::Fastest;
+      once_ = machineCode_->once();
       return;
     }
   }
@@ -150,15 +152,8 @@ void StatementProgram::Run(LetterTable& letters, StatementResults& results, cons
   }
 }
 
-void StatementProgram::RunOnce(LetterTable& letters, StatementResults& results, double argument) const {
-  if (form_ == BatchForm::Fastest) {
-    double ignored[kMaxYResults];
-    machineCode_->loop()(letters.values.data(), &argument, 1, ignored, results.x.data(), results.y.data());
-    results.xCount = xCount_;
-    results.yCount = yCount_;
-    ++results.runs;
-    return;
-  }
+void StatementProgram::RunOnceWithoutMachineCode(LetterTable& letters, StatementResults& results,
+                                                 double argument) const {
   letters.values[argumentLetter_] = argument;
   RunStatements(code_, start_, end_, letters, results);
 }

@@ -13,6 +13,7 @@
 namespace plotvane {
 
 class X87Program;
+using X87Once = void (*)(double* letters, double argument, double* xList, double* yList);
 
 // What sets the argument and which list is traced: y-values over x (the
 // y-curves) or x-values over y (the x-curves).
@@ -38,7 +39,13 @@ class StatementProgram {
   void Run(LetterTable& letters, StatementResults& results, const double* arguments, int n, double* out) const;
 
   // One run, for the loops that need one value at a time.
-  void RunOnce(LetterTable& letters, StatementResults& results, double argument) const;
+  void RunOnce(LetterTable& letters, StatementResults& results, double argument) const {
+    if (once_ == nullptr) return RunOnceWithoutMachineCode(letters, results, argument);
+    once_(letters.values.data(), argument, results.x.data(), results.y.data());
+    results.xCount = xCount_;
+    results.yCount = yCount_;
+    ++results.runs;
+  }
 
   // Whether a run's values depend on its argument alone, so that values may
   // be computed ahead of the order in which a caller asks for them.
@@ -49,6 +56,7 @@ class StatementProgram {
  private:
   void RunPortable(LetterTable& letters, StatementResults& results, const double* arguments, int n,
                    double* out) const;
+  void RunOnceWithoutMachineCode(LetterTable& letters, StatementResults& results, double argument) const;
   void RunEach(LetterTable& letters, StatementResults& results, const double* arguments, int n,
                double* out) const;
 
@@ -61,6 +69,7 @@ class StatementProgram {
   bool read_;  // the code is what the compiler writes
   int xCount_ = 0, yCount_ = 0;
   std::unique_ptr<X87Program> machineCode_;
+  X87Once once_ = nullptr;
   BatchForm form_;
 };
 

@@ -23,7 +23,6 @@ using namespace asmjit;
 // The library entries the machine code calls, with the evaluator's meaning.
 long double CallPower(long double b, long double e) { return PowerOperator(b, e); }
 long double CallFunction(std::uint8_t opcode, long double operand) { return ApplyFunction(opcode, operand); }
-double CallDoubleFunction(std::uint8_t opcode, double operand) { return ApplyDoubleFunction(opcode, operand); }
 
 constexpr int kRegisters = 8;  // the floating-point unit's register stack
 constexpr int kMaxSpills = 16;
@@ -48,7 +47,11 @@ class LoopEmitter {
  public:
   LoopEmitter(x86::Assembler& a, const StatementTree& tree) : a_(a), tree_(tree) {}
 
-  bool Emit(int argumentLetter, bool tracesY, int width);
+  // The loop over a batch, then the entry for a single run; false where
+  // the expressions need more than the unit has.
+  bool EmitLoop(int argumentLetter, bool tracesY, int width);
+  bool EmitOnce(int argumentLetter, Label& entry);
+  void EmitNumbers();
 
  private:
   void Push() {
@@ -56,8 +59,18 @@ class LoopEmitter {
   }
   x86::Mem Number(double v);
   x86::Mem LeafOperand(const ExpressionNode& n) {
-    return n.op == kOpLetter ? x86::qword_ptr(x86::rbx, 8 * n.letter) : Number(n.number);
+    return n.op == kOpLetter ? x86::qword_ptr(letters_, 8 * n.letter) : Number(n.number);
   }
+  // The registers that hold the letters and the two lists while the
+  // statements run: callee-saved ones where library calls are made.
+  void UseRegisters(bool callsLibrary) {
+    letters_ = callsLibrary ? x86::rbx : x86::rdi;
+    xList_ = callsLibrary ? x86::r15 : x86::rsi;
+    yList_ = callsLibrary ? x86::rbp : x86::rdx;
+  }
+  void Statements();
+  void SaveRegisters();
+  void RestoreRegistersAndReturn();
   x86::Mem Spill(int k) { return x86::tword_ptr(x86::rsp, kSpillOffset + 16 * k); }
   x86::Mem Argument(int k) { return x86::tword_ptr(x86::rsp, kArgumentOffset + 16 * k); }
   void Expression(int node);
@@ -73,6 +86,8 @@ class LoopEmitter {
 
   x86::Assembler& a_;
   const StatementTree& tree_;
+  x86::Gp letters_ = x86::rbx, xList_ = x86::r15, yList_ = x86::rbp;
+  int xCount_ = 0, yCount_ = 0;
   int depth_ = 0;
   int spills_ = 0;
   bool failed_ = false;
@@ -219,8 +234,7 @@ void LoopEmitter::FunctionCall(std::uint8_t op) {
     const x86::Mem temp = x86::qword_ptr(x86::rsp, kTempOffset);
     a_.fstp(temp);
     a_.movsd(x86::xmm0, temp);
-    a_.mov(x86::edi, imm(op));
-    CallWithEmptyStack(reinterpret_cast<const void*>(&CallDoubleFunction));
+    CallWithEmptyStack(reinterpret_cast<const void*>(DoubleFunctionOf(op)));
     a_.movsd(temp, x86::xmm0);
     a_.fld(temp);
   } else {
@@ -274,11 +288,7 @@ void LoopEmitter::Expression(int node) {
   }
 }
 
-bool LoopEmitter::Emit(int argumentLetter, bool tracesY, int width) {
-  const x86::Gp letters = x86::rbx, arguments = x86::r12, remaining = x86::r13, out = x86::r14,
-                xList = x86::r15, yList = x86::rbp;
-  pi_ = a_.newLabel();
-  const Label loop = a_.newLabel(), done = a_.newLabel();
+void LoopEmitter::SaveRegisters() {
   a_.push(x86::rbx);
   a_.push(x86::rbp);
   a_.push(x86::r12);
@@ -286,41 +296,68 @@ bool LoopEmitter::Emit(int argumentLetter, bool tracesY, int width) {
   a_.push(x86::r14);
   a_.push(x86::r15);
   a_.sub(x86::rsp, kFrameSize);
-  a_.mov(letters, x86::rdi);
+}
+
+void LoopEmitter::RestoreRegistersAndReturn() {
+  a_.add(x86::rsp, kFrameSize);
+  a_.pop(x86::r15);
+  a_.pop(x86::r14);
+  a_.pop(x86::r13);
+  a_.pop(x86::r12);
+  a_.pop(x86::rbp);
+  a_.pop(x86::rbx);
+  a_.ret();
+}
+
+// Each statement's value stored where RunStatements stores it.
+void LoopEmitter::Statements() {
+  xCount_ = yCount_ = 0;
+  for (const TreeStatement& s : tree_.statements) {
+    Expression(s.root);
+    if (s.letter == kLetterX) {
+      if (xCount_ < kMaxXResults) {
+        a_.fstp(x86::qword_ptr(xList_, 8 * xCount_++));
+      } else {
+        a_.fstp(x86::st0);  // the list is full: the value is dropped
+      }
+    } else if (s.letter == kLetterY) {
+      if (yCount_ < kMaxYResults) {
+        a_.fstp(x86::qword_ptr(yList_, 8 * yCount_++));
+      } else {
+        a_.fstp(x86::st0);
+      }
+    } else {
+      a_.fstp(x86::qword_ptr(letters_, 8 * s.letter));
+    }
+    --depth_;
+    if (failed_) return;
+  }
+}
+
+// void (double* letters, const double* arguments, size_t n, double* out,
+//       double* xList, double* yList)
+bool LoopEmitter::EmitLoop(int argumentLetter, bool tracesY, int width) {
+  const x86::Gp arguments = x86::r12, remaining = x86::r13, out = x86::r14;
+  pi_ = a_.newLabel();
+  const Label loop = a_.newLabel(), done = a_.newLabel();
+  UseRegisters(true);
+  SaveRegisters();
+  a_.mov(letters_, x86::rdi);
   a_.mov(arguments, x86::rsi);
   a_.mov(remaining, x86::rdx);
   a_.mov(out, x86::rcx);
-  a_.mov(xList, x86::r8);
-  a_.mov(yList, x86::r9);
+  a_.mov(xList_, x86::r8);
+  a_.mov(yList_, x86::r9);
   a_.test(remaining, remaining);
   a_.jz(done);
 
   a_.bind(loop);
   a_.mov(x86::rax, x86::qword_ptr(arguments));
-  a_.mov(x86::qword_ptr(letters, 8 * argumentLetter), x86::rax);
-  int xCount = 0, yCount = 0;
-  for (const TreeStatement& s : tree_.statements) {
-    Expression(s.root);
-    if (s.letter == kLetterX) {
-      if (xCount < kMaxXResults) {
-        a_.fstp(x86::qword_ptr(xList, 8 * xCount++));
-      } else {
-        a_.fstp(x86::st0);  // the list is full: the value is dropped
-      }
-    } else if (s.letter == kLetterY) {
-      if (yCount < kMaxYResults) {
-        a_.fstp(x86::qword_ptr(yList, 8 * yCount++));
-      } else {
-        a_.fstp(x86::st0);
-      }
-    } else {
-      a_.fstp(x86::qword_ptr(letters, 8 * s.letter));
-    }
-    --depth_;
-    if (failed_) return false;
-  }
-  const x86::Gp traced = tracesY ? yList : xList;
-  const int count = tracesY ? yCount : xCount;
+  a_.mov(x86::qword_ptr(letters_, 8 * argumentLetter), x86::rax);
+  Statements();
+  if (failed_) return false;
+  const x86::Gp traced = tracesY ? yList_ : xList_;
+  const int count = tracesY ? yCount_ : xCount_;
   const double notDefined = std::numeric_limits<double>::quiet_NaN();
   std::uint64_t notDefinedBits;
   std::memcpy(&notDefinedBits, &notDefined, sizeof notDefinedBits);
@@ -338,16 +375,36 @@ bool LoopEmitter::Emit(int argumentLetter, bool tracesY, int width) {
   a_.jnz(loop);
 
   a_.bind(done);
-  a_.add(x86::rsp, kFrameSize);
-  a_.pop(x86::r15);
-  a_.pop(x86::r14);
-  a_.pop(x86::r13);
-  a_.pop(x86::r12);
-  a_.pop(x86::rbp);
-  a_.pop(x86::rbx);
-  a_.ret();
+  RestoreRegistersAndReturn();
+  return !failed_;
+}
 
-  // The numbers, read-only once the pages are made executable.
+// void (double* letters, double argument, double* xList, double* yList):
+// one run with nothing around it where no library function is called.
+bool LoopEmitter::EmitOnce(int argumentLetter, Label& entry) {
+  bool callsLibrary = false;
+  for (const TreeStatement& s : tree_.statements) callsLibrary = callsLibrary || tree_.nodes[s.root].calls;
+  entry = a_.newLabel();
+  a_.bind(entry);
+  UseRegisters(callsLibrary);
+  if (callsLibrary) {
+    SaveRegisters();
+    a_.mov(letters_, x86::rdi);
+    a_.mov(xList_, x86::rsi);
+    a_.mov(yList_, x86::rdx);
+  }
+  a_.movsd(x86::qword_ptr(letters_, 8 * argumentLetter), x86::xmm0);
+  Statements();
+  if (callsLibrary) {
+    RestoreRegistersAndReturn();
+  } else {
+    a_.ret();
+  }
+  return !failed_;
+}
+
+// The numbers, read-only once the pages are made executable.
+void LoopEmitter::EmitNumbers() {
   a_.align(AlignMode::kData, 16);
   a_.bind(pi_);
   if (usesPi_) {
@@ -359,7 +416,6 @@ bool LoopEmitter::Emit(int argumentLetter, bool tracesY, int width) {
     a_.bind(label);
     a_.embed(&bits, sizeof bits);
   }
-  return !failed_;
 }
 
 }  // namespace
@@ -372,7 +428,10 @@ std::unique_ptr<X87Program> X87Program::Compile(const StatementTree& tree, int a
   code.setErrorHandler(&failure);
   x86::Assembler assembler(&code);
   LoopEmitter emitter(assembler, tree);
-  if (!emitter.Emit(argumentLetter, tracesY, width) || failure.failed) return nullptr;
+  Label once;
+  if (!emitter.EmitLoop(argumentLetter, tracesY, width) || !emitter.EmitOnce(argumentLetter, once) || failure.failed)
+    return nullptr;
+  emitter.EmitNumbers();
   if (code.flatten() != kErrorOk || code.resolveUnresolvedLinks() != kErrorOk) return nullptr;
   const std::size_t size = code.codeSize();
   // Written while writable, then made executable and no longer writable.
@@ -385,7 +444,9 @@ std::unique_ptr<X87Program> X87Program::Compile(const StatementTree& tree, int a
     return nullptr;
   }
   VirtMem::flushInstructionCache(pages, size);
-  return std::unique_ptr<X87Program>(new X87Program(pages, size, reinterpret_cast<X87Loop>(pages)));
+  auto* const base = static_cast<std::uint8_t*>(pages);
+  return std::unique_ptr<X87Program>(new X87Program(pages, size, reinterpret_cast<X87Loop>(base),
+                                                    reinterpret_cast<X87Once>(base + code.labelOffset(once))));
 }
 
 X87Program::~X87Program() { VirtMem::release(pages_, size_); }

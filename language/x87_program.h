@@ -18,6 +18,8 @@ namespace plotvane {
 // its count) are copied to out + i * width.
 using X87Loop = void (*)(double* letters, const double* arguments, std::size_t n, double* out, double* xList,
                          double* yList);
+// One run: letters[argumentLetter] := argument, then the statements.
+using X87Once = void (*)(double* letters, double argument, double* xList, double* yList);
 
 class X87Program {
  public:
@@ -33,13 +35,16 @@ class X87Program {
   static bool Available();
 
   X87Loop loop() const { return loop_; }
+  X87Once once() const { return once_; }
 
  private:
-  X87Program(void* pages, std::size_t size, X87Loop loop) : pages_(pages), size_(size), loop_(loop) {}
+  X87Program(void* pages, std::size_t size, X87Loop loop, X87Once once)
+      : pages_(pages), size_(size), loop_(loop), once_(once) {}
 
   void* pages_;
   std::size_t size_;
   X87Loop loop_;
+  X87Once once_;
 };
 
 }  // namespace plotvane

@@ -80,12 +80,19 @@ class BatchTest : public SessionTest, public ::testing::WithParamInterface<Batch
     for (int k = 0; k < single.xCount; ++k) EXPECT_TRUE(SameBits(batch.x[k], single.x[k]));
     for (int k = 0; k < single.yCount; ++k) EXPECT_TRUE(SameBits(batch.y[k], single.y[k]));
 
-    // One run at a time gives what the last run of the batch gave.
+    // The entry for one run at a time gives the same values.
     StatementResults once;
     LetterTable onceLetters = session.language.letters;
-    program.RunOnce(onceLetters, once, args.back());
-    for (int k = 0; k < single.yCount; ++k) EXPECT_TRUE(SameBits(once.y[k], single.y[k]));
-    for (int k = 0; k < single.xCount; ++k) EXPECT_TRUE(SameBits(once.x[k], single.x[k]));
+    for (int i = 0; i < n; ++i) {
+      program.RunOnce(onceLetters, once, args[i]);
+      const bool y = c.argument == BatchArgument::X;
+      for (int j = 0; j < c.width; ++j) {
+        const int count = y ? once.yCount : once.xCount;
+        const double v = j < count ? (y ? once.y[j] : once.x[j]) : kNaN;
+        ASSERT_TRUE(SameBits(v, expected[i * c.width + j])) << "one run at " << args[i];
+      }
+    }
+    for (int l = 0; l < kLetterCount; ++l) EXPECT_TRUE(SameBits(onceLetters.values[l], singleLetters.values[l])) << l;
   }
 };
 
