@@ -7,6 +7,7 @@
 
 #include "equations/analysis.h"
 #include "language/plain_user_interface.h"
+#include "language/statement_batch.h"
 
 namespace plotvane_bench {
 
@@ -19,19 +20,36 @@ class CompiledFormula {
   bool ok() const { return problem_.empty(); }
   const std::string& problem() const { return problem_; }
 
-  // The value of the y-statement for this x, as plotting computes it.
-  double Evaluate(double x) {
+  // The value of the y-statement for this x through RunStatements.
+  double Interpret(double x) {
     plotvane::LanguageState& language = session_->language;
     language.letters.values[plotvane::kLetterX] = x;
     plotvane::RunStatements(language.code, start_, end_, language.letters, language.results);
     return language.results.y[0];
   }
 
+  // The same through the entry's compiled program, one x at a time, as the
+  // loops that need one value at a time run it.
+  double Evaluate(double x) {
+    plotvane::LanguageState& language = session_->language;
+    program_->RunOnce(language.letters, language.results, x);
+    return language.results.y[0];
+  }
+
+  // n values at once into ys, as the tracing runs a sweep's samples.
+  void Batch(const double* xs, int n, double* ys) {
+    plotvane::LanguageState& language = session_->language;
+    program_->Run(language.letters, language.results, xs, n, ys);
+  }
+  // Whether the program is machine code rather than a portable form.
+  bool MachineCode() const { return program_ && program_->form() == plotvane::BatchForm::Fastest; }
+
  private:
   std::unique_ptr<plotvane::Session> session_;
   plotvane::PlainUserInterface ui_;
   int start_ = 0;
   int end_ = 0;
+  std::shared_ptr<const plotvane::StatementProgram> program_;
   std::string problem_;
 };
 

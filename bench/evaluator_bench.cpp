@@ -1,16 +1,21 @@
-// How fast the compiled statements of a curve run, against muparser and
-// against the same formula written in C++, over the 1000 x values of one
-// sweep across the default x range.
+// How fast the compiled statements of a curve run over the 1000 x values of
+// one sweep across the default x range: one value at a time (the compiled
+// program, and RunStatements as it interprets the code), all of them in one
+// batch, against muparser (a and b as constants, and as variables), ExprTk
+// and the same formula written in C++. Every value a timed loop computes is
+// kept from being optimised away.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "bench/allocation_counter.h"
 #include "bench/compiled_formula.h"
+#include "bench/exprtk_formula.h"
 #include "bench/formulas.h"
 #include "bench/time_collecting_reporter.h"
 
@@ -32,14 +37,20 @@ std::string BenchmarkName(const char* kind, const char* formula) {
   return std::string(kind) + "/" + formula;
 }
 
-// muparser with x, a and b bound to variables of the caller.
+// muparser with x a variable of the caller; a and b are constants, which
+// muparser folds as we do, or variables.
 class MuparserFormula {
  public:
-  explicit MuparserFormula(const char* text) {
+  MuparserFormula(const char* text, bool constants) {
     try {
       parser_.DefineVar("x", &x_);
-      parser_.DefineVar("a", &a_);
-      parser_.DefineVar("b", &b_);
+      if (constants) {
+        parser_.DefineConst("a", kSlope);
+        parser_.DefineConst("b", kIntercept);
+      } else {
+        parser_.DefineVar("a", &a_);
+        parser_.DefineVar("b", &b_);
+      }
       parser_.SetExpr(text);
       parser_.Eval();  // parses now, so the timed loop only evaluates
     } catch (const mu::Parser::exception_type& e) {
@@ -61,6 +72,22 @@ class MuparserFormula {
   std::string problem_;
 };
 
+struct MuparserConstants : MuparserFormula {
+  explicit MuparserConstants(const char* text) : MuparserFormula(text, true) {}
+};
+struct MuparserVariables : MuparserFormula {
+  explicit MuparserVariables(const char* text) : MuparserFormula(text, false) {}
+};
+// The compiled program of the entry, one x at a time.
+struct OursPerPoint : CompiledFormula {
+  using CompiledFormula::CompiledFormula;
+};
+// RunStatements over the entry's code, one x at a time.
+struct OursInterpreted : CompiledFormula {
+  using CompiledFormula::CompiledFormula;
+  double Evaluate(double x) { return Interpret(x); }
+};
+
 void Finish(benchmark::State& state, const char* label, std::size_t values, long allocations) {
   const double evaluations = static_cast<double>(state.iterations()) * static_cast<double>(values);
   state.SetItemsProcessed(static_cast<std::int64_t>(evaluations));
@@ -70,8 +97,8 @@ void Finish(benchmark::State& state, const char* label, std::size_t values, long
   state.SetLabel(label);
 }
 
-// One sweep over the x values per iteration, through `Formula` made from
-// `text`: our compiled statements or muparser.
+// One sweep over the x values per iteration, one value at a time, through
+// `Formula` made from `text`.
 template <class Formula>
 void SweepBenchmark(benchmark::State& state, const std::vector<double>* xs, const char* text) {
   Formula formula(text);
@@ -91,13 +118,47 @@ void SweepBenchmark(benchmark::State& state, const std::vector<double>* xs, cons
 }
 
 template <class F>
-void EvaluatorBenchmark(benchmark::State& state, const std::vector<double>* xs) {
-  SweepBenchmark<CompiledFormula>(state, xs, F::ours);
+void PerPointBenchmark(benchmark::State& state, const std::vector<double>* xs) {
+  SweepBenchmark<OursPerPoint>(state, xs, F::ours);
+}
+
+template <class F>
+void InterpreterBenchmark(benchmark::State& state, const std::vector<double>* xs) {
+  SweepBenchmark<OursInterpreted>(state, xs, F::ours);
+}
+
+// The whole sweep as one batch; every value lands in memory the loop reads
+// nothing from but the compiler must assume is read.
+template <class F>
+void BatchBenchmark(benchmark::State& state, const std::vector<double>* xs) {
+  CompiledFormula formula(F::ours);
+  if (!formula.ok()) {
+    state.SkipWithError(formula.problem().c_str());
+    return;
+  }
+  std::vector<double> ys(xs->size());
+  const long before = AllocationCount();
+  for (auto _ : state) {
+    formula.Batch(xs->data(), static_cast<int>(xs->size()), ys.data());
+    benchmark::DoNotOptimize(ys.data());
+    benchmark::ClobberMemory();
+  }
+  Finish(state, F::ours, xs->size(), AllocationCount() - before);
 }
 
 template <class F>
 void MuparserBenchmark(benchmark::State& state, const std::vector<double>* xs) {
-  SweepBenchmark<MuparserFormula>(state, xs, F::muparser);
+  SweepBenchmark<MuparserConstants>(state, xs, F::muparser);
+}
+
+template <class F>
+void MuparserVariablesBenchmark(benchmark::State& state, const std::vector<double>* xs) {
+  SweepBenchmark<MuparserVariables>(state, xs, F::muparser);
+}
+
+template <class F>
+void ExprTkBenchmark(benchmark::State& state, const std::vector<double>* xs) {
+  SweepBenchmark<ExprTkFormula>(state, xs, F::muparser);
 }
 
 template <class F>
@@ -119,25 +180,37 @@ bool SameValue(double ours, double expected) {
   return std::fabs(ours - expected) <= 1e-12 * std::fmax(1.0, std::fabs(expected));
 }
 
-// The three ways must compute the same function, or the times compare nothing.
+// Every way must compute the same function, or the times compare nothing.
 template <class F>
 bool AgreeOnSweep(const std::vector<double>& xs) {
   CompiledFormula ours(F::ours);
-  MuparserFormula muparser(F::muparser);
-  if (!ours.ok() || !muparser.ok()) {
-    std::printf("%s: cannot compile: %s%s\n", F::name, ours.problem().c_str(), muparser.problem().c_str());
+  MuparserConstants muparser(F::muparser);
+  MuparserVariables muparserVariables(F::muparser);
+  ExprTkFormula exprtk(F::muparser);
+  if (!ours.ok() || !muparser.ok() || !muparserVariables.ok() || (ExprTkFormula::Available() && !exprtk.ok())) {
+    std::printf("%s: cannot compile: %s%s%s\n", F::name, ours.problem().c_str(), muparser.problem().c_str(),
+                exprtk.problem().c_str());
     return false;
   }
-  for (const double x : xs) {
+  std::vector<double> batch(xs.size());
+  ours.Batch(xs.data(), static_cast<int>(xs.size()), batch.data());
+  for (std::size_t i = 0; i < xs.size(); ++i) {
+    const double x = xs[i];
     const double expected = F::Native(x);
-    const double a = ours.Evaluate(x);
-    const double b = muparser.Evaluate(x);
-    if (!SameValue(a, expected) || !SameValue(b, expected)) {
-      std::printf("%s at x = %.17g: evaluator %.17g, muparser %.17g, native %.17g\n", F::name, x, a, b,
-                  expected);
+    const double perPoint = ours.Evaluate(x), interpreted = ours.Interpret(x);
+    const double mu = muparser.Evaluate(x), muVariables = muparserVariables.Evaluate(x);
+    const double tk = ExprTkFormula::Available() ? exprtk.Evaluate(x) : expected;
+    const bool same = std::memcmp(&perPoint, &interpreted, sizeof perPoint) == 0 &&
+                      std::memcmp(&batch[i], &interpreted, sizeof perPoint) == 0;
+    if (!same || !SameValue(perPoint, expected) || !SameValue(mu, expected) || !SameValue(muVariables, expected) ||
+        !SameValue(tk, expected)) {
+      std::printf("%s at x = %.17g: evaluator %.17g, batch %.17g, RunStatements %.17g, muparser %.17g, ExprTk %.17g, "
+                  "native %.17g\n",
+                  F::name, x, perPoint, batch[i], interpreted, mu, tk, expected);
       return false;
     }
   }
+  if (!ours.MachineCode()) std::printf("%s: runs in the portable form, not as machine code\n", F::name);
   return true;
 }
 
@@ -149,8 +222,14 @@ struct FormulaNames {
 template <class F>
 bool Register(const std::vector<double>* xs, std::vector<FormulaNames>& formulas) {
   formulas.push_back({F::name, F::ours});
-  benchmark::RegisterBenchmark(BenchmarkName("evaluator", F::name).c_str(), EvaluatorBenchmark<F>, xs);
+  benchmark::RegisterBenchmark(BenchmarkName("evaluator", F::name).c_str(), PerPointBenchmark<F>, xs);
+  benchmark::RegisterBenchmark(BenchmarkName("batch", F::name).c_str(), BatchBenchmark<F>, xs);
+  benchmark::RegisterBenchmark(BenchmarkName("interpreter", F::name).c_str(), InterpreterBenchmark<F>, xs);
   benchmark::RegisterBenchmark(BenchmarkName("muparser", F::name).c_str(), MuparserBenchmark<F>, xs);
+  benchmark::RegisterBenchmark(BenchmarkName("muparser_vars", F::name).c_str(), MuparserVariablesBenchmark<F>, xs);
+  if (ExprTkFormula::Available()) {
+    benchmark::RegisterBenchmark(BenchmarkName("exprtk", F::name).c_str(), ExprTkBenchmark<F>, xs);
+  }
   benchmark::RegisterBenchmark(BenchmarkName("native", F::name).c_str(), NativeBenchmark<F>, xs);
   return AgreeOnSweep<F>(*xs);
 }
@@ -161,40 +240,73 @@ double GeometricMean(const std::vector<double>& ratios) {
   return std::exp(logSum / static_cast<double>(ratios.size()));
 }
 
-void PrintRatio(const char* what, const std::vector<double>& ratios) {
-  if (ratios.empty()) {
-    std::printf("evaluator/%s time ratio: n/a\n", what);
-  } else {
-    std::printf("evaluator/%s time ratio: %.3f\n", what, GeometricMean(ratios));
-  }
-}
+// The kinds of the summary, in its columns.
+const char* const kKinds[] = {"evaluator", "batch", "interpreter", "muparser", "muparser_vars", "exprtk", "native"};
+constexpr int kKindCount = sizeof kKinds / sizeof kKinds[0];
 
-// A per-formula table, the allocation check, then the two ratios as the
-// last two lines. Returns false when the evaluation allocated.
-bool PrintSummary(const TimeCollectingReporter& reporter, const std::vector<FormulaNames>& formulas) {
-  std::vector<double> toMuparser, toNative;
-  double evaluatorAllocations = 0;
-  std::printf("\n%-14s %12s %12s %12s %12s %12s  %s\n", "formula", "evaluator ns", "muparser ns",
-              "native ns", "/muparser", "/native", "input");
-  for (const FormulaNames& f : formulas) {
-    double ours, mu, native;
-    if (!reporter.NanosecondsPerEvaluation(BenchmarkName("evaluator", f.name), ours) ||
-        !reporter.NanosecondsPerEvaluation(BenchmarkName("muparser", f.name), mu) ||
-        !reporter.NanosecondsPerEvaluation(BenchmarkName("native", f.name), native)) {
-      continue;
-    }
-    evaluatorAllocations += reporter.Counter(BenchmarkName("evaluator", f.name), kAllocationCounter);
-    toMuparser.push_back(ours / mu);
-    toNative.push_back(ours / native);
-    std::printf("%-14s %12.2f %12.2f %12.2f %12.3f %12.3f  %s\n", f.name, ours, mu, native, ours / mu,
-                ours / native, f.text);
+// Geometric mean over the formulas of the time of `what` over that of `base`.
+class Ratios {
+ public:
+  void Add(const double* ns, int what, int base) {
+    if (ns[what] > 0 && ns[base] > 0) ratios_[what][base].push_back(ns[what] / ns[base]);
   }
-  std::printf("evaluator allocations in the timed loops: %.0f\n", evaluatorAllocations);
-  std::printf("targets: at most 1.0 against muparser, at most 3 against native\n");
-  PrintRatio("muparser", toMuparser);
-  PrintRatio("native", toNative);
+  void Print(int what, int base, const char* label) const {
+    const std::vector<double>& r = ratios_[what][base];
+    if (r.empty()) {
+      std::printf("%s time ratio: n/a\n", label);
+    } else {
+      std::printf("%s time ratio: %.3f\n", label, GeometricMean(r));
+    }
+  }
+
+ private:
+  std::vector<double> ratios_[kKindCount][kKindCount];
+};
+
+enum Kind { kEvaluator, kBatch, kInterpreter, kMuparser, kMuparserVariables, kExprTk, kNative };
+
+// A table of nanoseconds per value, the allocation check, then the ratios
+// as the last lines. Returns false when our evaluation allocated.
+bool PrintSummary(const TimeCollectingReporter& reporter, const std::vector<FormulaNames>& formulas) {
+  Ratios ratios;
+  double ourAllocations = 0;
+  std::printf("\nnanoseconds per value\n%-14s", "formula");
+  for (const char* kind : kKinds) std::printf(" %13s", kind);
+  std::printf("  input\n");
+  for (const FormulaNames& f : formulas) {
+    double ns[kKindCount] = {};
+    std::printf("%-14s", f.name);
+    for (int k = 0; k < kKindCount; ++k) {
+      if (!reporter.NanosecondsPerEvaluation(BenchmarkName(kKinds[k], f.name), ns[k])) ns[k] = 0;
+      if (ns[k] > 0) {
+        std::printf(" %13.2f", ns[k]);
+      } else {
+        std::printf(" %13s", "-");
+      }
+    }
+    std::printf("  %s\n", f.text);
+    for (const int ours : {kEvaluator, kBatch, kInterpreter}) {
+      ourAllocations += reporter.Counter(BenchmarkName(kKinds[ours], f.name), kAllocationCounter);
+    }
+    for (const int what : {kEvaluator, kBatch, kInterpreter}) {
+      for (const int base : {kMuparser, kMuparserVariables, kExprTk, kNative}) ratios.Add(ns, what, base);
+    }
+  }
+  std::printf("our allocations in the timed loops: %.0f\n", ourAllocations);
+  if (!ExprTkFormula::Available()) {
+    std::printf("ExprTk rows skipped: ../shared/anchors/exprtk.hpp was not found when the benchmarks were built\n");
+  }
+  ratios.Print(kInterpreter, kNative, "RunStatements/native");
+  ratios.Print(kInterpreter, kMuparser, "RunStatements/muparser");
+  ratios.Print(kEvaluator, kMuparserVariables, "evaluator/muparser with variables");
+  std::printf("targets: batch at most 2.0 times native and 0.6 times ExprTk; per point at most 1.0 times ExprTk\n");
+  ratios.Print(kEvaluator, kNative, "evaluator/native");
+  ratios.Print(kEvaluator, kExprTk, "evaluator/exprtk");
+  ratios.Print(kEvaluator, kMuparser, "evaluator/muparser");
+  ratios.Print(kBatch, kNative, "batch/native");
+  ratios.Print(kBatch, kExprTk, "batch/exprtk");
   std::fflush(stdout);
-  return evaluatorAllocations == 0;
+  return ourAllocations == 0;
 }
 
 }  // namespace
@@ -212,7 +324,7 @@ int main(int argc, char** argv) {
   agree &= Register<Gauss>(&xs, formulas);
   agree &= Register<Linear>(&xs, formulas);
   if (!agree) {
-    std::printf("the evaluator, muparser and C++ disagree; no times taken\n");
+    std::printf("the ways of computing disagree; no times taken\n");
     return 1;
   }
 

@@ -1,5 +1,5 @@
 // The formulas the evaluator benchmark compares: as typed into equation
-// field 1, as muparser reads them, and written out in C++.
+// field 1, as muparser and ExprTk read them, and written out in C++.
 #pragma once
 
 #include <cmath>
@@ -49,7 +49,8 @@ struct Linear {
   static constexpr const char* name = "linear";
   // a and b are folded into numbers by the analysis.
   static constexpr const char* ours = "y = a * x + b, a = 2, b = -3";
-  // muparser reads a and b as variables.
+  // muparser and ExprTk are given a and b as constants (muparser also as
+  // variables, in a row of its own).
   static constexpr const char* muparser = "a * x + b";
   static double Native(double x) { return kSlope * x + kIntercept; }
 };
