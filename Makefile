@@ -8,8 +8,9 @@ JOBS ?= $(shell nproc)
 deps:
 	tools/install-deps
 
+# The program users run is the one the benchmarks measure: full optimization.
 build: deps
-	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
@@ -25,12 +26,18 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# Each benchmark's output is kept in build-bench; the six ratios of the
+# evaluator and of the heaviest repaint come last.
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOTVANE_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
-	build-bench/bench/evaluator_bench
+	bash -o pipefail -c 'build-bench/bench/evaluator_bench | tee build-bench/evaluator_bench.txt'
 	build-bench/bench/repaint_bench
 	build-bench/bench/pick_bench
+	bash -o pipefail -c 'build-bench/bench/repaint_limit_bench | tee build-bench/repaint_limit_bench.txt'
+	@echo
+	@grep -h -E '^(evaluator/native|evaluator/exprtk|evaluator/muparser|batch/native|batch/exprtk|repaint/limit) (time )?ratio: ' \
+	  build-bench/evaluator_bench.txt build-bench/repaint_limit_bench.txt
 
 # FUZZ_SECONDS=600 make fuzz: each of the three targets that long. The corpora
 # grow in FUZZ_CORPUS, outside the build folder, so that a clean keeps them.
