@@ -200,28 +200,27 @@ void LoopEmitter::MultiplyOut(int exponent) {
 void LoopEmitter::PowerCall(const ExpressionNode& n) {
   const ExpressionNode& left = tree_.nodes[n.left];
   const ExpressionNode& right = tree_.nodes[n.right];
+  const auto toArgument = [this](int k) {
+    a_.fstp(Argument(k));
+    --depth_;
+  };
   if (left.calls && right.calls) {
     PushSpilled(n.left);
     Expression(n.right);
-    a_.fstp(Argument(1));
-    --depth_;
+    toArgument(1);
     PopSpilled();
-    a_.fstp(Argument(0));
-    --depth_;
+    toArgument(0);
   } else if (right.calls) {
+    // The right operand's calls use the argument slots; the left one makes none.
     Expression(n.right);
-    a_.fstp(Argument(1));
-    --depth_;
+    toArgument(1);
     Expression(n.left);
-    a_.fstp(Argument(0));
-    --depth_;
+    toArgument(0);
   } else {
     Expression(n.left);
-    a_.fstp(Argument(0));
-    --depth_;
+    toArgument(0);
     Expression(n.right);
-    a_.fstp(Argument(1));
-    --depth_;
+    toArgument(1);
   }
   CallWithEmptyStack(reinterpret_cast<const void*>(&CallPower));
   Push();
