@@ -1,7 +1,8 @@
 // How long one repaint of the graph takes on the screen: DrawGraph onto an
 // offscreen image with the main window's frame, for a simple line, for
 // curves with poles and oscillation, and for the heaviest input the code
-// area holds. Each case also counts its statement runs and times those runs
+// area holds; drawn exactly on a 1024 x 768 screen, and smoothly (as the
+// window paints) in the window's frame on a 1920 x 1080 screen. Each case also counts its statement runs and times those runs
 // alone, so the ratio shows what tracing and drawing add to evaluation.
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "bench/frozen_entries.h"
+#include "app/logic/window_layout.h"
 #include "bench/time_collecting_reporter.h"
 #include "equations/analysis.h"
 #include "graph/plot.h"
@@ -24,11 +26,14 @@ namespace {
 
 using namespace plotvane;
 
-// The main window on a 1024 x 768 screen: the frame at 60, 6 and 320
-// design units square.
-constexpr int kImageWidth = 1024;
-constexpr int kImageHeight = 768;
-constexpr int kFrameLeft = 96, kFrameTop = 10, kFrameSize = 512;
+// The main window's client area on a screen, and how its graph is drawn.
+struct Screen {
+  const char* name;
+  int width, height;  // the client area, below the menu bar on the wide screen
+  SurfaceLook look;
+};
+constexpr Screen kScreens[] = {{"", 1024, 768, SurfaceLook::Exact},
+                               {"smooth_1920x1080/", 1920, 1050, SurfaceLook::Smooth}};
 
 struct Case {
   const char* name;
@@ -38,17 +43,21 @@ struct Case {
 struct Graph {
   Session session;
   GraphView view;
-  QImage image{kImageWidth, kImageHeight, QImage::Format_RGB32};
+  SurfaceLook look;
+  SurfaceRect frame;
+  QImage image;
 
-  explicit Graph(const Case& c) {
+  Graph(const Case& c, const Screen& screen)
+      : look(screen.look), image(screen.width, screen.height, QImage::Format_RGB32) {
     EnterFrozenEntries(session, c.entries, c.name);
-    view.graphAreaRight = kImageWidth * 485 / 640;
+    const MainWindowLayout layout = LayOutMainWindow(screen.width, screen.height);
+    frame = layout.graphFrame;
+    view.graphAreaRight = layout.graphAreaRight;
   }
   void Repaint() {
     QPainter painter(&image);
-    PainterSurface surface(painter);
-    DrawGraph(surface, PlotDevice::Screen, kFrameLeft, kFrameLeft + kFrameSize, kFrameTop + kFrameSize, kFrameTop,
-              session, view);
+    PainterSurface surface(painter, look);
+    DrawGraph(surface, PlotDevice::Screen, frame.left, frame.right, frame.bottom, frame.top, session, view);
   }
 };
 
@@ -66,20 +75,21 @@ std::vector<Case> Cases() {
           {"c_forty_curves", heavy}};
 }
 
-void Register(const Case& c, std::uint64_t& runsPerRepaint) {
-  auto graph = std::make_shared<Graph>(c);
+void Register(const Case& c, const Screen& screen, std::uint64_t& runsPerRepaint) {
+  auto graph = std::make_shared<Graph>(c, screen);
   const std::uint64_t before = graph->session.language.results.runs;
   graph->Repaint();
   runsPerRepaint = graph->session.language.results.runs - before;
 
-  benchmark::RegisterBenchmark((std::string("repaint/") + c.name).c_str(), [graph](benchmark::State& state) {
+  const std::string name = std::string(screen.name) + c.name;
+  benchmark::RegisterBenchmark(("repaint/" + name).c_str(), [graph](benchmark::State& state) {
     for (auto _ : state) graph->Repaint();
   })->Unit(benchmark::kMillisecond);
 
   // The same number of statement runs alone, shared out over the entries
   // (each entry is traced on its own) with x across the visible range.
   const std::uint64_t runs = runsPerRepaint;
-  benchmark::RegisterBenchmark((std::string("statements/") + c.name).c_str(), [graph, runs](benchmark::State& state) {
+  benchmark::RegisterBenchmark(("statements/" + name).c_str(), [graph, runs](benchmark::State& state) {
     Session& s = graph->session;
     const CurveTable& curves = s.equations.curves;
     const std::uint64_t perEntry = runs / static_cast<std::uint64_t>(curves.count);
@@ -104,25 +114,35 @@ int main(int argc, char** argv) {
   QGuiApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   const std::vector<Case> cases = Cases();
-  std::vector<std::uint64_t> runs(cases.size());
-  for (std::size_t i = 0; i < cases.size(); ++i) Register(cases[i], runs[i]);
+  std::vector<std::string> names;
+  std::vector<std::uint64_t> runs;
+  for (const Screen& screen : kScreens) {
+    for (const Case& c : cases) {
+      names.push_back(std::string(screen.name) + c.name);
+      runs.emplace_back();
+      Register(c, screen, runs.back());
+    }
+  }
   TimeCollectingReporter reporter(1);
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
-  std::printf("\n%-24s %12s %14s %14s %8s\n", "case", "repaint ms", "statement runs", "statements ms", "ratio");
+  std::printf("\n%-40s %12s %14s %14s %8s\n", "case", "repaint ms", "statement runs", "statements ms", "ratio");
   bool ok = true;
-  for (std::size_t i = 0; i < cases.size(); ++i) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
     double repaint = 0, statements = 0;
-    const std::string name = cases[i].name;
+    const std::string& name = names[i];
+    const bool smooth = name.rfind("smooth", 0) == 0;
     if (!reporter.NanosecondsPerEvaluation("repaint/" + name, repaint) ||
         !reporter.NanosecondsPerEvaluation("statements/" + name, statements))
       continue;
     const double ratio = repaint / statements;
-    std::printf("%-24s %12.3f %14llu %14.3f %8.2f\n", name.c_str(), repaint / 1e6,
+    std::printf("%-40s %12.3f %14llu %14.3f %8.2f\n", name.c_str(), repaint / 1e6,
                 static_cast<unsigned long long>(runs[i]), statements / 1e6, ratio);
-    ok = ok && ratio < 1.5;
-    if (name[0] == 'c') ok = ok && repaint < 16e6;
+    const bool heaviest = name.find("c_forty_curves") != std::string::npos;
+    if (!smooth) ok = ok && ratio < 1.5;
+    if (heaviest) ok = ok && repaint < (smooth ? 4e6 : 16e6);
   }
-  std::printf("targets: case c under 16 ms, every ratio under 1.5: %s\n", ok ? "met" : "missed");
+  std::printf("targets: case c under 16 ms, smooth at 1920 x 1080 under 4 ms, every exact ratio under 1.5: %s\n",
+              ok ? "met" : "missed");
   return 0;
 }

@@ -5,9 +5,10 @@
 namespace plotvane {
 namespace {
 
-// Widths in units for each so many units of frame: a curve 2 units wide on
-// a 700-unit frame, 3 on a 1050-unit one; the frame's lines half of that.
-constexpr int kFramePerCurveUnit = 350;
+// Widths in units for each so many units of frame: a curve 2 units wide up
+// to a 1000-unit frame (the window on a 1920 x 1080 screen), 3 above; the
+// frame's lines 1 unit up to 1050 units, then 2.
+constexpr int kFramePerCurveUnit = 400;
 constexpr int kFramePerLineUnit = 700;
 // The mark's radius in 320ths of the frame: 3 for the exact look, 5 where
 // it has to be seen from the back of a classroom.

@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPoint>
 #include <QVarLengthArray>
@@ -83,6 +84,64 @@ QPointF PainterSurface::StrokePoint(int x, int y) const {
   return QPointF(x + shift, y + shift);
 }
 
+// Qt strokes a wide smoothed line through a general path filler, several
+// times slower than its smoothed hairlines; on a pixel device a solid curve
+// a few units wide is therefore drawn as that many hairlines side by side.
+constexpr double kHairlineSpacing = 0.8;
+
+bool PainterSurface::HairlineStrokes() const {
+  const QPen& pen = painter_.pen();
+  const long width = std::lround(pen.widthF() / PixelsPerUnit());
+  const QPaintEngine* engine = painter_.paintEngine();
+  return width > 1 && width <= kMostHairlines && pen.style() == Qt::SolidLine && engine &&
+         engine->type() == QPaintEngine::Raster;
+}
+
+void PainterSurface::DrawAsHairlines(const QPointF* points, int count) {
+  const QPen wide = painter_.pen();
+  const long width = std::lround(wide.widthF() / PixelsPerUnit());
+  QPen hairline = wide;
+  hairline.setWidthF(PixelsPerUnit());
+  hairline.setCapStyle(Qt::FlatCap);
+  painter_.setPen(hairline);
+  // Each point moves along the bisector of its two segments' normals, so
+  // that the hairlines stay parallel through the bends.
+  QVarLengthArray<QPointF, 512> normals(count);
+  auto normalOf = [](QPointF from, QPointF to) {
+    const QPointF d = to - from;
+    const double length = std::hypot(d.x(), d.y());
+    return length > 0 ? QPointF(-d.y() / length, d.x() / length) : QPointF();
+  };
+  for (int i = 0; i < count; ++i) {
+    const QPointF before = i > 0 ? normalOf(points[i - 1], points[i]) : QPointF();
+    const QPointF after = i + 1 < count ? normalOf(points[i], points[i + 1]) : QPointF();
+    QPointF n = before + after;
+    const double length = std::hypot(n.x(), n.y());
+    const QPointF edge = after.isNull() ? before : after;
+    if (length < 1e-9) {
+      normals[i] = edge;
+      continue;
+    }
+    n /= length;
+    // Longer at a bend, but never more than twice the offset.
+    const double cosine = std::max(0.5, std::fabs(QPointF::dotProduct(n, edge)));
+    normals[i] = n / cosine;
+  }
+  QVarLengthArray<QPointF, 512> shifted(count);
+  for (long k = 0; k < width; ++k) {
+    // A little closer than a unit apart, so that their smoothed edges
+    // overlap into one even stroke.
+    const double offset = (k - (width - 1) / 2.0) * kHairlineSpacing;
+    for (int i = 0; i < count; ++i) shifted[i] = points[i] + normals[i] * offset;
+    painter_.drawPolyline(shifted.constData(), count);
+  }
+  // A core in the full color along the middle, as a wide stroke has.
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.drawPolyline(points, count);
+  painter_.setRenderHint(QPainter::Antialiasing, true);
+  painter_.setPen(wide);
+}
+
 void PainterSurface::Line(SurfacePoint from, SurfacePoint to) {
   if (look_ == SurfaceLook::Smooth) {
     painter_.drawLine(StrokePoint(from.x, from.y), StrokePoint(to.x, to.y));
@@ -96,7 +155,11 @@ void PainterSurface::Polyline(const SurfacePoint* points, int count) {
   if (look_ == SurfaceLook::Smooth) {
     QVarLengthArray<QPointF, 512> qpoints(count);
     for (int i = 0; i < count; ++i) qpoints[i] = StrokePoint(points[i].x, points[i].y);
-    painter_.drawPolyline(qpoints.constData(), count);
+    if (HairlineStrokes()) {
+      DrawAsHairlines(qpoints.constData(), count);
+    } else {
+      painter_.drawPolyline(qpoints.constData(), count);
+    }
     return;
   }
   QVarLengthArray<QPoint, 512> qpoints(count);

@@ -48,6 +48,10 @@ class PainterSurface final : public DrawingSurface {
   // units on a smooth surface when its width is odd, so that it stays crisp.
   QPointF StrokePoint(int x, int y) const;
   double PixelsPerUnit() const;
+  // Whether the current pen is drawn as hairlines side by side (see there).
+  static constexpr long kMostHairlines = 4;
+  bool HairlineStrokes() const;
+  void DrawAsHairlines(const QPointF* points, int count);
 
   QPainter& painter_;
   SurfaceLook look_;

@@ -36,7 +36,7 @@ TEST_F(PlotLookTest, ASmoothScreenOrPrinterGrowsThePensTheMarkAndTheFontWithTheF
     int curvePen, linePen, markRadius;
   };
   for (const Row r : {Row{PlotDevice::Screen, 320, 2, 1, 5}, Row{PlotDevice::Screen, 700, 2, 1, 10},
-                      Row{PlotDevice::Screen, 1050, 3, 2, 16}, Row{PlotDevice::Printer, 4200, 12, 6, 65}}) {
+                      Row{PlotDevice::Screen, 1050, 3, 2, 16}, Row{PlotDevice::Printer, 4200, 11, 6, 65}}) {
     SCOPED_TRACE(r.side);
     surface.smooth = true;
     Enter("y = x / 2");
