@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QPalette>
+#include <QPoint>
 #include <QVariant>
 
 #include "platform/application.h"
@@ -208,6 +209,12 @@ TRect TWindow::GetWindowRect() const {
   if (!outer_) return geometry_;
   const QRect frame = outer_->isWindow() ? QRect(outer_->pos(), outer_->size()) : outer_->geometry();
   return TRect{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+}
+
+TRect TWindow::GetScreenRect() const {
+  if (!outer_) return geometry_;
+  const QPoint at = outer_->mapToGlobal(QPoint(0, 0));
+  return TRect{at.x(), at.y(), at.x() + outer_->width(), at.y() + outer_->height()};
 }
 
 TRect TWindow::GetClientRect() const {

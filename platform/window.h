@@ -60,6 +60,9 @@ class TWindow {
   void MoveWindow(int x, int y, int width, int height);
   TRect GetWindowRect() const;
   TRect GetClientRect() const;  // (0, 0, width, height) of the area below the menu
+  // Where the window is on the screen, in screen pixels (before Create as
+  // GetWindowRect).
+  TRect GetScreenRect() const;
   void SetFont(const TFontSpec& font);
   // The color behind the window's children (and what a control shows
   // around its rounded corners); the window's Paint covers its own area.

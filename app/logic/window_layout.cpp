@@ -101,6 +101,15 @@ MainWindowLayout WideLayout(int clientWidth, const DesignScale& s, int graphSize
 
 }  // namespace
 
+ControlRect PlaceNextTo(const ControlRect& field, int width, int height, int screenWidth, int screenHeight) {
+  constexpr int kGap = 8;
+  const bool roomAbove = field.y - kGap - height >= 0;
+  int y = roomAbove ? field.y - kGap - height : field.y + field.height + kGap;
+  y = std::clamp(y, 0, std::max(0, screenHeight - height));
+  const int x = std::clamp(field.x, 0, std::max(0, screenWidth - width));
+  return ControlRect{x, y, width, height};
+}
+
 MainWindowLayout LayOutMainWindow(int clientWidth, int clientHeight) {
   const DesignScale s(clientWidth, clientHeight);
   const int wide = WideGraphSize(s, clientWidth);

@@ -36,4 +36,10 @@ struct MainWindowLayout {
 
 MainWindowLayout LayOutMainWindow(int clientWidth, int clientHeight);
 
+// Where a box of width x height goes next to `field` on a screen of
+// screenWidth x screenHeight (all in screen pixels): just above it with the
+// same left edge, or below it where there is no room above, always on the
+// screen. The explanation window of an input error opens there.
+ControlRect PlaceNextTo(const ControlRect& field, int width, int height, int screenWidth, int screenHeight);
+
 }  // namespace plotvane

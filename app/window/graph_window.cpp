@@ -362,6 +362,15 @@ void TGraphWindow::ShowErrorWindow(int code, const char* text, int owner) {
   } else {
     errorWindow_ = new TErrorWindow(this, *this, code, text ? text : "");
   }
+  // Next to the main-window field that holds the marked text.
+  const int field = state_.session.language.error.field;
+  if (!tool && field >= kEquationField1 && field <= kYField) {
+    const TRect at = Edit(field).GetScreenRect();
+    const TRect box = errorWindow_->GetWindowRect();
+    const ControlRect place = PlaceNextTo(ControlRect{at.left, at.top, at.Width(), at.Height()}, box.Width(),
+                                          box.Height(), ScreenWidth(), ScreenHeight());
+    errorWindow_->MoveWindow(place.x, place.y, place.width, place.height);
+  }
   errorWindow_->Create();
 }
 

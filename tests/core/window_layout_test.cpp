@@ -81,5 +81,21 @@ TEST(WindowLayoutTest, AWideScreenGivesTheGraphTheHeightAndTheControlsTheRightSi
   EXPECT_GT(l.fields[0].width, s.Y(280));
 }
 
+TEST(WindowLayoutTest, TheErrorBoxGoesAboveItsFieldOrBelowItAndStaysOnTheScreen) {
+  struct Case {
+    ControlRect field;
+    int x, y;
+  };
+  for (const Case c : {Case{{1300, 800, 600, 50}, 1300, 800 - 8 - 280},  // room above
+                       Case{{20, 40, 400, 24}, 20, 40 + 24 + 8},           // none above: below
+                       Case{{1800, 1000, 100, 24}, 1920 - 300, 1000 - 8 - 280},
+                       Case{{-50, 2000, 100, 24}, 0, 1080 - 280}}) {
+    const ControlRect box = PlaceNextTo(c.field, 300, 280, 1920, 1080);
+    EXPECT_EQ(box.x, c.x) << c.field.x;
+    EXPECT_EQ(box.y, c.y) << c.field.y;
+    EXPECT_EQ(box.width, 300);
+  }
+}
+
 }  // namespace
 }  // namespace plotvane

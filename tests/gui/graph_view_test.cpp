@@ -50,6 +50,20 @@ TEST_F(GraphViewTest, TheFrameIsSquareAndEveryControlLiesInsideTheWindow) {
   }
 }
 
+TEST_F(GraphViewTest, TheErrorWindowOpensNextToTheFieldItMarks) {
+  TypeInto(kEquationField2, "y = 2 +");
+  Press(Qt::Key_Return);
+  Settle();
+  TErrorWindow* error = Window().ErrorWindow();
+  ASSERT_NE(error, nullptr);
+  const TRect box = error->GetScreenRect();
+  const TRect field = Window().Edit(kEquationField2).GetScreenRect();
+  EXPECT_TRUE(box.bottom <= field.top || box.top >= field.bottom);  // it leaves the field in sight
+  EXPECT_LE(std::min(std::abs(box.bottom - field.top), std::abs(box.top - field.bottom)), 40);
+  EXPECT_LT(box.left, field.right);
+  EXPECT_GT(box.right, field.left);
+}
+
 TEST_F(GraphViewTest, AWheelNotchOverAPointHalvesTheRangesAndKeepsThePointUnderThePointer) {
   Painted();
   const QPoint pointer = At(2, 3);
