@@ -42,34 +42,30 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
                       TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1});
 }
 
+namespace {
+
+// Hands the position of a left-button event to the window's handler;
+// false for the other buttons, which Qt handles.
+bool ToLeftButtonHandler(const QObject* widget, const QMouseEvent* event, void (*handler)(TWindow&, int, int)) {
+  TWindow* window = WindowAccess::Owner(widget);
+  if (!window || event->button() != Qt::LeftButton) return false;
+  const QPoint at = event->position().toPoint();
+  handler(*window, at.x(), at.y());
+  return true;
+}
+
+}  // namespace
+
 void ClientWidget::mousePressEvent(QMouseEvent* event) {
-  TWindow* window = WindowAccess::Owner(this);
-  if (window && event->button() == Qt::LeftButton) {
-    const QPoint at = event->position().toPoint();
-    WindowAccess::LButtonDown(*window, at.x(), at.y());
-    return;
-  }
-  QWidget::mousePressEvent(event);
+  if (!ToLeftButtonHandler(this, event, WindowAccess::LButtonDown)) QWidget::mousePressEvent(event);
 }
 
 void ClientWidget::mouseReleaseEvent(QMouseEvent* event) {
-  TWindow* window = WindowAccess::Owner(this);
-  if (window && event->button() == Qt::LeftButton) {
-    const QPoint at = event->position().toPoint();
-    WindowAccess::LButtonUp(*window, at.x(), at.y());
-    return;
-  }
-  QWidget::mouseReleaseEvent(event);
+  if (!ToLeftButtonHandler(this, event, WindowAccess::LButtonUp)) QWidget::mouseReleaseEvent(event);
 }
 
 void ClientWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-  TWindow* window = WindowAccess::Owner(this);
-  if (window && event->button() == Qt::LeftButton) {
-    const QPoint at = event->position().toPoint();
-    WindowAccess::LButtonDblClk(*window, at.x(), at.y());
-    return;
-  }
-  QWidget::mouseDoubleClickEvent(event);
+  if (!ToLeftButtonHandler(this, event, WindowAccess::LButtonDblClk)) QWidget::mouseDoubleClickEvent(event);
 }
 
 void ClientWidget::mouseMoveEvent(QMouseEvent* event) {
