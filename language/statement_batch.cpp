@@ -136,6 +136,11 @@ void StatementProgram::Run(LetterTable& letters, StatementResults& results, cons
     case BatchForm::Fastest:
       machineCode_->loop()(letters.values.data(), arguments, static_cast<std::size_t>(n), out, results.x.data(),
                            results.y.data());
+      {
+        const double* last = out + static_cast<std::ptrdiff_t>(n - 1) * width_;
+        double* list = tracesY_ ? results.y.data() : results.x.data();
+        std::copy(last, last + std::min(width_, tracesY_ ? yCount_ : xCount_), list);
+      }
       results.xCount = xCount_;
       results.yCount = yCount_;
       results.runs += static_cast<std::uint64_t>(n);

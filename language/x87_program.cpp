@@ -59,7 +59,11 @@ class LoopEmitter {
   }
   x86::Mem Number(double v);
   x86::Mem LeafOperand(const ExpressionNode& n) {
-    return n.op == kOpLetter ? x86::qword_ptr(letters_, 8 * n.letter) : Number(n.number);
+    if (n.op != kOpLetter) return Number(n.number);
+    // In the loop the argument is read where it comes from, not from the
+    // letter it has just been stored to.
+    if (inLoop_ && n.letter == argumentLetter_) return x86::qword_ptr(arguments_);
+    return x86::qword_ptr(letters_, 8 * n.letter);
   }
   // The registers that hold the letters and the two lists while the
   // statements run: callee-saved ones where library calls are made.
@@ -87,6 +91,12 @@ class LoopEmitter {
   x86::Assembler& a_;
   const StatementTree& tree_;
   x86::Gp letters_ = x86::rbx, xList_ = x86::r15, yList_ = x86::rbp;
+  const x86::Gp arguments_ = x86::r12, out_ = x86::r14;
+  // In the loop the traced values up to the width go straight to the row.
+  bool inLoop_ = false;
+  bool tracesY_ = true;
+  int width_ = 0;
+  int argumentLetter_ = -1;
   int xCount_ = 0, yCount_ = 0;
   int depth_ = 0;
   int spills_ = 0;
@@ -178,6 +188,13 @@ void LoopEmitter::MultiplyOut(int exponent) {
   unsigned bits = static_cast<unsigned>(exponent < 0 ? -exponent : exponent);
   bool haveResult = false;
   for (;;) {
+    if (bits == 1u) {  // the highest bit: the last product, or the square alone
+      if (haveResult) {
+        a_.fmulp(x86::st1);
+        --depth_;
+      }
+      break;
+    }
     if (bits & 1u) {
       if (haveResult) {
         a_.fmul(x86::st1, x86::st0);
@@ -188,11 +205,8 @@ void LoopEmitter::MultiplyOut(int exponent) {
       }
     }
     bits >>= 1;
-    if (bits == 0) break;
     a_.fmul(x86::st0, x86::st0);
   }
-  a_.fstp(x86::st0);
-  --depth_;
   if (exponent < 0) a_.fdivr(Number(1.0));
 }
 
@@ -313,7 +327,11 @@ void LoopEmitter::Statements() {
   xCount_ = yCount_ = 0;
   for (const TreeStatement& s : tree_.statements) {
     Expression(s.root);
-    if (s.letter == kLetterX) {
+    const bool traced = s.letter == (tracesY_ ? kLetterY : kLetterX);
+    int& count = s.letter == kLetterX ? xCount_ : yCount_;
+    if (inLoop_ && traced && count < width_) {
+      a_.fstp(x86::qword_ptr(out_, 8 * count++));
+    } else if (s.letter == kLetterX) {
       if (xCount_ < kMaxXResults) {
         a_.fstp(x86::qword_ptr(xList_, 8 * xCount_++));
       } else {
@@ -336,7 +354,11 @@ void LoopEmitter::Statements() {
 // void (double* letters, const double* arguments, size_t n, double* out,
 //       double* xList, double* yList)
 bool LoopEmitter::EmitLoop(int argumentLetter, bool tracesY, int width) {
-  const x86::Gp arguments = x86::r12, remaining = x86::r13, out = x86::r14;
+  const x86::Gp arguments = arguments_, remaining = x86::r13, out = out_;
+  inLoop_ = true;
+  tracesY_ = tracesY;
+  width_ = width;
+  argumentLetter_ = argumentLetter;
   pi_ = a_.newLabel();
   const Label loop = a_.newLabel(), done = a_.newLabel();
   UseRegisters(true);
@@ -355,19 +377,13 @@ bool LoopEmitter::EmitLoop(int argumentLetter, bool tracesY, int width) {
   a_.mov(x86::qword_ptr(letters_, 8 * argumentLetter), x86::rax);
   Statements();
   if (failed_) return false;
-  const x86::Gp traced = tracesY ? yList_ : xList_;
+  // The row past the traced list's count is not defined.
   const int count = tracesY ? yCount_ : xCount_;
   const double notDefined = std::numeric_limits<double>::quiet_NaN();
   std::uint64_t notDefinedBits;
   std::memcpy(&notDefinedBits, &notDefined, sizeof notDefinedBits);
-  for (int j = 0; j < width; ++j) {
-    if (j < count) {
-      a_.mov(x86::rax, x86::qword_ptr(traced, 8 * j));
-    } else {
-      a_.mov(x86::rax, imm(notDefinedBits));
-    }
-    a_.mov(x86::qword_ptr(out, 8 * j), x86::rax);
-  }
+  if (count < width) a_.mov(x86::rax, imm(notDefinedBits));
+  for (int j = count; j < width; ++j) a_.mov(x86::qword_ptr(out, 8 * j), x86::rax);
   a_.add(arguments, 8);
   if (width > 0) a_.add(out, 8 * width);
   a_.dec(remaining);
@@ -375,6 +391,7 @@ bool LoopEmitter::EmitLoop(int argumentLetter, bool tracesY, int width) {
 
   a_.bind(done);
   RestoreRegistersAndReturn();
+  inLoop_ = false;
   return !failed_;
 }
 

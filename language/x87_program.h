@@ -14,8 +14,9 @@ namespace plotvane {
 
 // Arguments of the compiled loop: before run i, letters[argumentLetter] :=
 // arguments[i]; the statements store into letters, xList and yList as
-// RunStatements does; then `width` values of the traced list (NaN beyond
-// its count) are copied to out + i * width.
+// RunStatements does, except that the first `width` values of the traced
+// list go to out + i * width instead (NaN beyond its count): the caller
+// copies the last row to the list.
 using X87Loop = void (*)(double* letters, const double* arguments, std::size_t n, double* out, double* xList,
                          double* yList);
 // One run: letters[argumentLetter] := argument, then the statements.

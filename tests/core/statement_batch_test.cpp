@@ -140,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"y = (x+1)*((x+2)*((x+3)*((x+4)*((x+5)*((x+6)*((x+7)*((x+8)*(x+9))))))))", kX, 1, false},
         // Definitions that depend on x, several curves, a width past them.
         BatchCase{"y = t ^ 2 + t, t = x - 1", kX, 1, true}, BatchCase{"y = x, y = 2 * x, y = -x", kX, 4, true},
+        BatchCase{"y = x, y = 2 * x, y = -x, x = y + 1", kX, 2, true},  // fewer traced than run
         // x-curves over y.
         BatchCase{"x = y ^ 2", kY, 1, true}, BatchCase{"x = sin(y), x = cos(y)", kY, 2, true}));
 
