@@ -34,7 +34,8 @@ bench: deps
 	bash -o pipefail -c 'build-bench/bench/evaluator_bench | tee build-bench/evaluator_bench.txt'
 	build-bench/bench/repaint_bench
 	build-bench/bench/pick_bench
-	bash -o pipefail -c 'build-bench/bench/repaint_limit_bench | tee build-bench/repaint_limit_bench.txt'
+	bash -o pipefail -c 'build-bench/bench/repaint_limit_bench --benchmark_repetitions=5 \
+	  --benchmark_report_aggregates_only=true | tee build-bench/repaint_limit_bench.txt'
 	@echo
 	@grep -h -E '^(evaluator/native|evaluator/exprtk|evaluator/muparser|batch/native|batch/exprtk|repaint/limit) (time )?ratio: ' \
 	  build-bench/evaluator_bench.txt build-bench/repaint_limit_bench.txt
