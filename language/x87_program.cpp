@@ -33,6 +33,7 @@ constexpr int kTempOffset = 32;
 constexpr int kSpillOffset = 48;
 constexpr int kFrameSize = kSpillOffset + 16 * kMaxSpills + 8;  // keeps calls 16-byte aligned
 static_assert((kFrameSize + 6 * 8) % 16 == 8, "six pushes and the frame leave rsp aligned");
+static_assert((kFrameSize + 8 + 3 * 8) % 16 == 8, "three pushes and the larger frame too");
 
 class FailureFlag : public ErrorHandler {
  public:
@@ -301,22 +302,28 @@ void LoopEmitter::Expression(int node) {
   }
 }
 
+// The loop needs six callee-saved registers, a single run three; the frame
+// keeps calls 16-byte aligned either way.
 void LoopEmitter::SaveRegisters() {
   a_.push(x86::rbx);
   a_.push(x86::rbp);
-  a_.push(x86::r12);
-  a_.push(x86::r13);
-  a_.push(x86::r14);
   a_.push(x86::r15);
-  a_.sub(x86::rsp, kFrameSize);
+  if (inLoop_) {
+    a_.push(x86::r12);
+    a_.push(x86::r13);
+    a_.push(x86::r14);
+  }
+  a_.sub(x86::rsp, inLoop_ ? kFrameSize : kFrameSize + 8);
 }
 
 void LoopEmitter::RestoreRegistersAndReturn() {
-  a_.add(x86::rsp, kFrameSize);
+  a_.add(x86::rsp, inLoop_ ? kFrameSize : kFrameSize + 8);
+  if (inLoop_) {
+    a_.pop(x86::r14);
+    a_.pop(x86::r13);
+    a_.pop(x86::r12);
+  }
   a_.pop(x86::r15);
-  a_.pop(x86::r14);
-  a_.pop(x86::r13);
-  a_.pop(x86::r12);
   a_.pop(x86::rbp);
   a_.pop(x86::rbx);
   a_.ret();
