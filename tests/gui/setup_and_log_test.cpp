@@ -1,5 +1,6 @@
 // Read setup, Save setup and the Log-file window, through their dialogs.
 #include <QFileDialog>
+#include <QPointer>
 
 #include <filesystem>
 #include <memory>
@@ -27,26 +28,35 @@ class SetupAndLogTest : public MainWindowTest {
 
   // Answers the next file dialog with `path`, as typing it and OK do; then,
   // when `button` is given, presses that button of the box that follows.
-  // One timer does both in turn, so that neither answer meets the other box.
+  // One timer does both in turn and answers only its own file dialog, again
+  // on every tick until that dialog has gone (it may not take the answer
+  // before it has read its folder).
   void AnswerFileDialog(const std::string& path, const std::string& button = "") {
+    struct Answer {
+      QPointer<QFileDialog> dialog;
+      bool seen = false;
+    };
     auto* timer = new QTimer;
-    auto fileAnswered = std::make_shared<bool>(false);
-    QObject::connect(timer, &QTimer::timeout, [timer, path, button, fileAnswered] {
+    auto answer = std::make_shared<Answer>();
+    QObject::connect(timer, &QTimer::timeout, [timer, path, button, answer] {
       QWidget* modal = QApplication::activeModalWidget();
-      if (!modal || !modal->isVisible()) return;
-      auto* dialog = qobject_cast<QFileDialog*>(modal);
-      if (!*fileAnswered) {
-        if (!dialog) return;
-        *fileAnswered = true;
-        if (button.empty()) {
-          timer->stop();
-          timer->deleteLater();
-        }
-        dialog->selectFile(QString::fromStdString(path));
-        QMetaObject::invokeMethod(dialog, "accept");
+      if (!answer->seen) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog || !dialog->isVisible()) return;
+        answer->dialog = dialog;
+        answer->seen = true;
+      }
+      if (answer->dialog && answer->dialog->isVisible()) {
+        answer->dialog->selectFile(QString::fromStdString(path));
+        QMetaObject::invokeMethod(answer->dialog, "accept");
         return;
       }
-      if (dialog) return;  // still closing
+      if (button.empty()) {
+        timer->stop();
+        timer->deleteLater();
+        return;
+      }
+      if (!modal || !modal->isVisible() || qobject_cast<QFileDialog*>(modal)) return;
       timer->stop();
       timer->deleteLater();
       for (QAbstractButton* b : modal->findChildren<QAbstractButton*>()) {
