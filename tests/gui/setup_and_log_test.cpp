@@ -1,5 +1,6 @@
 // Read setup, Save setup and the Log-file window, through their dialogs.
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QPointer>
 
 #include <filesystem>
@@ -29,8 +30,7 @@ class SetupAndLogTest : public MainWindowTest {
   // Answers the next file dialog with `path`, as typing it and OK do; then,
   // when `button` is given, presses that button of the box that follows.
   // One timer does both in turn and answers only its own file dialog, again
-  // on every tick until that dialog has gone (it may not take the answer
-  // before it has read its folder).
+  // on every tick until that dialog has gone.
   void AnswerFileDialog(const std::string& path, const std::string& button = "") {
     struct Answer {
       QPointer<QFileDialog> dialog;
@@ -47,7 +47,13 @@ class SetupAndLogTest : public MainWindowTest {
         answer->seen = true;
       }
       if (answer->dialog && answer->dialog->isVisible()) {
-        answer->dialog->selectFile(QString::fromStdString(path));
+        // The whole path typed into the name field: the dialog takes it
+        // whichever folder it has read so far.
+        if (auto* name = answer->dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+          name->setText(QString::fromStdString(path));
+        } else {
+          answer->dialog->selectFile(QString::fromStdString(path));
+        }
         QMetaObject::invokeMethod(answer->dialog, "accept");
         return;
       }
