@@ -88,7 +88,10 @@ TEST_F(PrintTest, TheMenuPrintsTheGraphIntoAPdfFile) {
              {"Print to PDF file", [path](QWidget* w) {
                 auto* files = qobject_cast<QFileDialog*>(w);
                 ASSERT_NE(files, nullptr);
-                files->selectFile(QString::fromStdString(path));
+                // The whole path in the name field: taken whatever folder the dialog has read so far.
+                auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->setText(QString::fromStdString(path));
                 QMetaObject::invokeMethod(files, "accept");
               }}});
   app.RouteCommand(kCmdPrint);
