@@ -17,7 +17,7 @@ class ExportDialogTest : public MainWindowTest {
   // Clicks the button `id` of the Export dialog once it is up, and then
   // `after` (to look at an error window while the dialog still runs).
   void ClickInExportDialog(int id, std::function<void()> after = {}) {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(QCoreApplication::instance());  // gone with the application at the latest
     QObject::connect(timer, &QTimer::timeout, [timer, id, after] {
       auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
       if (!modal || !modal->isVisible()) return;

@@ -71,7 +71,7 @@ class MainWindowTest : public ::testing::Test {
   // box) and presses the button with the given caption (OK by default).
   void AnswerNextBox(std::string* text, const char* button = "OK") {
     Settle();
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(QCoreApplication::instance());  // gone with the application at the latest
     const std::string caption = button;
     QObject::connect(timer, &QTimer::timeout, [timer, text, caption] {
       QWidget* modal = QApplication::activeModalWidget();

@@ -36,7 +36,7 @@ class PrintTest : public MainWindowTest {
   // timer, so that the timer goes on in the dialogs the action opens.
   using Step = std::pair<QString, std::function<void(QWidget*)>>;
   void WhenModal(std::vector<Step> steps) {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(QCoreApplication::instance());  // gone with the application at the latest
     auto next = std::make_shared<std::size_t>(0);
     QObject::connect(timer, &QTimer::timeout, [timer, steps, next] {
       QWidget* modal = QApplication::activeModalWidget();

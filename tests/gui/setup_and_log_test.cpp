@@ -36,7 +36,7 @@ class SetupAndLogTest : public MainWindowTest {
       QPointer<QFileDialog> dialog;
       bool seen = false;
     };
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(QCoreApplication::instance());  // gone with the application at the latest
     auto answer = std::make_shared<Answer>();
     QObject::connect(timer, &QTimer::timeout, [timer, path, button, answer] {
       QWidget* modal = QApplication::activeModalWidget();
