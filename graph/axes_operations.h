@@ -16,6 +16,8 @@ namespace plotvane {
 constexpr int kAxisLimitCount = 4;
 constexpr int kAxisFieldTextLength = 40;  // at most 39 characters are read
 using AxisLimitFields = std::array<InputField*, kAxisLimitCount>;
+// The captions of the limit fields: "X-axis  FROM", "X-axis  TO", "Y-axis  FROM", "Y-axis  TO".
+constexpr int kAxisLimitCaptions[kAxisLimitCount] = {786, 787, 788, 789};
 
 // What the open Axes window keeps besides its fields.
 struct AxesWindowState {

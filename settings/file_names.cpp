@@ -18,13 +18,6 @@ unsigned char Lower(unsigned char c) {
   return c;
 }
 
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (Lower(static_cast<unsigned char>(a[i])) != Lower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
 
 std::size_t NameStart(std::string_view path) {
   const std::size_t slash = path.find_last_of('/');
@@ -32,6 +25,14 @@ std::size_t NameStart(std::string_view path) {
 }
 
 }  // namespace
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (Lower(static_cast<unsigned char>(a[i])) != Lower(static_cast<unsigned char>(b[i]))) return false;
+  }
+  return true;
+}
 
 std::string WithExtension(std::string_view path, std::string_view extension) {
   const std::size_t start = NameStart(path);

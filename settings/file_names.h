@@ -17,6 +17,10 @@ inline std::string WithSetupExtension(std::string_view path) { return WithExtens
 // The file name without folder and extension.
 std::string SetupName(std::string_view path);
 
+// Whether two names are the same but for case, the case of the
+// Windows-1252 letters.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
 // Whether the setup is the standard configuration, in any case.
 bool IsStandardSetup(std::string_view path);
 

@@ -15,7 +15,6 @@ namespace {
 constexpr const char* kColorNames[kCurveColorCount] = {"black", "dark red", "red",  "yellow", "green",
                                                         "dark green", "cyan", "blue", "magenta"};
 constexpr const char* kWindowNames[kToolWindowCount] = {nullptr, "axes", "colors", "buttons", "decimals", "log-file"};
-constexpr int kAxisCaptions[kAxisLimitCount] = {786, 787, 788, 789};
 
 const char* MarkColorName(int kind) {
   switch (kind) {
@@ -89,7 +88,7 @@ std::string CalcSession::PlainError() const {
     out += where + Utf8(field) + "\n";
     out += std::string(where.size(), ' ') + MarkerLine(error.span.start, error.span.end) + "\n";
   } else if (ui.shownOwner == kAxesWindow && axes.markedLimit >= 0) {
-    const std::string where = "  (" + Utf8FromWindows1252(StringText(kAxisCaptions[axes.markedLimit])) + ") ";
+    const std::string where = "  (" + Utf8FromWindows1252(StringText(kAxisLimitCaptions[axes.markedLimit])) + ") ";
     out += where + Utf8(axisFields_[axes.markedLimit]) + "\n";
     out += std::string(where.size(), ' ') + MarkerLine(axes.marker.start, axes.marker.end) + "\n";
   }

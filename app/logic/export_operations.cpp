@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/logic/file_reports.h"
 #include "language/number_format.h"
 #include "settings/atomic_file.h"
 #include "settings/file_names.h"
@@ -59,13 +60,7 @@ bool ExportGraphFile(ProgramState& state, UserInterface& ui, std::string& path, 
   const FileWriteResult written =
       bytes.empty() ? FileWriteResult{FileWriteError::CannotCreate, 0} : WriteFileAtomically(path, bytes);
   ui.SetBusy(false);
-  switch (written.error) {
-    case FileWriteError::None: return true;
-    case FileWriteError::ReadOnly: ReportProblem(ui, kErrFileProtected, path.c_str(), owner); return false;
-    case FileWriteError::CannotCreate: ReportProblem(ui, kErrCannotCreateFile, path.c_str(), owner); return false;
-    case FileWriteError::Incomplete: ReportProblem(ui, kErrWriteFailed, nullptr, owner); return false;
-  }
-  return false;
+  return ReportWriteResult(ui, written, path, owner);
 }
 
 std::optional<ClipboardPicture> GraphForClipboard(ProgramState& state, UserInterface& ui, GraphPictures& pictures,

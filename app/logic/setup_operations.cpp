@@ -1,9 +1,9 @@
 #include "app/logic/setup_operations.h"
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 
+#include "app/logic/file_reports.h"
 #include "settings/atomic_file.h"
 #include "settings/file_names.h"
 #include "settings/setup_file.h"
@@ -35,14 +35,6 @@ std::string InFolder(const std::string& folder, const std::string& path) {
   return (fs::path(folder) / fs::path(path).filename()).string();
 }
 
-bool SameFaceName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  }
-  return true;
-}
-
 void ApplySetup(ProgramState& state, const SetupContents& c, SetupRead& result) {
   Settings& settings = state.session.settings;
   const Axes before = settings.axes;
@@ -53,7 +45,7 @@ void ApplySetup(ProgramState& state, const SetupContents& c, SetupRead& result) 
   settings.numberFormat = c.format;
   state.buttons = c.buttons;
   FormulaFont& font = state.font;
-  if (!font.created || !SameFaceName(font.name.View(), c.fontName.View()) || font.height != c.fontHeight ||
+  if (!font.created || !EqualIgnoringCase(font.name.View(), c.fontName.View()) || font.height != c.fontHeight ||
       font.weight != c.fontWeight) {
     font.name = c.fontName;
     font.height = c.fontHeight;
@@ -137,21 +129,7 @@ bool SaveSetup(ProgramState& state, UserInterface& ui, std::string& path, const 
     }
     if (!askOverwrite(path)) return false;
   }
-  const FileWriteResult written = WriteFileAtomically(path, SetupText(SetupName(path), CurrentSetup(state)));
-  switch (written.error) {
-    case FileWriteError::None:
-      return true;
-    case FileWriteError::ReadOnly:
-      ReportProblem(ui, kErrFileProtected, path.c_str());
-      return false;
-    case FileWriteError::CannotCreate:
-      ReportProblem(ui, kErrCannotCreateFile, path.c_str());
-      return false;
-    case FileWriteError::Incomplete:
-      ReportProblem(ui, kErrWriteFailed);
-      return false;
-  }
-  return false;
+  return ReportWriteResult(ui, WriteFileAtomically(path, SetupText(SetupName(path), CurrentSetup(state))), path);
 }
 
 }  // namespace plotvane

@@ -29,7 +29,6 @@ struct Place {
 };
 constexpr Place kLimitPlaces[kAxisLimitCount] = {{14, 52}, {164, 52}, {14, 134}, {164, 134}};
 constexpr Place kCaptionPlaces[kAxisLimitCount] = {{14, 30}, {168, 30}, {14, 111}, {168, 111}};
-constexpr int kCaptions[kAxisLimitCount] = {786, 787, 788, 789};
 constexpr int kButtonCaptions[4] = {772, 773, 791, 771};
 constexpr int kGridCaption = 885;
 
@@ -91,7 +90,7 @@ void TAxesWindow::SetupWindow() {
 
 void TAxesWindow::Paint(QPainter& painter, const TRect& area) {
   for (int i = 0; i < kAxisLimitCount; ++i) {
-    DrawWindowText(painter, kCaptionPlaces[i].x, kCaptionPlaces[i].y, ResourceText(kCaptions[i]));
+    DrawWindowText(painter, kCaptionPlaces[i].x, kCaptionPlaces[i].y, ResourceText(kAxisLimitCaptions[i]));
   }
 }
 

@@ -94,16 +94,11 @@ void TExportDialog::ResultToClipboard() {
 void TExportDialog::ImageToFile(GraphFileFormat format, int caption, int helpTopic, const char* pattern) {
   ProgramState& state = main_.State();
   std::string path = pattern;
-  int answer;
-  {
-    THelpFileDialog dialog(this, FileDialogMode::Save, path, helpTopic, ResourceText(caption));
-    answer = GetApplication().ExecDialog(dialog);
-  }
-  if (answer != kIdOk) return;
-  const bool written = ExportGraphFile(state, main_, path, format, pictures_, [this, caption](const std::string& existing) {
-    TOverwriteDialog question(this, ResourceText(caption), kHelpOverwrite, existing);
-    return GetApplication().ExecDialog(question) == TOverwriteDialog::kYes;
-  }, kExportDialog);
+  if (!ChooseFile(this, FileDialogMode::Save, path, helpTopic, ResourceText(caption))) return;
+  const bool written = ExportGraphFile(
+      state, main_, path, format, pictures_,
+      [this, caption](const std::string& existing) { return AskOverwrite(this, ResourceText(caption), existing); },
+      kExportDialog);
   state.filePath.Assign(path);
   if (written) EndDialog(kIdOk);
 }

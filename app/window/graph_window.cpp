@@ -295,12 +295,7 @@ void TGraphWindow::Export() {
 void TGraphWindow::ReadSetupFile() {
   if (Recompute(state_.session, *this)) return;
   std::string path = "*.tvo";
-  int answer;
-  {
-    THelpFileDialog dialog(this, FileDialogMode::Open, path, kHelpReadSetup, ResourceText(821));
-    answer = GetApplication().ExecDialog(dialog);
-  }
-  if (answer != kIdOk) return;
+  if (!ChooseFile(this, FileDialogMode::Open, path, kHelpReadSetup, ResourceText(821))) return;
   const SetupRead read = ReadSetupCommand(state_, *this, path, ProgramSetupPlaces());
   state_.filePath.Assign(path);
   SetupApplied(read.fontChanged);
@@ -309,16 +304,9 @@ void TGraphWindow::ReadSetupFile() {
 void TGraphWindow::SaveSetupFile() {
   if (Recompute(state_.session, *this)) return;
   std::string path = "*.tvo";
-  int answer;
-  {
-    THelpFileDialog dialog(this, FileDialogMode::Save, path, kHelpSaveSetup, ResourceText(837));
-    answer = GetApplication().ExecDialog(dialog);
-  }
-  if (answer != kIdOk) return;
-  SaveSetup(state_, *this, path, [this](const std::string& existing) {
-    TOverwriteDialog question(this, ResourceText(837), kHelpOverwrite, existing);
-    return GetApplication().ExecDialog(question) == TOverwriteDialog::kYes;
-  });
+  if (!ChooseFile(this, FileDialogMode::Save, path, kHelpSaveSetup, ResourceText(837))) return;
+  SaveSetup(state_, *this, path,
+            [this](const std::string& existing) { return AskOverwrite(this, ResourceText(837), existing); });
   state_.filePath.Assign(path);
 }
 

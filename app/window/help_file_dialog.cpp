@@ -1,9 +1,11 @@
 #include "app/window/help_file_dialog.h"
 
 #include "app/window/help.h"
+#include "platform/application.h"
 #include "platform/button.h"
 #include "platform/resource_text.h"
 #include "platform/static_text.h"
+#include "resources/help_topics.h"
 
 namespace plotvane {
 namespace {
@@ -31,6 +33,16 @@ TOverwriteDialog::TOverwriteDialog(TWindow* parent, std::string caption, int hel
   new TButton(this, kNo, "No", 160, 118, 100, 30);
   new TButton(this, kIdHelp, ResourceText(kStrHelpCaption), 300, 118, 100, 30);
   OnClicked(kIdHelp, [this, helpTopic] { ShowHelpTopic(helpTopic, this); });
+}
+
+bool ChooseFile(TWindow* owner, FileDialogMode mode, std::string& path, int helpTopic, const std::string& caption) {
+  THelpFileDialog dialog(owner, mode, path, helpTopic, caption);
+  return owner->GetApplication().ExecDialog(dialog) == kIdOk;
+}
+
+bool AskOverwrite(TWindow* owner, const std::string& caption, const std::string& path) {
+  TOverwriteDialog question(owner, caption, kHelpOverwrite, path);
+  return owner->GetApplication().ExecDialog(question) == TOverwriteDialog::kYes;
 }
 
 }  // namespace plotvane

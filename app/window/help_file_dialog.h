@@ -24,4 +24,11 @@ class TOverwriteDialog final : public TDialog {
   TOverwriteDialog(TWindow* parent, std::string caption, int helpTopic, const std::string& path);
 };
 
+// Runs a THelpFileDialog modally above `owner`: true when it ended with OK,
+// `path` then holding the chosen path.
+bool ChooseFile(TWindow* owner, FileDialogMode mode, std::string& path, int helpTopic, const std::string& caption);
+
+// Asks whether the existing file `path` may be replaced: true for Yes.
+bool AskOverwrite(TWindow* owner, const std::string& caption, const std::string& path);
+
 }  // namespace plotvane
