@@ -276,7 +276,7 @@ bool CalcSession::DecimalsLine(const std::string& command, const std::string& ar
   ReadDigits(digits_.Text(), format);
   ReadFormatChoice(choice, format);
   digits_.SetText(DigitsText(format));
-  if (command == ">decimals-cancel") format = state_.tools.decimalsOpened;
+  if (command == ">decimals-cancel") CancelDecimals(state_);
   WindowClosed(kDecimalsWindow);
   return true;
 }

@@ -28,6 +28,8 @@ ToolOpening OpenToolWindow(ProgramState& state, UserInterface& ui, int window) {
 
 void ToolWindowClosed(ProgramState& state, int window) { state.tools.open[window] = false; }
 
+void CancelDecimals(ProgramState& state) { state.session.settings.numberFormat = state.tools.decimalsOpened; }
+
 bool IsToolWindowOpen(const ProgramState& state, int window) { return state.tools.open[window]; }
 
 int FieldAfterToolWindow(const ProgramState& state) { return state.session.language.error.field; }

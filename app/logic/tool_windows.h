@@ -21,6 +21,9 @@ void ToolWindowClosed(ProgramState& state, int window);
 
 bool IsToolWindowOpen(const ProgramState& state, int window);
 
+// Cancel of the Decimals window: the number format it was opened with.
+void CancelDecimals(ProgramState& state);
+
 // The field the focus goes to after a tool window closes: the one that
 // holds a pending input error, or none.
 int FieldAfterToolWindow(const ProgramState& state);

@@ -1,6 +1,7 @@
 #include "app/window/decimals_window.h"
 
 #include "app/logic/program_state.h"
+#include "app/logic/tool_windows.h"
 #include "app/window/graph_window.h"
 #include "app/window/help.h"
 #include "language/decimals_operations.h"
@@ -84,7 +85,7 @@ void TDecimalsWindow::GroupChanged() {
 }
 
 void TDecimalsWindow::Cancel() {
-  State().session.settings.numberFormat = State().tools.decimalsOpened;
+  CancelDecimals(State());
   Destroy();
 }
 

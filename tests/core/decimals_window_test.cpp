@@ -41,7 +41,7 @@ TEST_F(DecimalsWindowTest, ResultsUseTheNewFormatAndCancelPutsTheOldOneBack) {
   ReadDigits("2", format);
   Enter("1 / 3");
   EXPECT_EQ(ui.Field(kYField).Text(), "y = 0.33");
-  format = state.tools.decimalsOpened;  // Cancel
+  CancelDecimals(state);
   Enter("1 / 3");
   EXPECT_EQ(ui.Field(kYField).Text(), "y = 0,33333");
 }
