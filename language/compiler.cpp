@@ -1,10 +1,10 @@
 #include "language/compiler.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
 #include "language/evaluator.h"
+#include "resources/number_chars.h"
 #include "resources/string_table.h"
 
 namespace plotvane {
@@ -182,7 +182,7 @@ CompileResult Compiler::CompileNumber(int start, int end, int opPos) {
   // The literal, read as far as it goes (blanks or a separating comma may follow).
   double v = 0.0;
   const char* const first = c_.text + opPos;
-  const auto [ptr, ec] = std::from_chars(first, c_.text + end, v);
+  const auto [ptr, ec] = NumberFromChars(first, c_.text + end, v);
   if (ptr == first) Raise(kErrWrongNumber, opPos, end);
   if (ec == std::errc::result_out_of_range) {
     // Beyond the largest double is no number; below the smallest is zero.

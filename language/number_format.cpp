@@ -1,12 +1,12 @@
 #include "language/number_format.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <system_error>
 
 #include "language/math_functions.h"
+#include "resources/number_chars.h"
 #include "resources/string_table.h"
 
 namespace plotvane {
@@ -67,7 +67,7 @@ WrittenForm AxisLabelForm(double from, double to) {
 // The text of "%.*lf" in the C locale.
 std::string Fixed(double v, int decimals) {
   char work[kWorkSize];
-  const auto [end, ec] = std::to_chars(work, work + sizeof work, v, std::chars_format::fixed, decimals);
+  const auto [end, ec] = NumberToChars(work, work + sizeof work, v, NumberForm::Fixed, decimals);
   return ec == std::errc() ? std::string(work, end) : std::string();
 }
 
@@ -77,7 +77,7 @@ std::string Scientific(double v, int precision) {
   if (precision < 0) precision = 6;  // printf takes a negative precision as none given
   char work[kWorkSize];
   const auto [end, ec] =
-      std::to_chars(work, work + sizeof work, v, std::chars_format::scientific, precision);
+      NumberToChars(work, work + sizeof work, v, NumberForm::Scientific, precision);
   if (ec != std::errc()) return std::string();
   std::string text(work, end);
   std::replace(text.begin(), text.end(), 'e', 'E');
@@ -87,7 +87,7 @@ std::string Scientific(double v, int precision) {
 bool ReadsBackAs(const std::string& text, double v) {
   double parsed = 0;
   const char* end = text.data() + text.size();
-  const auto [stop, ec] = std::from_chars(text.data(), end, parsed);
+  const auto [stop, ec] = NumberFromChars(text.data(), end, parsed);
   return ec == std::errc() && stop == end && parsed == v;
 }
 

@@ -1,9 +1,9 @@
 #include "resources/help_topics.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstring>
 
+#include "resources/number_chars.h"
 #include "resources/string_table.h"
 
 namespace plotvane {
@@ -37,8 +37,7 @@ std::string FormatVersionText(std::string_view format, double version) {
       pos += 2;
     } else if (format.compare(pos, kConversion.size(), kConversion) == 0) {
       char digits[64];
-      const auto result = std::to_chars(digits, digits + sizeof digits, version,
-                                        std::chars_format::fixed, 2);
+      const auto result = NumberToChars(digits, digits + sizeof digits, version, NumberForm::Fixed, 2);
       const std::size_t length = result.ec == std::errc() ? result.ptr - digits : 0;
       if (length < kWidth) out.append(kWidth - length, ' ');
       out.append(digits, length);

@@ -1,9 +1,9 @@
 #include "settings/setup_file.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 
+#include "resources/number_chars.h"
 #include "resources/string_table.h"
 
 namespace plotvane {
@@ -77,7 +77,7 @@ int ReadNumbers(SetupLines& lines, float* values, int count) {
     while (at < end && IsBlank(*at)) ++at;
     if (at < end && *at == '+') ++at;
     float v = 0;
-    const auto [next, error] = std::from_chars(at, end, v, std::chars_format::general);
+    const auto [next, error] = NumberFromChars(at, end, v);
     if (error != std::errc()) return k;
     values[k] = v;
     at = next;
@@ -112,7 +112,7 @@ void ReadQuoted(SetupLines& lines, FixedText<N>& target, std::size_t limit) {
 // "%g" of the C library without the user's locale: six significant digits.
 std::string GeneralNumber(double v) {
   char buffer[32];
-  const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v, std::chars_format::general, 6);
+  const auto [end, error] = NumberToChars(buffer, buffer + sizeof buffer, v, NumberForm::General, 6);
   return error == std::errc() ? std::string(buffer, end) : std::string("0");
 }
 

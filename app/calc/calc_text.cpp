@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "language/windows1252.h"
+#include "resources/number_chars.h"
 
 namespace plotvane {
 
@@ -26,7 +27,7 @@ bool IsCommand(const std::string& line, const char* word) {
 
 bool ReadNumber(const std::string& word, double& v) {
   const char* end = word.data() + word.size();
-  const auto [ptr, ec] = std::from_chars(word.data(), end, v);
+  const auto [ptr, ec] = NumberFromChars(word.data(), end, v);
   return ec == std::errc() && ptr == end;
 }
 

@@ -1,8 +1,9 @@
 #include "app/calc/json_writer.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
+
+#include "resources/number_chars.h"
 
 namespace plotvane {
 
@@ -43,7 +44,7 @@ std::string JsonNumber(double v) {
   if (std::isnan(v)) return "\"nan\"";
   if (std::isinf(v)) return v > 0 ? "\"inf\"" : "\"-inf\"";
   char buffer[32];
-  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+  const auto result = NumberToChars(buffer, buffer + sizeof buffer, v);
   return std::string(buffer, result.ptr);
 }
 
