@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include <cmath>
 #include <utility>
 
 #include <QApplication>
@@ -22,10 +23,12 @@ TApplication::TApplication(int& argc, char** argv, std::string name) : name_(std
   qApp->installEventFilter(keyRouter_.get());
   busyFilter_ = std::make_unique<BusyInputFilter>();
   qApp->installEventFilter(busyFilter_.get());
+  systemFont_ = QApplication::font();
 }
 
 TApplication::~TApplication() {
   delete mainWindow_;
+  if (windowScale_ != 1) QApplication::setFont(systemFont_);
   if (busy_) QApplication::restoreOverrideCursor();
 }
 
@@ -47,6 +50,26 @@ void TApplication::WindowDestroyed(TWindow* window) {
   mainWindow_ = nullptr;
   // Only a running loop may be told: Qt would end the next one at its start.
   if (running_) QCoreApplication::exit(status_);
+}
+
+void TApplication::SetWindowScale(double scale) {
+  if (scale == windowScale_) return;
+  windowScale_ = scale;
+  QFont font = systemFont_;
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
+  } else {
+    font.setPointSizeF(font.pointSizeF() * scale);
+  }
+  QApplication::setFont(font);
+}
+
+TApplication::Placement TApplication::PlaceWindow(const TRect& wanted, bool design) const {
+  if (placer_) return placer_(wanted, design);
+  if (!design) return Placement{wanted, 1};
+  const int width = static_cast<int>(std::lround(wanted.Width() * windowScale_));
+  const int height = static_cast<int>(std::lround(wanted.Height() * windowScale_));
+  return Placement{TRect{wanted.left, wanted.top, wanted.left + width, wanted.top + height}, windowScale_};
 }
 
 int TApplication::ExecDialog(TDialog& dialog) { return dialog.Execute(); }

@@ -3,10 +3,14 @@
 // turns keys into commands and keeps the busy cursor.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
+#include <QFont>
+
 #include "platform/accelerator_table.h"
+#include "platform/geometry.h"
 
 class QApplication;
 
@@ -37,6 +41,25 @@ class TApplication {
   void SetStatus(int status) { status_ = status; }
 
   int ExecDialog(TDialog& dialog);
+
+  // The windows other than the main window (tool windows, dialogs, message
+  // boxes and the system's file dialogs) grow by `scale`: the application's
+  // font at once, their layouts as they open. 1 keeps the system's sizes.
+  void SetWindowScale(double scale);
+  double WindowScale() const { return windowScale_; }
+
+  // Where such a window opens: from the frame it asks for (its top left
+  // corner and the size of its client area, in its own design units when
+  // `design` is set, otherwise in screen pixels as it stands), the frame on
+  // the screen and the scale its content is laid out at.
+  struct Placement {
+    TRect frame;
+    double scale = 1;
+  };
+  using WindowPlacer = std::function<Placement(const TRect& wanted, bool design)>;
+  void SetWindowPlacer(WindowPlacer placer) { placer_ = std::move(placer); }
+  // Without a placer: the size grown by the window scale, where it asked.
+  Placement PlaceWindow(const TRect& wanted, bool design) const;
 
   // Keys are translated for every window: first the dialog keys of the
   // active tool window, then this table (not inside modal dialogs).
@@ -75,6 +98,9 @@ class TApplication {
   bool busy_ = false;
   std::unique_ptr<KeyRouter> keyRouter_;
   std::unique_ptr<BusyInputFilter> busyFilter_;
+  double windowScale_ = 1;
+  QFont systemFont_;  // the application's font before any scaling
+  WindowPlacer placer_;
 };
 
 }  // namespace plotvane

@@ -25,3 +25,14 @@ int ScreenHeight() {
 }
 
 }  // namespace plotvane
+
+namespace plotvane {
+
+TRect AvailableScreenArea() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return TRect{};
+  const QRect area = screen->availableGeometry();
+  return TRect{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+}
+
+}  // namespace plotvane

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <QAction>
@@ -133,7 +134,17 @@ TWindow::Widgets TWindow::CreateWidgets() {
 
 void TWindow::ApplyAttributes() {
   ApplyCaption(caption_);
-  if (hasGeometry_) MoveWindow(geometry_.left, geometry_.top, geometry_.Width(), geometry_.Height());
+  if (hasGeometry_ && parent_ && outer_->isWindow()) {
+    // A window of the program beside the main one: placed and grown as
+    // the application says.
+    const TApplication::Placement place = application_.PlaceWindow(geometry_, !placedOnScreen_);
+    scale_ = placedOnScreen_ ? application_.WindowScale() : place.scale;
+    outer_->move(place.frame.left, place.frame.top);
+    outer_->resize(place.frame.Width(), place.frame.Height());
+    if (outer_->layout()) outer_->layout()->activate();
+  } else if (hasGeometry_) {
+    MoveWindow(geometry_.left, geometry_.top, geometry_.Width(), geometry_.Height());
+  }
   if (hasFont_) outer_->setFont(QFontFromSpec(font_));
   if (hasBackground_) ApplyBackground();
   // A control paints its whole rectangle itself, so that its repaints (every
@@ -189,10 +200,28 @@ void TWindow::ApplyCaption(const std::string& text) {
 
 std::string TWindow::ReadCaption() const { return Windows1252FromQString(outer_->windowTitle()); }
 
+void TWindow::MoveWindowOnScreen(int x, int y, int width, int height) {
+  placedOnScreen_ = true;
+  MoveWindow(x, y, width, height);
+}
+
+double TWindow::ContentScale() const {
+  if (parent_ && outer_ && !outer_->isWindow()) return parent_->ContentScale();
+  return scale_;
+}
+
 void TWindow::MoveWindow(int x, int y, int width, int height) {
   hasGeometry_ = true;
   geometry_ = TRect{x, y, x + width, y + height};
   if (!outer_) return;
+  if (!outer_->isWindow()) {
+    // A control: its rectangle in its window's units, its edges rounded so
+    // that controls that touch in the design still touch.
+    const double s = ContentScale();
+    auto px = [s](int v) { return static_cast<int>(std::lround(v * s)); };
+    outer_->setGeometry(px(x), px(y), px(x + width) - px(x), px(y + height) - px(y));
+    return;
+  }
   if (outer_->isWindow()) {
     outer_->move(x, y);
     outer_->resize(width, height);
@@ -211,6 +240,14 @@ TRect TWindow::GetWindowRect() const {
   return TRect{frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
 }
 
+TRect TWindow::FrameThickness() const {
+  if (!outer_ || !outer_->isWindow() || !outer_->isVisible()) return TRect{};
+  const QRect frame = outer_->frameGeometry();
+  const QRect inside = outer_->geometry();
+  return TRect{inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+               frame.bottom() - inside.bottom()};
+}
+
 TRect TWindow::GetScreenRect() const {
   if (!outer_) return geometry_;
   const QPoint at = outer_->mapToGlobal(QPoint(0, 0));
@@ -219,7 +256,9 @@ TRect TWindow::GetScreenRect() const {
 
 TRect TWindow::GetClientRect() const {
   if (!inner_) return TRect{0, 0, geometry_.Width(), geometry_.Height()};
-  return TRect{0, 0, inner_->width(), inner_->height()};
+  const double s = ContentScale();
+  if (s == 1) return TRect{0, 0, inner_->width(), inner_->height()};
+  return TRect{0, 0, static_cast<int>(inner_->width() / s), static_cast<int>(inner_->height() / s)};
 }
 
 void TWindow::SetBackgroundColor(int red, int green, int blue) {

@@ -58,8 +58,22 @@ class TWindow {
   // Position and size in pixels: a window on the screen, a control in its
   // parent's client area. Works before and after Create.
   void MoveWindow(int x, int y, int width, int height);
+  // A window that is not the main window: its frame is given in screen
+  // pixels and already placed where it should open (its content still
+  // grows by the application's window scale).
+  void MoveWindowOnScreen(int x, int y, int width, int height);
   TRect GetWindowRect() const;
-  TRect GetClientRect() const;  // (0, 0, width, height) of the area below the menu
+  // How thick the system's frame of this window is on each side (left,
+  // top with the title bar, right, bottom); 0 before it is shown.
+  TRect FrameThickness() const;
+  // (0, 0, width, height) of the area below the menu, in the window's own
+  // units (see ContentScale).
+  TRect GetClientRect() const;
+  // How much larger than its own units a window is drawn: what the
+  // application's placer chose when a window other than the main window
+  // opened; a control has its window's. The positions of its controls and
+  // its Paint are in its own units; its font is the application's.
+  double ContentScale() const;
   // Where the window is on the screen, in screen pixels (before Create as
   // GetWindowRect).
   TRect GetScreenRect() const;
@@ -161,6 +175,8 @@ class TWindow {
   int id_ = 0;
   std::string caption_;
   bool hasGeometry_ = false;
+  bool placedOnScreen_ = false;
+  double scale_ = 1;  // of a window that is not a control
   TRect geometry_;  // as x, y and x + width, y + height
   bool hasBackground_ = false;
   int background_[3] = {0, 0, 0};

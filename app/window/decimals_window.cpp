@@ -49,8 +49,8 @@ TDecimalsWindow::TDecimalsWindow(TGraphWindow& main)
   for (int g = 0; g < 3; ++g) {
     const GroupLayout& l = kGroups[g];
     auto* group = new TGroupBox(this, kIdGroup, ResourceText(l.caption), 22, l.y, 144, 68);
-    radios_[2 * g + 1] = new TRadioButton(this, l.upperId, ResourceText(l.upperCaption), 30, l.upperY, 110, 24, group);
-    radios_[2 * g] = new TRadioButton(this, l.lowerId, ResourceText(l.lowerCaption), 30, l.lowerY, 110, 24, group);
+    radios_[2 * g + 1] = new TRadioButton(this, l.upperId, ResourceText(l.upperCaption), 30, l.upperY, 110, 20, group);
+    radios_[2 * g] = new TRadioButton(this, l.lowerId, ResourceText(l.lowerCaption), 30, l.lowerY, 110, 20, group);
   }
   ok_ = new TButton(this, kIdOkControl, ResourceText(769), 260, 56, 86, 34, true);
   cancel_ = new TButton(this, kIdCancelControl, ResourceText(770), 260, 116, 86, 34);

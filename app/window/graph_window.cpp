@@ -3,6 +3,7 @@
 #include "app/logic/formula_buttons.h"
 #include "app/logic/setup_operations.h"
 #include "app/logic/tool_windows.h"
+#include "app/logic/window_placement.h"
 #include "app/window/axes_window.h"
 #include "app/window/buttons_window.h"
 #include "app/window/colors_window.h"
@@ -60,10 +61,12 @@ TGraphWindow::TGraphWindow(TApplication& application, ProgramState& state)
   MaskFloatingPointExceptions();
   MapCommands();
   Layout();
+  application.SetWindowPlacer([this](const TRect& wanted, bool design) { return PlaceOtherWindow(wanted, design); });
 }
 
 TGraphWindow::~TGraphWindow() {
   closing_ = true;
+  GetApplication().SetWindowPlacer(nullptr);
   if (errorWindow_) errorWindow_->Destroy();
   for (TToolWindow* tool : tools_) {
     if (tool) tool->Destroy();
@@ -155,6 +158,7 @@ void TGraphWindow::Layout() {
   }
   for (int slot = 0; slot < kButtonSlotCount; ++slot) PlaceFormulaButton(slot);
   graphFrame_ = layout_.graphFrame;
+  GetApplication().SetWindowScale(WindowScaleFor(scale_));
   state_.graph.graphAreaRight = layout_.graphAreaRight;
   state_.graph.graphArea = {0, 0, layout_.graphAreaRight, layout_.graphAreaBottom};
 }
@@ -350,14 +354,17 @@ void TGraphWindow::ShowErrorWindow(int code, const char* text, int owner) {
   } else {
     errorWindow_ = new TErrorWindow(this, *this, code, text ? text : "");
   }
-  // Next to the main-window field that holds the marked text.
+  // Next to the main-window field that holds the marked text (the
+  // placer then keeps it off the other fields and the buttons).
   const int field = state_.session.language.error.field;
   if (!tool && field >= kEquationField1 && field <= kYField) {
     const TRect at = Edit(field).GetScreenRect();
     const TRect box = errorWindow_->GetWindowRect();
-    const ControlRect place = PlaceNextTo(ControlRect{at.left, at.top, at.Width(), at.Height()}, box.Width(),
-                                          box.Height(), ScreenWidth(), ScreenHeight());
-    errorWindow_->MoveWindow(place.x, place.y, place.width, place.height);
+    const double scale = GetApplication().WindowScale();
+    const ControlRect place =
+        PlaceNextTo(ControlRect{at.left, at.top, at.Width(), at.Height()}, static_cast<int>(box.Width() * scale),
+                    static_cast<int>(box.Height() * scale), ScreenWidth(), ScreenHeight());
+    errorWindow_->MoveWindowOnScreen(place.x, place.y, place.width, place.height);
   }
   errorWindow_->Create();
 }
@@ -405,6 +412,23 @@ void TGraphWindow::ToolWindowGone(int which) {
 
 void TGraphWindow::CloseErrorWindowOf(const TWindow* owner) {
   if (errorWindow_ && errorWindow_->Parent() == owner) errorWindow_->Destroy();
+}
+
+TApplication::Placement TGraphWindow::PlaceOtherWindow(const TRect& wanted, bool design) const {
+  const TRect area = AvailableScreenArea();
+  const ControlRect screen{area.left, area.top, area.Width(), area.Height()};
+  // The client area's origin on the screen, and the frame the system
+  // draws around a window (as around this one).
+  const TRect field = fields_[0]->GetScreenRect();
+  const std::vector<ControlRect> keepClear = ControlsToKeepClear(
+      layout_, state_.buttons, field.left - layout_.fields[0].x, field.top - layout_.fields[0].y);
+  const TRect frame = FrameThickness();
+  const FrameMargins margins{frame.left, frame.top, frame.right, frame.bottom};
+  const ControlRect asked{wanted.left, wanted.top, wanted.Width(), wanted.Height()};
+  const WindowPlace place = PlaceWindow(asked, design ? WindowScaleFor(scale_) : 1.0, keepClear, screen, margins);
+  const ControlRect& r = place.rect;
+  if (!design) return TApplication::Placement{TRect{r.x, r.y, r.x + r.width, r.y + r.height}, GetApplication().WindowScale()};
+  return TApplication::Placement{TRect{r.x, r.y, r.x + r.width, r.y + r.height}, place.scale};
 }
 
 void TGraphWindow::ShowMessage(const std::string& text, const std::string& caption) {

@@ -15,6 +15,7 @@
 #include "app/window/formula_edit.h"
 #include "equations/analysis.h"
 #include "graph/plot.h"
+#include "platform/application.h"
 #include "platform/button.h"
 #include "platform/graph_export.h"
 #include "platform/printers.h"
@@ -88,6 +89,8 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   void ErrorWindowGone() override { errorWindow_ = nullptr; }
 
   void Layout();
+  // Where a window other than this one opens (the application's placer).
+  TApplication::Placement PlaceOtherWindow(const TRect& wanted, bool design) const;
   // The graph, the ui and the open Axes window's fields, for the mouse.
   GraphMouseTarget MouseTarget();
   void PlaceFormulaButton(int slot);

@@ -1,5 +1,7 @@
 #include "platform/detail/window_widgets.h"
 
+#include <cmath>
+
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/detail/window_access.h"
+#include "platform/window.h"
 
 namespace plotvane {
 
@@ -38,8 +41,23 @@ void ClientWidget::paintEvent(QPaintEvent* event) {
   if (!window) return;
   QPainter painter(this);
   const QRect area = event->rect();
+  const double scale = window->ContentScale();
+  if (scale == 1) {
+    WindowAccess::Paint(*window, painter, TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+    return;
+  }
+  // The window paints in its own units; its text stays the size of the
+  // controls' text.
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  painter.scale(scale, scale);
+  QFont font = this->font();
+  const double points = font.pixelSize() > 0 ? font.pixelSize() * 72.0 / logicalDpiY() : font.pointSizeF();
+  font.setPointSizeF(points / scale);
+  painter.setFont(font);
+  const QRectF own = painter.transform().inverted().mapRect(QRectF(area));
   WindowAccess::Paint(*window, painter,
-                      TRect{area.left(), area.top(), area.right() + 1, area.bottom() + 1});
+                      TRect{static_cast<int>(own.left()), static_cast<int>(own.top()),
+                            static_cast<int>(std::ceil(own.right())) + 1, static_cast<int>(std::ceil(own.bottom())) + 1});
 }
 
 namespace {

@@ -59,7 +59,10 @@ TEST_F(GraphViewTest, TheErrorWindowOpensNextToTheFieldItMarks) {
   const TRect box = error->GetScreenRect();
   const TRect field = Window().Edit(kEquationField2).GetScreenRect();
   EXPECT_TRUE(box.bottom <= field.top || box.top >= field.bottom);  // it leaves the field in sight
-  EXPECT_LE(std::min(std::abs(box.bottom - field.top), std::abs(box.top - field.bottom)), 40);
+  // and the other equation field, which may stand between them.
+  const TRect other = Window().Edit(kEquationField1).GetScreenRect();
+  EXPECT_TRUE(box.bottom <= other.top || box.top >= other.bottom);
+  EXPECT_LE(std::min(std::abs(box.bottom - field.top), std::abs(box.top - field.bottom)), other.Height() + 40);
   EXPECT_LT(box.left, field.right);
   EXPECT_GT(box.right, field.left);
 }

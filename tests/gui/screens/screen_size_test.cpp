@@ -1,0 +1,117 @@
+// The windows on the screens of a classroom (the test runs once on each,
+// see CMakeLists.txt): every tool window, dialog and box inside the
+// screen, off the fields and buttons, with text that reads from the back
+// of the room and controls that do not overlap. With PLOTVANE_SHOTS set to
+// a folder, each window is also saved there as a picture of the screen.
+#include <QAbstractButton>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "app/logic/tool_windows_state.h"
+#include "app/window/tool_window.h"
+#include "../main_window_fixture.h"
+
+namespace plotvane::testing {
+namespace {
+
+class ScreenSizeTest : public MainWindowTest {
+ protected:
+  QScreen& Screen() { return *QGuiApplication::primaryScreen(); }
+
+  // What a window must not cover: the fields, Enter and the formula buttons.
+  std::vector<QRect> Controls() {
+    std::vector<QRect> rects;
+    auto add = [&rects](TWindow& w) {
+      const TRect r = w.GetScreenRect();
+      rects.emplace_back(r.left, r.top, r.Width(), r.Height());
+    };
+    add(Window().EnterButton());
+    for (int field = kEquationField1; field <= kYField; ++field) add(Window().Edit(field));
+    for (int slot = 0; slot < kButtonSlotCount; ++slot) {
+      if (TButton* button = Window().FormulaButton(slot)) add(*button);
+    }
+    return rects;
+  }
+
+  void Shoot(const std::string& name) {
+    const char* folder = std::getenv("PLOTVANE_SHOTS");
+    if (!folder) return;
+    Settle();
+    QCoreApplication::processEvents();
+    const QImage shot = Screen().grabWindow(0).toImage();
+    shot.save(QString::fromStdString(std::string(folder) + "/" + name + "_" + std::to_string(shot.width()) + "x" +
+                                     std::to_string(shot.height()) + ".png"));
+  }
+
+  // Everything the checks ask of one window that is shown now.
+  void CheckWindow(QWidget& window, const std::string& name) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.isVisible(); }));
+    Settle();
+    const QRect frame = window.frameGeometry();
+    EXPECT_TRUE(Screen().availableGeometry().contains(frame))
+        << frame.x() << ", " << frame.y() << ", " << frame.width() << " x " << frame.height();
+    for (const QRect& control : Controls()) EXPECT_FALSE(frame.intersects(control));
+    const int lowest = Screen().geometry().height() / 60;
+    std::vector<QWidget*> children;
+    for (QWidget* child : window.findChildren<QWidget*>()) {
+      if (!child->isVisible() || child->window() != &window) continue;
+      if (qobject_cast<QAbstractButton*>(child) || qobject_cast<QLineEdit*>(child) ||
+          child->inherits("QLabel") || qobject_cast<QGroupBox*>(child)) {
+        EXPECT_GE(QFontMetrics(child->font()).height(), lowest) << child->metaObject()->className();
+        children.push_back(child);
+      }
+      // A caption is not cut (an owner-drawn button has none).
+      if (auto* button = qobject_cast<QAbstractButton*>(child); button && !button->text().isEmpty())
+        EXPECT_LE(button->sizeHint().width(), button->width() + 2) << button->text().toStdString();
+    }
+    // Controls side by side never overlap (a group holds its buttons).
+    for (std::size_t i = 0; i < children.size(); ++i) {
+      for (std::size_t j = i + 1; j < children.size(); ++j) {
+        QWidget* a = children[i];
+        QWidget* b = children[j];
+        if (a->isAncestorOf(b) || b->isAncestorOf(a) || a->parentWidget() != b->parentWidget()) continue;
+        if (qobject_cast<QGroupBox*>(a) || qobject_cast<QGroupBox*>(b)) continue;
+        EXPECT_FALSE(a->geometry().intersects(b->geometry()))
+            << a->metaObject()->className() << " " << b->metaObject()->className();
+      }
+    }
+    Shoot(name);
+  }
+};
+
+TEST_F(ScreenSizeTest, TheMainWindowFitsTheScreen) {
+  Settle();
+  const QRect frame = Window().Widget()->frameGeometry();
+  EXPECT_TRUE(Screen().availableGeometry().contains(frame));
+  Shoot("main");
+}
+
+TEST_F(ScreenSizeTest, EveryToolWindowGrowsWithTheMainWindowAndKeepsClearOfTheFields) {
+  const char* names[] = {"", "axes", "colors", "buttons", "decimals", "logfile"};
+  for (int which = kFirstToolWindow; which < kToolWindowCount; ++which) {
+    Window().OpenTool(which);
+    TToolWindow* tool = Window().ToolWindow(which);
+    ASSERT_NE(tool, nullptr) << which;
+    CheckWindow(*tool->Widget(), names[which]);
+    tool->Destroy();
+    Settle();
+  }
+}
+
+TEST_F(ScreenSizeTest, TheErrorWindowKeepsClearOfTheFieldsAndButtons) {
+  Type("y = 2 3");
+  Press(Qt::Key_Return);
+  ASSERT_NE(Window().ErrorWindow(), nullptr);
+  CheckWindow(*Window().ErrorWindow()->Widget(), "error");
+}
+
+}  // namespace
+}  // namespace plotvane::testing
