@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "equations/shortest_decimal.h"
 #include "language/evaluator.h"
 #include "language/letters.h"
 
@@ -20,7 +21,6 @@ constexpr int kBracketBisections = 7;   // per bracket iteration
 constexpr int kFullBisections = 64;
 constexpr int kMinimumIterations = 100;  // golden sections of a touching-root bracket
 constexpr long double kGoldenSection = 0.381966011250105151795L;  // (3 - sqrt(5)) / 2
-constexpr int kMaxDecimalDigits = 17;
 constexpr long double kRoundingAllowance = 2;
 
 // Infinite, not a number, or so small that it has lost its precision.
@@ -48,25 +48,6 @@ void Narrow(double& in, double& out, Inside inside) {
       out = mid;
     }
   }
-}
-
-// The number with the fewest significant decimal digits in [lo, hi]: an
-// answer that is exactly 2 or 0,7 should also look like it.
-double ShortestDecimalWithin(double lo, double hi) {
-  if (lo > hi) std::swap(lo, hi);
-  if (lo <= 0 && hi >= 0) return 0;
-  const long double mid = (static_cast<long double>(lo) + hi) * 0.5L;
-  const int top = static_cast<int>(std::floor(std::log10(std::fabs(mid))));
-  for (int digits = 0; digits <= kMaxDecimalDigits; ++digits) {
-    // Powers of ten up to 10^27 are exact in long double, so the division
-    // rounds only once.
-    const int places = digits - top;
-    const long double r = places >= 0 ? std::round(mid * std::pow(10.0L, places)) / std::pow(10.0L, places)
-                                       : std::round(mid / std::pow(10.0L, -places)) * std::pow(10.0L, -places);
-    const double candidate = static_cast<double>(r);
-    if (candidate >= lo && candidate <= hi) return candidate;
-  }
-  return static_cast<double>(mid);
 }
 
 // The scan of one FindRoots call. g(x) = f(x) - c; the left point of the

@@ -7,6 +7,7 @@
 
 #include "graph/curve_tracing.h"
 #include "graph/plot_look.h"
+#include "graph/tangent_line.h"
 #include "language/evaluator.h"
 #include "language/math_functions.h"
 #include "language/number_format.h"
@@ -320,7 +321,10 @@ void DrawGraph(DrawingSurface& surface, PlotDevice device, int left, int right, 
   DrawFrameAndAxes(d);
   DrawTicks(d);
   DrawLabels(d, labels, printed);
-  if (DrawCurves(d, keepDrawing)) DrawMark(d);
+  if (DrawCurves(d, keepDrawing)) {
+    if (session.settings.tangent) DrawTangent(d.surface, d.frame, axes, session, d.look.curvePen);
+    DrawMark(d);
+  }
   if (restore) surface.RestoreState();
 }
 

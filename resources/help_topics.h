@@ -44,6 +44,8 @@ enum HelpTopic : int {
   kHelpExportImageToPngFile = 128,
   kHelpExportImageToSvgFile = 132,
   kHelpExportImageToPdfFile = 136,
+  kHelpSliders = 152,
+  kHelpTable = 156,
 };
 
 // String numbers and limits of the help texts.

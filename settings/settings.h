@@ -17,6 +17,9 @@ struct Settings {
   // their lines are read by position, and files must stay as older
   // readers know them.
   bool grid = false;
+  // The tangent through the marked point, with its slope (the Tangent box).
+  // Not kept in setup files either.
+  bool tangent = false;
 };
 
 }  // namespace plotvane

@@ -139,6 +139,8 @@ std::string CalcSession::PlainState() const {
       return exportReport_ + "\n";
     case Shown::Clipboard:
       return "clipboard: " + Utf8FromWindows1252(clipboard_) + "\n";
+    case Shown::Tangent:
+      return PlainTangent();
     case Shown::Log: {
       static const char* const kModes[] = {"no log-file", "save only errors", "save all equations"};
       const int mode = settings.logMode;
@@ -171,6 +173,7 @@ std::string CalcSession::JsonReport() const {
   if (shown_ == Shown::Clipboard && !ui.errorWindowOpen) {
     out += ", \"clipboard\": " + JsonString(Utf8FromWindows1252(clipboard_));
   }
+  out += JsonTangent();
   out += JsonState();
   if (ui.errorWindowOpen) out += JsonError();
   return out + "}\n";

@@ -42,7 +42,7 @@ class CalcSession {
 
  private:
   // What the plain output of a line shows besides an error.
-  enum class Shown { Fields, Axes, Colors, Buttons, Decimals, Window, Setup, Log, Export, Clipboard };
+  enum class Shown { Fields, Axes, Colors, Buttons, Decimals, Window, Setup, Log, Export, Clipboard, Tangent };
 
   void EnterEquations(const std::string& text);
   void EnterValue(int field, const std::string& text);
@@ -56,6 +56,10 @@ class CalcSession {
   bool ColorsLine(const std::string& command, const std::string& arguments, std::string& problem);
   bool ButtonsLine(const std::string& command, const std::string& arguments, std::string& problem);
   bool DecimalsLine(const std::string& command, const std::string& arguments, std::string& problem);
+  // The lines of the lessons: >tangent.
+  bool LessonLine(const std::string& command, const std::string& arguments, std::string& problem);
+  std::string PlainTangent() const;
+  std::string JsonTangent() const;
   // >export FILE and >copy result.
   bool ExportLine(const std::string& command, const std::string& arguments, std::string& problem);
   // >read, >save, >save-keep, >log and >log-cancel.

@@ -53,6 +53,8 @@ const std::vector<TopicRow>& AllTopics() {
       {kHelpExportImageToPngFile, 640, 642, "Export Image to PNG file:"},
       {kHelpExportImageToSvgFile, 644, 646, "Export Image to SVG file:"},
       {kHelpExportImageToPdfFile, 648, 650, "Export Image to PDF file:"},
+      {kHelpSliders, 664, 667, "Sliders:"},
+      {kHelpTable, 668, 670, "Table:"},
   };
   return rows;
 }

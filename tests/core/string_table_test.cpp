@@ -84,7 +84,7 @@ TEST(StringTableTest, KeywordsFillTheirRange) {
 }
 
 TEST(StringTableTest, AbsentNumbersGiveNull) {
-  for (int id : {-1, 0, 30, 36, 37, 44, 62, 256, 286, 292, 313, 318, 511, 775, 806, 887, 1023,
+  for (int id : {-1, 0, 45, 54, 55, 62, 256, 301, 310, 313, 318, 511, 775, 806, 887, 1023,
                  1049, kStringTableSize - 1, kStringTableSize, 100000}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(StringText(id), nullptr);

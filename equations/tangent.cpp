@@ -1,0 +1,67 @@
+#include "equations/tangent.h"
+
+#include <cmath>
+
+#include "equations/shortest_decimal.h"
+#include "language/dual_evaluator.h"
+#include "language/number_format.h"
+#include "resources/lesson_texts.h"
+#include "resources/string_table.h"
+
+namespace plotvane {
+namespace {
+
+// The derivative is exact up to the rounding of each operation; a slope
+// this many units of its last place from a short decimal is that decimal.
+constexpr int kSlopeUlps = 4;
+
+double Widened(double v, int ulps, double toward) {
+  for (int i = 0; i < ulps; ++i) v = std::nextafter(v, toward);
+  return v;
+}
+
+double ShortSlope(double slope) {
+  if (!std::isfinite(slope) || slope == 0) return slope;
+  const double infinity = HUGE_VAL;
+  return ShortestDecimalWithin(Widened(slope, kSlopeUlps, -infinity), Widened(slope, kSlopeUlps, infinity));
+}
+
+bool Finite(long double v) { return std::isfinite(v); }
+
+}  // namespace
+
+TangentLine TangentAtMark(const Session& session) {
+  const EquationState& eq = session.equations;
+  TangentLine tangent;
+  const bool yCurve = eq.pickedKind == kPickedYCurve;
+  if (eq.mark.kind == kMarkNone || eq.curves.count == 0 || (!yCurve && eq.pickedKind != kPickedXCurve)) {
+    return tangent;
+  }
+  LetterTable letters = session.language.letters;
+  letters.values[kLetterX] = eq.mark.x;
+  letters.values[kLetterY] = eq.mark.y;
+  DualResults results;
+  RunStatementsDual(session.language.code, eq.curves.start[0], eq.curves.End(), letters,
+                    yCurve ? kLetterX : kLetterY, results);
+  const int count = yCurve ? results.yCount : results.xCount;
+  if (eq.currentCurve < 0 || eq.currentCurve >= count) return tangent;
+  const Dual d = yCurve ? results.y[eq.currentCurve] : results.x[eq.currentCurve];
+  if (!Finite(d.value) || std::isnan(d.slope)) return tangent;
+  if (yCurve) {
+    if (!Finite(d.slope)) return tangent;  // the curve rises without bound here
+    tangent = {true, eq.mark.x, static_cast<double>(d.value), ShortSlope(static_cast<double>(d.slope))};
+  } else {
+    // dy/dx of x(y) is 1 / (dx/dy): vertical where x(y) stands still.
+    const long double slope = d.slope == 0 ? HUGE_VALL : 1 / d.slope;
+    tangent = {true, static_cast<double>(d.value), eq.mark.y, ShortSlope(static_cast<double>(slope))};
+  }
+  return tangent;
+}
+
+std::string TangentText(const TangentLine& tangent, const Settings& settings) {
+  if (!tangent.exists) return StringText(kStrNoTangent);
+  if (std::isinf(tangent.slope)) return StringText(kStrVerticalTangent);
+  return "slope = " + FormatNumber(tangent.slope, FormatKind::Result, settings.numberFormat, settings.axes);
+}
+
+}  // namespace plotvane

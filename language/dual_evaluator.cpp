@@ -1,0 +1,173 @@
+#include "language/dual_evaluator.h"
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+
+#include "language/math_functions.h"
+
+namespace plotvane {
+namespace {
+
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
+constexpr long double kLn10 = 2.302585092994045684017991454684364208L;
+constexpr long double kNoSlope = std::numeric_limits<long double>::quiet_NaN();
+
+// factor * slope, where a slope of 0 stays 0 whatever the factor: a part
+// that does not change contributes nothing, even where the factor is
+// infinite (0 * x at x = 0 of ln).
+long double Scaled(long double factor, long double slope) { return slope == 0 ? 0.0L : factor * slope; }
+
+// e * b ^ (e - 1) for the power rule, with b ^ 0 = 1 (the language's
+// 0 ^ 0 is not defined, the derivative of x ^ 1 at 0 is).
+long double PowerRuleFactor(long double b, long double e) {
+  if (e == 0) return 0;
+  const double ed = static_cast<double>(e);
+  if (ed == e && WholeExponent(ed)) {
+    const int n = static_cast<int>(ed) - 1;
+    return n == 0 ? e : e * IntegerPower(b, n);
+  }
+  return e * std::pow(b, e - 1);
+}
+
+class DualRun {
+ public:
+  DualRun(const std::uint8_t* p, const double* values, const double* slopes)
+      : p_(p), values_(values), slopes_(slopes) {}
+
+  Dual Run();
+  const std::uint8_t* Position() const { return p_; }
+
+ private:
+  Dual Power(Dual b, Dual e) const;
+  static Dual Function(std::uint8_t op, Dual a);
+
+  const std::uint8_t* p_;
+  const double* values_;
+  const double* slopes_;
+};
+
+Dual DualRun::Run() {
+  const std::uint8_t op = *p_++;
+  switch (op) {
+    case kOpConstant: {
+      double v;
+      std::memcpy(&v, p_, sizeof v);
+      p_ += sizeof v;
+      return {v, 0};
+    }
+    case kOpLetter: {
+      const std::uint8_t letter = *p_++;
+      return {values_[letter], slopes_[letter]};
+    }
+    case kOpAdd: {
+      const Dual a = Run(), b = Run();
+      return {a.value + b.value, a.slope + b.slope};
+    }
+    case kOpSubtract: {
+      const Dual a = Run(), b = Run();
+      return {a.value - b.value, a.slope - b.slope};
+    }
+    case kOpMultiply: {
+      const Dual a = Run(), b = Run();
+      return {a.value * b.value, Scaled(a.value, b.slope) + Scaled(b.value, a.slope)};
+    }
+    case kOpDivide: {
+      const Dual a = Run(), b = Run();
+      const long double q = a.value / b.value;
+      return {q, Scaled(1 / b.value, a.slope) - Scaled(q / b.value, b.slope)};
+    }
+    case kOpPower: {
+      const Dual b = Run(), e = Run();
+      return Power(b, e);
+    }
+    case kOpPi:
+      return {kPi, 0};
+    default:
+      if (op >= kOpNegate && op <= kOpLastFunction) return Function(op, Run());
+      return {kNoSlope, kNoSlope};  // the compiler never writes another opcode
+  }
+}
+
+Dual DualRun::Power(Dual b, Dual e) const {
+  const long double v = PowerOperator(b.value, e.value);
+  // d(b^e) = e b^(e-1) db + b^e ln(b) de
+  const long double slope = Scaled(PowerRuleFactor(b.value, e.value), b.slope) + Scaled(v * std::log(b.value), e.slope);
+  return {v, slope};
+}
+
+// The one-operand operations: the value as the evaluator computes it, the
+// slope by the chain rule.
+Dual DualRun::Function(std::uint8_t op, Dual a) {
+  const long double v = op == kOpSqrt || op == kOpSquareRoot ? std::sqrt(a.value) : ApplyFunction(op, a.value);
+  const long double x = a.value, s = a.slope;
+  if (s == 0) return {v, 0};  // also the constant parts of abs, round and line
+  switch (op) {
+    case kOpNegate: return {v, -s};
+    case kOpSquare: return {v, 2 * x * s};
+    case kOpSqrt:
+    case kOpSquareRoot: return {v, s / (2 * v)};
+    case kOpRound:
+    case kOpRound2: {
+      // Steps: flat everywhere but at the halves, where the value jumps.
+      const long double fraction = std::fabs(x - std::trunc(x));
+      return {v, fraction == 0.5L ? kNoSlope : 0.0L};
+    }
+    case kOpMagnitude:
+    case kOpAbs: return {v, x == 0 ? kNoSlope : (x > 0 ? s : -s)};
+    case kOpLn: return {v, s / x};
+    case kOpLg:
+    case kOpLog: return {v, s / (x * kLn10)};
+    case kOpExp: return {v, v * s};
+    case kOpAntilog: return {v, v * kLn10 * s};
+    case kOpSin: return {v, std::cos(x) * s};
+    case kOpCos: return {v, -std::sin(x) * s};
+    case kOpTan: return {v, (1 + v * v) * s};
+    case kOpCot: return {v, -(1 + v * v) * s};
+    case kOpArcsin: return {v, s / std::sqrt(1 - x * x)};
+    case kOpArccos: return {v, -s / std::sqrt(1 - x * x)};
+    case kOpArctan: return {v, s / (1 + x * x)};
+    case kOpSinh: return {v, std::cosh(x) * s};
+    case kOpCosh: return {v, std::sinh(x) * s};
+    case kOpTanh: return {v, (1 - v * v) * s};
+    case kOpLine: return {v, x > 0 && x < 1 ? 0.0L : kNoSlope};  // one-sided at its ends
+    default: return {v, kNoSlope};
+  }
+}
+
+}  // namespace
+
+Dual EvaluateDual(const CodeArea& code, int position, const double* values, const double* slopes) {
+  DualRun run(code.bytes.data() + position, values, slopes);
+  return run.Run();
+}
+
+void RunStatementsDual(const CodeArea& code, int start, int end, const LetterTable& letters, int argument,
+                       DualResults& results) {
+  results.xCount = 0;
+  results.yCount = 0;
+  std::array<double, kLetterCount> values = letters.values;
+  std::array<double, kLetterCount> slopes{};
+  slopes[argument] = 1;
+  const std::uint8_t* p = code.bytes.data() + start;
+  const std::uint8_t* const stop = code.bytes.data() + end;
+  while (p < stop) {
+    ++p;  // statement header
+    const std::uint8_t letter = *p++;
+    DualRun run(p, values.data(), slopes.data());
+    const Dual d = run.Run();
+    p = run.Position();
+    // Stored values are doubles, as RunStatements stores them.
+    const Dual stored{static_cast<double>(d.value), static_cast<double>(d.slope)};
+    if (letter == kLetterX) {
+      if (results.xCount < kMaxXResults) results.x[results.xCount++] = stored;
+    } else if (letter == kLetterY) {
+      if (results.yCount < kMaxYResults) results.y[results.yCount++] = stored;
+    } else {
+      values[letter] = static_cast<double>(stored.value);
+      slopes[letter] = static_cast<double>(stored.slope);
+    }
+  }
+}
+
+}  // namespace plotvane
