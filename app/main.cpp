@@ -1,4 +1,6 @@
 // Plotvane: function plotter, calculator and equation solver for school.
+// The first word of the command line chooses the face: --calc, --export,
+// or else the window, which reads the rest itself.
 #include <unistd.h>
 
 #include <clocale>
@@ -7,37 +9,18 @@
 #include <vector>
 
 #include "app/calc/calc_session.h"
+#include "app/logic/command_line.h"
 #ifdef PLOTVANE_HAVE_GUI
 #include "app/window/graph_app.h"
 #include "platform/graph_export.h"
 #include "platform/printers.h"
 #endif
 
-namespace {
-
-void PrintUsage(std::ostream& out) {
-  out << "usage: plotvane                 the program in its window\n"
-         "       plotvane --calc [--json] [LINE...]\n"
-         "                                the calculator in the terminal: every line is one\n"
-         "                                Enter; a tab separates the two equation fields;\n"
-         "                                --json writes one JSON object per line\n"
-         "       plotvane --export FILE [LINE...]\n"
-         "                                the lines as --calc takes them, then the graph\n"
-         "                                into FILE (.bmp, .wmf, .png, .svg or .pdf)\n"
-         "       plotvane --help          this text\n";
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
   // Like any desktop program, take the user's locale; numbers are read and
   // written without it.
   std::setlocale(LC_ALL, "");
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty() && args[0] == "--help") {
-    PrintUsage(std::cout);
-    return 0;
-  }
   if (!args.empty() && (args[0] == "--calc" || args[0] == "--export")) {
     const bool exporting = args[0] == "--export";
     args.erase(args.begin());
@@ -52,10 +35,13 @@ int main(int argc, char** argv) {
     return plotvane::RunCalculator(args, std::cin, std::cout, std::cerr, isatty(STDIN_FILENO) != 0, devices);
   }
 #ifdef PLOTVANE_HAVE_GUI
-  // Qt's own options (-platform, -style, ...) are the window's business.
-  if (args.empty() || args[0].rfind("--", 0) != 0) return plotvane::RunDesktop(argc, argv);
+  return plotvane::RunDesktop(argc, argv);
+#else
+  // A build without the window answers only for itself.
+  if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
+    return plotvane::WriteAnswer(std::cout, std::cerr, plotvane::UsageText());
+  if (args.size() == 1 && (args[0] == "--version" || args[0] == "-v"))
+    return plotvane::WriteAnswer(std::cout, std::cerr, plotvane::VersionText());
+  return plotvane::WrongUsage(std::cerr, "this build has no window; use --calc or --export");
 #endif
-  std::cerr << "plotvane: unknown option " << (args.empty() ? std::string("(none)") : args[0]) << "\n";
-  PrintUsage(std::cerr);
-  return 2;
 }

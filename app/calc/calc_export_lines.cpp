@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "app/calc/calc_session.h"
+#include "app/logic/command_line.h"
 #include "app/logic/export_operations.h"
 #include "language/windows1252.h"
 
@@ -53,21 +54,17 @@ bool CalcSession::ExportLine(const std::string& command, const std::string& argu
 }
 
 int RunExporter(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, CalcDevices devices) {
-  if (args.empty() || args[0].rfind("--", 0) == 0) {
-    err << "usage: plotvane --export FILE [LINE...]\n";
-    return 2;
-  }
+  if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) return WriteAnswer(out, err, UsageText());
+  if (args.empty()) return WrongUsage(err, "--export needs a file name");
+  if (args[0].rfind("--", 0) == 0) return WrongUsage(err, "unknown option " + args[0]);
   CalcSession calc(CalcOutput::Plain, devices);
   for (std::size_t i = 1; i < args.size(); ++i) calc.Enter(args[i]);
   const std::string answer = calc.Enter(">export " + args[0]);
   if (calc.ui().errorWindowOpen || answer.rfind("exported to ", 0) != 0) {
     err << answer;
-    return 1;
+    return kExitFailed;
   }
-  out << answer;
-  if (out.flush()) return 0;
-  err << "plotvane: cannot write the answer: the output is full or closed\n";
-  return 1;
+  return WriteAnswer(out, err, answer);
 }
 
 }  // namespace plotvane

@@ -6,6 +6,7 @@
 #include "app/calc/calc_print_line.h"
 #include "app/calc/calc_text.h"
 #include "app/calc/json_writer.h"
+#include "app/logic/command_line.h"
 #include "app/logic/setup_operations.h"
 #include "app/logic/tool_windows.h"
 #include "equations/pick_point.h"
@@ -45,17 +46,20 @@ std::string CalcSession::Enter(const std::string& line) {
   shown_ = Shown::Fields;
   ui_.CloseErrorWindow();
   std::string problem;
+  bool accepted = true;
   if (IsCommand(text, ">x") || IsCommand(text, ">y")) {
     EnterValue(text[1] == 'x' ? kXField : kYField, text.size() > 2 ? text.substr(3) : std::string());
   } else if (IsCommand(text, ">click")) {
-    if (!Click(text.substr(6), problem)) return Rejected(problem);
+    accepted = Click(text.substr(6), problem);
   } else if (IsCommand(text, ">print")) {
-    if (!PrintLine(state_, ui_, devices_.pdf, text.substr(6), problem)) return Rejected(problem);
+    accepted = PrintLine(state_, ui_, devices_.pdf, text.substr(6), problem);
   } else if (!text.empty() && text[0] == '>') {
-    if (!ToolLine(text, problem)) return Rejected(problem);
+    accepted = ToolLine(text, problem);
   } else {
     EnterEquations(text);
   }
+  lastLineFailed_ = !accepted || ui_.errorWindowOpen;
+  if (!accepted) return Rejected(problem);
   boxShown_ = ui_.messageCount != boxesBefore;
   return output_ == CalcOutput::Json ? JsonReport() : PlainReport();
 }
@@ -105,17 +109,22 @@ std::string CalcSession::Rejected(const std::string& problem) const {
 int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                   std::ostream& err, bool interactive, CalcDevices devices) {
   CalcOutput output = CalcOutput::Plain;
+  bool strict = false;
   std::vector<std::string> lines;
   bool options = true;
+  // Only words beginning with "--" are options, so that a line such as
+  // "-3 + 4" stays a line.
   for (const std::string& arg : args) {
     if (options && arg == "--") {
       options = false;
     } else if (options && arg == "--json") {
       output = CalcOutput::Json;
+    } else if (options && arg == "--strict") {
+      strict = true;
+    } else if (options && (arg == "--help" || arg == "-h")) {
+      return WriteAnswer(out, err, UsageText());
     } else if (options && arg.rfind("--", 0) == 0) {
-      err << "plotvane: unknown option " << arg << "\n"
-          << "usage: plotvane --calc [--json] [LINE...]\n";
-      return 2;
+      return WrongUsage(err, "unknown option " + arg);
     } else {
       lines.push_back(arg);
     }
@@ -129,12 +138,18 @@ int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::o
     return false;
   };
   CalcSession calc(output, devices);
+  bool anyFailed = false;
+  auto enter = [&](const std::string& line) {
+    out << calc.Enter(line);
+    anyFailed = anyFailed || calc.LastLineFailed();
+    return written();
+  };
+  auto status = [&] { return strict && anyFailed ? kExitFailed : kExitOk; };
   if (!lines.empty()) {
     for (const std::string& line : lines) {
-      out << calc.Enter(line);
-      if (!written()) return 1;
+      if (!enter(line)) return kExitFailed;
     }
-    return 0;
+    return status();
   }
   const bool prompt = interactive && output == CalcOutput::Plain;
   if (prompt) {
@@ -145,11 +160,10 @@ int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::o
   while (true) {
     if (prompt) out << "> " << std::flush;
     if (!std::getline(in, line)) break;
-    out << calc.Enter(line);
-    if (!written()) return 1;
+    if (!enter(line)) return kExitFailed;
   }
   if (prompt) out << "\n";
-  return written() ? 0 : 1;
+  return written() ? status() : kExitFailed;
 }
 
 }  // namespace plotvane

@@ -33,6 +33,9 @@ class CalcSession {
   // newline. The line is TEXT or TEXT1 <tab> TEXT2 for the equation fields,
   // or one of the command lines of the README (">x 2", ">axes 0 1 0 1", ...).
   std::string Enter(const std::string& line);
+  // Whether the last line ended with an input error (a file line's
+  // failure included) or was refused.
+  bool LastLineFailed() const { return lastLineFailed_; }
 
   ProgramState& state() { return state_; }
   Session& session() { return state_.session; }
@@ -92,13 +95,16 @@ class CalcSession {
   PlainField digits_;
   // What the last line showed besides the fields.
   bool boxShown_ = false;
+  bool lastLineFailed_ = false;
   Shown shown_ = Shown::Fields;
   std::string setupReport_;  // what the last >read or >save did
   std::string exportReport_;  // what the last >export did
   std::string clipboard_;     // the text >copy result put on the clipboard
 };
 
-// `plotvane --calc [options] [lines...]`. Returns the exit status.
+// `plotvane --calc [--json] [--strict] [lines...]`. Returns the exit
+// status: 0, 1 when the answers could not be written (or, with --strict,
+// when a line failed), 2 for a wrong command line.
 int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                   std::ostream& err, bool interactive, CalcDevices devices = {});
 

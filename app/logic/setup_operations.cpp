@@ -1,5 +1,6 @@
 #include "app/logic/setup_operations.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -7,10 +8,6 @@
 #include "settings/atomic_file.h"
 #include "settings/file_names.h"
 #include "settings/setup_file.h"
-
-#ifndef PLOTVANE_DATA_DIR
-#define PLOTVANE_DATA_DIR "/usr/local/share/plotvane"
-#endif
 
 namespace plotvane {
 namespace {
@@ -59,10 +56,32 @@ void ApplySetup(ProgramState& state, const SetupContents& c, SetupRead& result) 
 
 SetupPlaces ProgramSetupPlaces() {
   SetupPlaces places;
+  auto add = [&places](const fs::path& folder) {
+    const std::string name = folder.lexically_normal().string();
+    for (const std::string& known : places.programFolders) {
+      if (known == name) return;
+    }
+    places.programFolders.push_back(name);
+  };
+  // Found from the executable, so that the build folder, an install under
+  // any prefix and an unpacked package each read their own.
   std::error_code error;
   const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-  if (!error) places.programFolders.push_back(executable.parent_path().string());
-  places.programFolders.push_back(PLOTVANE_DATA_DIR);
+  if (!error) {
+    add(executable.parent_path());
+    add(executable.parent_path().parent_path() / "share" / "plotvane");
+  }
+  // Then the system's data folders, where an administrator puts one for
+  // every installed copy (/usr/local/share/plotvane).
+  const char* dataDirs = std::getenv("XDG_DATA_DIRS");
+  std::string list = dataDirs && *dataDirs ? dataDirs : "/usr/local/share:/usr/share";
+  for (std::size_t start = 0; start <= list.size();) {
+    std::size_t end = list.find(':', start);
+    if (end == std::string::npos) end = list.size();
+    const std::string folder = list.substr(start, end - start);
+    if (!folder.empty() && folder[0] == '/') add(fs::path(folder) / "plotvane");
+    start = end + 1;
+  }
   return places;
 }
 

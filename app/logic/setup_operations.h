@@ -15,7 +15,8 @@ namespace plotvane {
 constexpr char kStandardSetup[] = "STANDARD.TVO";
 
 // Where a setup that is not found under its path is looked for next: the
-// program's own folders (the executable's, then the installed data folder).
+// program's own folders (the executable's, then its data folder
+// ../share/plotvane beside it, then plotvane in each of $XDG_DATA_DIRS).
 struct SetupPlaces {
   std::vector<std::string> programFolders;
 };

@@ -1,6 +1,7 @@
 #include "app/window/graph_window.h"
 
 #include "app/logic/formula_buttons.h"
+#include "app/logic/opened_setup.h"
 #include "app/logic/setup_operations.h"
 #include "app/logic/tool_windows.h"
 #include "app/logic/window_placement.h"
@@ -302,6 +303,13 @@ void TGraphWindow::ReadSetupFile() {
   if (!ChooseFile(this, FileDialogMode::Open, path, kHelpReadSetup, ResourceText(821))) return;
   const SetupRead read = ReadSetupCommand(state_, *this, path, ProgramSetupPlaces());
   state_.filePath.Assign(path);
+  SetupApplied(read.fontChanged);
+}
+
+void TGraphWindow::OpenSetup(const std::string& path) {
+  std::string tried = path;
+  const SetupRead read = OpenSetupFile(state_, *this, tried, ProgramSetupPlaces());
+  state_.filePath.Assign(tried);
   SetupApplied(read.fontChanged);
 }
 

@@ -48,6 +48,9 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   const SurfaceRect& GraphFrame() const { return graphFrame_; }
   ProgramState& State() { return state_; }
 
+  // Reads the setup named on the command line, as Read setup does after
+  // its dialog (error 50 for a file that is missing or not a setup).
+  void OpenSetup(const std::string& path);
   // Presses formula button slot (0 .. 7).
   void PressFormulaButton(int slot);
   // The open tool window `which` (kAxesWindow .. kLogFileWindow), or null.

@@ -56,6 +56,50 @@ grep -q "cannot write" "$tmp/err" || { echo "FAIL: write error message"; failure
 printf '1+1\n' | "$plotvane" --calc >/dev/full 2>/dev/null
 check "write error status, standard input" "1" "$?"
 
+# The usual command line: help and version without a display, usage errors
+# with status 2, and a status that tells a script whether it was written.
+for words in "--help" "-h" "--calc --help" "--export --help"; do
+  out=$(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= "$plotvane" $words 2>"$tmp/err")
+  check "$words status" "0" "$?"
+  for face in "plotvane [SETUP.tvo]" "plotvane --calc" "plotvane --export" "--version"; do
+    case "$out" in *"$face"*) ;; *) echo "FAIL: $words lists $face"; failures=$((failures + 1)) ;; esac
+  done
+done
+check "version" "plotvane 1." "$(env -u DISPLAY QT_QPA_PLATFORM= "$plotvane" --version | head -c 11)"
+check "-v" "$("$plotvane" --version)" "$("$plotvane" -v)"
+for words in "--version extra" "--frobnicate" "-x" "one.tvo two.tvo" "--calc --frobnicate" "--export" \
+             "--export --frobnicate"; do
+  env -u DISPLAY QT_QPA_PLATFORM= "$plotvane" $words >"$tmp/out" 2>"$tmp/err"
+  check "$words status" "2" "$?"
+  check "$words: nothing on standard output" "" "$(cat "$tmp/out")"
+  grep -q "^usage: plotvane" "$tmp/err" || { echo "FAIL: $words: usage on standard error"; failures=$((failures + 1)); }
+done
+"$plotvane" --help >/dev/full 2>"$tmp/err"
+check "help that cannot be written: status" "1" "$?"
+grep -q "cannot write" "$tmp/err" || { echo "FAIL: help that cannot be written: message"; failures=$((failures + 1)); }
+
+# --strict: status 1 after a line with an input error or a failed file line;
+# without it, 0 as before.
+for line in "y = 2 3" ">read $tmp/no-such-setup" ">click 1"; do
+  "$plotvane" --calc "$line" "1 + 1" >/dev/null 2>&1
+  check "$line without --strict" "0" "$?"
+  "$plotvane" --calc --strict "$line" "1 + 1" >/dev/null 2>&1
+  check "$line with --strict" "1" "$?"
+done
+printf 'y = 2 3\n' | "$plotvane" --calc --strict >/dev/null
+check "--strict on standard input" "1" "$?"
+"$plotvane" --calc --strict "a = 1" "y = x" >/dev/null
+check "--strict without a failure" "0" "$?"
+
+# The data folder is found from the executable: ../share/plotvane beside
+# bin/, wherever the copy lies.
+mkdir -p "$tmp/prefix/bin" "$tmp/prefix/share/plotvane" "$tmp/elsewhere"
+cp "$plotvane" "$tmp/prefix/bin/plotvane"
+printf 'Tarvo setup "standard"\r\n""   Font name\r\n22 500   Font height and thickness\r\n-4 4 -3 3   Axes\r\n0   Log-file\r\n' \
+  >"$tmp/prefix/share/plotvane/STANDARD.TVO"
+check "standard setup of the data folder" "axes: x -4 .. 4,  y -3 .. 3" \
+  "$(cd "$tmp/elsewhere" && "$tmp/prefix/bin/plotvane" --calc ">axes + + + +")"
+
 # A bare number that leaves no room for "x = " in the field is refused.
 check "a bare number too long for the x field" "The number is too long for this field." \
   "$("$plotvane" --calc "y = x" ">x $(printf '1+%.0s' $(seq 1 98))1" | sed -n 2p)"

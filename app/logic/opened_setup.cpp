@@ -1,0 +1,34 @@
+#include "app/logic/opened_setup.h"
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "language/input_errors.h"
+#include "settings/file_names.h"
+
+namespace plotvane {
+namespace {
+
+bool BeginsAsSetup(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  char start[sizeof kSetupFirstWords - 1] = {};
+  in.read(start, sizeof start);
+  return in.gcount() == static_cast<std::streamsize>(sizeof start) &&
+         std::memcmp(start, kSetupFirstWords, sizeof start) == 0;
+}
+
+}  // namespace
+
+SetupRead OpenSetupFile(ProgramState& state, UserInterface& ui, std::string& path, const SetupPlaces& places) {
+  const std::string named = ExistingNameIgnoringCase(WithSetupExtension(path));
+  std::error_code error;
+  if (std::filesystem::is_regular_file(named, error) && !BeginsAsSetup(named)) {
+    path = named;
+    ReportProblem(ui, kErrCannotReadSetup, path.c_str());
+    return {};
+  }
+  return ReadSetupCommand(state, ui, path, places);
+}
+
+}  // namespace plotvane

@@ -1,0 +1,63 @@
+// A setup named on the command line: read after the standard one, or
+// error 50 with its name for a file that is missing, a folder or no setup.
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "main_window_fixture.h"
+
+namespace plotvane::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenedSetupTest : public MainWindowTest {
+ protected:
+  OpenedSetupTest() {
+    folder = fs::path(::testing::TempDir()) / ("plotvane_opened_" + std::to_string(::getpid()) + "_" +
+                                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(folder);
+  }
+  ~OpenedSetupTest() override { fs::remove_all(folder); }
+
+  void Put(const std::string& name, const std::string& text) {
+    std::ofstream(folder / name, std::ios::binary) << text;
+  }
+
+  fs::path folder;
+};
+
+TEST_F(OpenedSetupTest, ASetupIsReadWithItsButtons) {
+  Put("lesson.tvo",
+      "Tarvo setup \"lesson\"\r\n\"\"   Font name\r\n22 500   Font height and thickness\r\n-3 3 -2 2   Axes\r\n"
+      "4   Color\r\n0   Log-file\r\n5 0 1 1   Number format\r\nButton number 1:\r\n\r\n\"Par\"   Name\r\n"
+      "\"y = x ^ 2\"   Formula 1\r\n\"\"   Formula 2");
+  Window().OpenSetup((folder / "lesson.tvo").string());
+  EXPECT_EQ(Window().ErrorWindow(), nullptr);
+  EXPECT_EQ(State().settings.axes.xFrom, -3.0f);
+  EXPECT_EQ(State().settings.currentColor, 4);
+  ASSERT_NE(Window().FormulaButton(0), nullptr);
+  EXPECT_EQ(Window().FormulaButton(0)->GetCaption(), "Par");
+  EXPECT_EQ(Window().FormulaButton(1), nullptr);
+}
+
+TEST_F(OpenedSetupTest, WhatIsNoSetupGivesError50WithItsName) {
+  fs::create_directories(folder / "a folder.tvo");
+  Put("notes.tvo", "Shopping list\nmilk\n");
+  for (const std::string name : {"NO-SUCH.tvo", "a folder.tvo", "notes.tvo"}) {
+    SCOPED_TRACE(name);
+    const Axes before = State().settings.axes;
+    Window().OpenSetup((folder / name).string());
+    TErrorWindow* error = Window().ErrorWindow();
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->Code(), 50);
+    EXPECT_NE(error->Message().find(name), std::string::npos) << error->Message();
+    EXPECT_EQ(State().settings.axes.xFrom, before.xFrom);
+    ASSERT_NE(Window().FormulaButton(0), nullptr);  // the buttons stay
+    Window().CloseErrorWindow();
+  }
+}
+
+}  // namespace
+}  // namespace plotvane::testing
