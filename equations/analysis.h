@@ -2,21 +2,10 @@
 // a new curve entry, result texts in the x and y fields, or one input error.
 #pragma once
 
-#include "equations/equation_state.h"
+#include "equations/session.h"
 #include "language/input_field.h"
-#include "language/language_state.h"
-#include "settings/log_file.h"
-#include "settings/settings.h"
 
 namespace plotvane {
-
-// Everything an Enter reads and changes.
-struct Session {
-  LanguageState language;
-  EquationState equations;
-  Settings settings;
-  LogFile log;  // open exactly while settings.logMode is not kLogOff
-};
 
 // The Enter dispatcher: analyses the equation fields, or solves from the
 // x and y fields when only those were modified.

@@ -1,17 +1,10 @@
-// The limits and steps of the coordinate system.
+// The rule of the tick steps and the check that the axes can be drawn.
+// The Axes record itself is one of the shared records of the core.
 #pragma once
 
-namespace plotvane {
+#include "language/shared_types.h"
 
-// Six single-precision floats, as stored in setup files.
-struct Axes {
-  float xFrom = -10.0f;
-  float xTo = 10.0f;
-  float yFrom = -10.0f;
-  float yTo = 10.0f;
-  float xStep = 1.0f;
-  float yStep = 1.0f;
-};
+namespace plotvane {
 
 // Chooses the tick step of one axis (1, 2 or 5 times a power of ten, between
 // a sixteenth and a sixth of its size) and widens the limits to whole steps.

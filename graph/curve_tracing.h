@@ -4,9 +4,9 @@
 // or crosses the whole frame between two samples.
 #pragma once
 
-#include "equations/analysis.h"
+#include "equations/session.h"
 #include "graph/drawing_surface.h"
-#include "graph/plot_frame.h"
+#include "language/shared_types.h"
 
 namespace plotvane {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "equations/analysis.h"
+#include "equations/session.h"
 #include "graph/drawing_surface.h"
 
 namespace plotvane {

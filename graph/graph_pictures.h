@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "equations/analysis.h"
+#include "equations/session.h"
 #include "graph/export_pictures.h"
 #include "graph/plot.h"
 

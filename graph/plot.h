@@ -6,11 +6,11 @@
 #include <functional>
 #include <string_view>
 
-#include "equations/analysis.h"
+#include "equations/session.h"
 #include "graph/axes.h"
 #include "graph/drawing_surface.h"
 #include "graph/plot_colors.h"
-#include "graph/plot_frame.h"
+#include "language/shared_types.h"
 
 namespace plotvane {
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "graph/drawing_surface.h"
-#include "graph/plot_frame.h"
+#include "language/shared_types.h"
 
 namespace plotvane {
 

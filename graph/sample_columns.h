@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "equations/analysis.h"
-#include "graph/plot_frame.h"
+#include "equations/session.h"
+#include "language/shared_types.h"
 #include "language/statement_batch.h"
 
 namespace plotvane {

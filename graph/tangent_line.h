@@ -4,7 +4,7 @@
 #include "equations/tangent.h"
 #include "graph/axes.h"
 #include "graph/drawing_surface.h"
-#include "graph/plot_frame.h"
+#include "language/shared_types.h"
 
 namespace plotvane {
 

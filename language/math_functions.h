@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "graph/axes.h"
+#include "language/shared_types.h"
 
 namespace plotvane {
 

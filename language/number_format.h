@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "graph/axes.h"
+#include "language/shared_types.h"
 
 namespace plotvane {
 

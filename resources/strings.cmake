@@ -1,4 +1,4 @@
-# Embeds resources/strings.txt into plotvane_core.
+# Embeds resources/strings.txt into plotvane_resources.
 #
 # Included from the top-level CMakeLists.txt, this file adds a build step that
 # turns strings.txt into a C++ source holding its bytes; string_table.cpp
@@ -37,4 +37,4 @@ add_custom_command(
   DEPENDS ${PLOTVANE_STRINGS_INPUT} ${CMAKE_CURRENT_LIST_FILE}
   COMMENT "Embedding the string table"
   VERBATIM)
-target_sources(plotvane_core PRIVATE ${PLOTVANE_STRINGS_OUTPUT})
+target_sources(plotvane_resources PRIVATE ${PLOTVANE_STRINGS_OUTPUT})

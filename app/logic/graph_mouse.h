@@ -7,7 +7,7 @@
 
 #include "equations/analysis.h"
 #include "graph/axes_operations.h"
-#include "graph/plot_frame.h"
+#include "language/shared_types.h"
 
 namespace plotvane {
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "graph/axes.h"
 #include "graph/bmp_file.h"
 #include "graph/export_pictures.h"
 #include "graph/plot_colors.h"

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "graph/axes.h"
 #include "graph/export_pictures.h"
 #include "graph/wmf_recorder.h"
 #include "tests/core/session_fixture.h"

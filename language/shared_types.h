@@ -1,17 +1,35 @@
-// The pixel mapping of a graph drawing: where the frame lies on the device
-// and how many device units one unit of x and of y takes.
+// The plain records that every layer of the core shares: the coordinate
+// system's limits and the pixel mapping of a graph drawing.
+//
+// The core is built in layers, each a library of its own, and includes run
+// downward only: resources, language, equations, graph, settings and
+// printing, app/logic, the faces. These records are read from the bottom
+// (the language's number formatting reads the axis ranges, picking reads the
+// frame) up to the faces, so they live here, in the lowest layer of code,
+// with no behaviour beyond the frame's mapping.
 #pragma once
 
 #include <cstdint>
 
-#include "graph/axes.h"
-
 namespace plotvane {
+
+// The limits and steps of the coordinate system: six single-precision
+// floats, as stored in setup files. graph/axes.h normalizes them.
+struct Axes {
+  float xFrom = -10.0f;
+  float xTo = 10.0f;
+  float yFrom = -10.0f;
+  float yTo = 10.0f;
+  float xStep = 1.0f;
+  float yStep = 1.0f;
+};
 
 // The four kinds of surface the graph is drawn on.
 enum class PlotDevice : int { Screen = 0, Printer = 1, Bitmap = 2, Metafile = 3 };
 
-// Rows grow downwards, so frameTop < frameBottom.
+// Where the frame of a graph drawing lies on the device and how many device
+// units one unit of x and of y takes. Rows grow downwards, so
+// frameTop < frameBottom.
 struct PlotFrame {
   float xScale = 0;              // device units per unit of x
   float yScale = 0;              // device units per unit of y

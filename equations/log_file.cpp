@@ -1,4 +1,4 @@
-#include "settings/log_file.h"
+#include "equations/log_file.h"
 
 #include <string>
 

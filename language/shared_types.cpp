@@ -1,4 +1,4 @@
-#include "graph/plot_frame.h"
+#include "language/shared_types.h"
 
 #include "language/math_functions.h"
 

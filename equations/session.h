@@ -1,0 +1,41 @@
+// Everything an Enter reads and changes: the language's tables, the curve
+// entries, the user's settings and the log.
+//
+// The records live here, in the equations layer, because the analysis of an
+// Enter needs all of them and includes run downward only: graph/,
+// settings/, printing/ and app/ above take them from here.
+#pragma once
+
+#include "equations/equation_state.h"
+#include "equations/log_file.h"
+#include "language/language_state.h"
+#include "language/number_format.h"
+#include "language/shared_types.h"
+
+namespace plotvane {
+
+enum LogMode : int { kLogOff = 0, kLogErrors = 1, kLogEverything = 2 };
+
+// The user's choices that setup files keep.
+struct Settings {
+  NumberFormat numberFormat;
+  Axes axes;
+  int currentColor = 0;  // palette index the next curve entry receives
+  int logMode = kLogOff;
+  // Lines across the frame at the tick steps. Not kept in setup files:
+  // their lines are read by position, and files must stay as older
+  // readers know them.
+  bool grid = false;
+  // The tangent through the marked point, with its slope (the Tangent box).
+  // Not kept in setup files either.
+  bool tangent = false;
+};
+
+struct Session {
+  LanguageState language;
+  EquationState equations;
+  Settings settings;
+  LogFile log;  // open exactly while settings.logMode is not kLogOff
+};
+
+}  // namespace plotvane
