@@ -356,7 +356,7 @@ void Analysis::Fail(int code) {
   eq_.yAssignCount = 0;
   results_.xCount = results_.yCount = 0;
   ReportInputError(ui_, error, code);
-  if (error.field != kNoField) log_.Failed(code);
+  log_.Failed(code, error.field != kNoField);
 }
 
 void Analysis::ShowResult(int field, const std::string& text) {

@@ -28,23 +28,21 @@ bool AnalysisLog::Keeps(int mode) const { return session_.log.IsOpen() && sessio
 void AnalysisLog::Start(const std::string& field1, const std::string& field2) {
   field1_ = field1.substr(0, kFieldTextLimit);
   field2_ = field2.substr(0, kFieldTextLimit);
-  if (Keeps(kLogEverything)) startWritten_ = session_.log.Write("\n\n" + EquationLines(field1_, field2_));
+  start_ = "\n\n" + EquationLines(field1_, field2_);
 }
 
 void AnalysisLog::Result(const std::string& text) { results_ += "\n" + text; }
 
 void AnalysisLog::Succeeded() {
-  if (!Keeps(kLogEverything)) return;
-  session_.log.Write(results_);  // result lines are not checked
-  CheckWritten(startWritten_);
+  if (Keeps(kLogEverything)) CheckWritten(session_.log.Write(start_ + results_));
 }
 
-void AnalysisLog::Failed(int code) {
+void AnalysisLog::Failed(int code, bool marked) {
   if (!session_.log.IsOpen() || session_.settings.logMode == kLogOff) return;
   if (session_.settings.logMode == kLogErrors) {
-    CheckWritten(session_.log.Write("\n\n" + ErrorNumberLine(code) + EquationLines(field1_, field2_)));
+    if (marked) CheckWritten(session_.log.Write("\n\n" + ErrorNumberLine(code) + EquationLines(field1_, field2_)));
   } else {
-    CheckWritten(session_.log.Write(ErrorNumberLine(code)));
+    CheckWritten(session_.log.Write(start_ + (marked ? ErrorNumberLine(code) : std::string())));
   }
 }
 

@@ -1,8 +1,10 @@
 // The log file: a diary of the pupils' work appended to "TARVO.LOG" in
-// the current folder, line ends written as CR LF, never truncated.
+// the current folder, line ends written as CR LF, never truncated. Each
+// piece of an entry goes to the file in one write on a descriptor opened
+// for appending, so that two programs logging to one file never mix their
+// lines.
 #pragma once
 
-#include <cstdio>
 #include <string_view>
 
 #include "language/fixed_text.h"
@@ -17,7 +19,7 @@ class LogFile {
   // One stream for the whole run: the program opens and closes it itself.
   LogFile(const LogFile&) = delete;
   LogFile& operator=(const LogFile&) = delete;
-  LogFile(LogFile&& other) noexcept : stream_(other.stream_), path_(other.path_) { other.stream_ = nullptr; }
+  LogFile(LogFile&& other) noexcept : fd_(other.fd_), path_(other.path_) { other.fd_ = -1; }
   LogFile& operator=(LogFile&& other) noexcept;
   ~LogFile() { Close(); }
 
@@ -25,18 +27,20 @@ class LogFile {
   void SetPath(std::string_view path) { path_.Assign(path); }
   std::string_view Path() const { return path_.View(); }
 
-  bool IsOpen() const { return stream_ != nullptr; }
-  // Opens the file for appending (creating it). False when that fails.
+  bool IsOpen() const { return fd_ >= 0; }
+  // Opens the file for appending (creating it). A link at the path is
+  // followed only as far as the program follows links it writes through
+  // (see FollowTrustedLinks). False when that fails.
   bool Open();
-  // Flushes and closes an open stream. False when flushing or closing
-  // failed; the stream counts as closed either way.
+  // Closes an open log. False when closing failed; the log counts as
+  // closed either way.
   bool Close();
-  // Appends `text` with every "\n" written as CR LF and flushes, so that a
-  // full disk shows at once. False when the text did not reach the file.
+  // Appends `text` with every "\n" written as CR LF, in one write, so that
+  // a full disk shows at once. False when the text did not reach the file.
   bool Write(std::string_view text);
 
  private:
-  std::FILE* stream_ = nullptr;
+  int fd_ = -1;
   FixedText<kLogPathSize> path_{"TARVO.LOG"};
 };
 

@@ -4,6 +4,7 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPushButton>
@@ -27,7 +28,7 @@ TWindow::Widgets TFileDialog::CreateWidgets() {
                                                       : QFileDialog::AcceptOpen);
   dialog->setFileMode(mode_ == FileDialogMode::Save ? QFileDialog::AnyFile
                                                     : QFileDialog::ExistingFile);
-  const QFileInfo given(QStringFromWindows1252(path_));
+  const QFileInfo given(QFile::decodeName(QByteArray::fromStdString(path_)));  // the system's bytes
   const QString name = given.fileName();
   const bool isPattern = name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'));
   dialog->setDirectory(given.absolutePath());  // a bare name or pattern: the current one
@@ -50,7 +51,7 @@ int TFileDialog::Execute() {
   if (!Create()) return -1;
   auto* dialog = static_cast<QFileDialog*>(Widget());
   if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return kIdCancel;
-  path_ = Windows1252FromQString(QDir::toNativeSeparators(dialog->selectedFiles().first()));
+  path_ = QFile::encodeName(QDir::toNativeSeparators(dialog->selectedFiles().first())).toStdString();
   return kIdOk;
 }
 

@@ -4,9 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <limits.h>
+
+#include <cctype>
 #include <cerrno>
+#include <chrono>
 #include <filesystem>
 #include <random>
+
+#include "settings/safe_paths.h"
 
 namespace plotvane {
 namespace {
@@ -19,6 +25,42 @@ FileWriteResult Failure(FileWriteError error, int systemError) { return {error, 
 // wrong name.
 FileWriteError CreateError(int error) {
   return error == ENOSPC || error == EDQUOT ? FileWriteError::Incomplete : FileWriteError::CannotCreate;
+}
+
+// The program's temporary files are ".NAME.XXXXXX.tmp" beside the file
+// NAME they become: recognisable, so that one left behind by a kill can be
+// removed later.
+constexpr char kTemporaryEnd[] = ".tmp";
+constexpr std::size_t kRandomLength = 6;
+constexpr char kRandomLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+// A temporary file this old is no write in progress.
+constexpr std::chrono::hours kStaleAge{24};
+
+fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
+
+bool IsTemporaryName(const std::string& name) {
+  const std::size_t suffix = kRandomLength + 1 + sizeof kTemporaryEnd - 1;  // ".XXXXXX.tmp"
+  if (name.size() < 2 + suffix || name[0] != '.') return false;
+  const std::size_t dot = name.size() - suffix;
+  if (name[dot] != '.' || name.compare(name.size() - 4, 4, kTemporaryEnd) != 0) return false;
+  for (std::size_t i = dot + 1; i < dot + 1 + kRandomLength; ++i) {
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+  }
+  return true;
+}
+
+// Removes the user's own temporary files of the folder that are older than
+// a day; other users' files and anything that is not a plain file stay.
+void RemoveStaleTemporaries(const fs::path& folder) {
+  const auto now = std::chrono::system_clock::now();
+  std::error_code error;
+  for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+    const std::string name = it->path().filename().string();
+    if (!IsTemporaryName(name)) continue;
+    struct stat info;
+    if (::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
+    if (now - std::chrono::system_clock::from_time_t(info.st_mtime) > kStaleAge) ::unlink(it->path().c_str());
+  }
 }
 
 // Removes the temporary file unless it has been renamed into place.
@@ -35,14 +77,14 @@ class TemporaryFile {
   // Creates a new file next to `target` with a name of its own; the
   // permission bits are those a new file gets (umask applied).
   int Create(const fs::path& target) {
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    // Keep the name short enough for any file system.
-    const std::string base = target.filename().string().substr(0, 200);
+    // The name keeps within the system's limit for one name.
+    const std::string base = target.filename().string().substr(0, NAME_MAX - 1 - kRandomLength - 5);
     std::random_device seed;
     std::minstd_rand random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
-      const std::string name = "." + base + "." + std::to_string(random() % 1000000) + ".tmp";
-      const fs::path candidate = folder / name;
+      std::string name = "." + base + ".";
+      for (std::size_t i = 0; i < kRandomLength; ++i) name += kRandomLetters[random() % (sizeof kRandomLetters - 1)];
+      const fs::path candidate = FolderOf(target) / (name + kTemporaryEnd);
       const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       if (fd >= 0) {
         fd_ = fd;
@@ -88,12 +130,56 @@ int WriteAll(int fd, std::string_view bytes) {
 }
 
 void SyncFolder(const fs::path& file) {
-  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int fd = ::open(FolderOf(file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);  // best effort: the rename is already done
   ::close(fd);
 }
+
+// The whole of what the file holds now, to put back if the new bytes do
+// not fit.
+bool ReadAll(int fd, std::string& bytes) {
+  char buffer[65536];
+  for (;;) {
+    const ssize_t got = ::read(fd, buffer, sizeof buffer);
+    if (got == 0) return true;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.append(buffer, static_cast<std::size_t>(got));
+  }
+}
+
+int Rewrite(int fd, std::string_view bytes) {
+  if (::lseek(fd, 0, SEEK_SET) != 0) return errno;
+  if (const int e = WriteAll(fd, bytes)) return e;
+  if (::ftruncate(fd, static_cast<off_t>(bytes.size())) != 0) return errno;
+  return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// For a writable file in a folder that takes no new files: the file itself
+// is written over. That cannot be atomic, so the old bytes are put back
+// when the new ones do not all reach the disk.
+FileWriteResult WriteInPlace(const fs::path& target, std::string_view bytes) {
+  const int fd = ::open(target.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) return Failure(FileWriteError::Incomplete, errno);
+  std::string old;
+  int e = ReadAll(fd, old) ? Rewrite(fd, bytes) : errno;
+  if (e != 0) Rewrite(fd, old);
+  if (::close(fd) != 0 && e == 0) e = errno;
+  return e == 0 ? FileWriteResult{} : Failure(FileWriteError::Incomplete, e);
+}
+
+// The path the bytes go to, after the checks of the path and its links.
+FileWriteResult ResolveFileToWrite(const std::string& path, std::string& resolved) {
+  if (const int e = CheckPathToWrite(path)) return Failure(FileWriteError::CannotCreate, e);
+  if (const int e = FollowTrustedLinks(path, resolved)) return Failure(FileWriteError::CannotCreate, e);
+  return {};
+}
+
+// The folder refuses a new file, not the disk.
+bool FolderRefusesNewFiles(int error) { return error == EACCES || error == EPERM; }
 
 }  // namespace
 
@@ -104,26 +190,30 @@ bool FileIsReadOnly(const std::string& path) {
   return ::access(path.c_str(), W_OK) != 0;
 }
 
+FileWriteResult CheckFileToWrite(const std::string& path) {
+  std::string resolved;
+  return ResolveFileToWrite(path, resolved);
+}
+
 FileWriteResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  if (path.empty()) return Failure(FileWriteError::CannotCreate, ENOENT);
-  fs::path target(path);
-  std::error_code error;
-  if (fs::is_symlink(fs::symlink_status(target, error))) {
-    const fs::path resolved = fs::weakly_canonical(target, error);
-    if (error) return Failure(FileWriteError::CannotCreate, error.value());
-    target = resolved;
-  }
+  std::string resolved;
+  if (const FileWriteResult checked = ResolveFileToWrite(path, resolved); !checked.Ok()) return checked;
+  const fs::path target(resolved);
 
   struct stat existing;
-  const bool exists = ::stat(target.c_str(), &existing) == 0;
+  const bool exists = ::lstat(target.c_str(), &existing) == 0;
   if (exists) {
     // Replacing a device or a folder by a plain file would be wrong.
     if (!S_ISREG(existing.st_mode)) return Failure(FileWriteError::CannotCreate, EINVAL);
     if (FileIsReadOnly(target.string())) return Failure(FileWriteError::ReadOnly, EACCES);
   }
 
+  RemoveStaleTemporaries(FolderOf(target));
   TemporaryFile temporary;
-  if (const int e = temporary.Create(target)) return Failure(CreateError(e), e);
+  if (const int e = temporary.Create(target)) {
+    if (exists && FolderRefusesNewFiles(e)) return WriteInPlace(target, bytes);
+    return Failure(CreateError(e), e);
+  }
   if (const int e = WriteAll(temporary.fd(), bytes)) return Failure(FileWriteError::Incomplete, e);
   if (exists) ::fchmod(temporary.fd(), existing.st_mode & 07777);
   if (::fsync(temporary.fd()) != 0) return Failure(FileWriteError::Incomplete, errno);

@@ -5,6 +5,8 @@
 #include <system_error>
 #include <vector>
 
+#include "language/windows1252.h"
+
 namespace plotvane {
 namespace {
 
@@ -18,6 +20,24 @@ unsigned char Lower(unsigned char c) {
   return c;
 }
 
+
+// The bytes of the character at the start of a UTF-8 name: a lead byte and
+// the continuation bytes that follow it, or one stray byte.
+std::size_t CharacterLength(std::string_view name) {
+  const auto lead = static_cast<unsigned char>(name[0]);
+  const std::size_t wanted = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  std::size_t length = 1;
+  while (length < wanted && length < name.size() && (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) ++length;
+  return length;
+}
+
+// The Windows-1252 letter a character of a name is, lowered, or 0 when it
+// is none that the code page holds.
+unsigned char LowerLetter(std::string_view character) {
+  const std::string byte = Windows1252FromUtf8(character);
+  if (byte.size() != 1 || static_cast<unsigned char>(byte[0]) == kUnmappableByte) return 0;
+  return Lower(static_cast<unsigned char>(byte[0]));
+}
 
 std::size_t NameStart(std::string_view path) {
   const std::size_t slash = path.find_last_of('/');
@@ -34,11 +54,33 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
   return true;
 }
 
+bool SameNameIgnoringCase(std::string_view a, std::string_view b) {
+  while (!a.empty() && !b.empty()) {
+    const std::string_view x = a.substr(0, CharacterLength(a));
+    const std::string_view y = b.substr(0, CharacterLength(b));
+    if (x != y) {
+      const unsigned char lower = LowerLetter(x);
+      if (lower == 0 || lower != LowerLetter(y)) return false;
+    }
+    a.remove_prefix(x.size());
+    b.remove_prefix(y.size());
+  }
+  return a.empty() && b.empty();
+}
+
+std::string ShownName(std::string_view path) {
+  std::string shown = Windows1252FromUtf8(path);
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';  // what has no letter (kUnmappableByte), a zero byte
+  }
+  return shown;
+}
+
 std::string WithExtension(std::string_view path, std::string_view extension) {
   const std::size_t start = NameStart(path);
   const std::size_t dot = path.find_last_of('.');
   const bool hasExtension = dot != std::string_view::npos && dot > start;
-  if (hasExtension && EqualIgnoringCase(path.substr(dot), extension)) return std::string(path);
+  if (hasExtension && SameNameIgnoringCase(path.substr(dot), extension)) return std::string(path);
   return std::string(hasExtension ? path.substr(0, dot) : path) + std::string(extension);
 }
 
@@ -48,7 +90,7 @@ std::string SetupName(std::string_view path) {
   return std::string(dot != std::string_view::npos && dot > 0 ? name.substr(0, dot) : name);
 }
 
-bool IsStandardSetup(std::string_view path) { return EqualIgnoringCase(SetupName(path), "standard"); }
+bool IsStandardSetup(std::string_view path) { return SameNameIgnoringCase(SetupName(path), "standard"); }
 
 std::string ExistingNameIgnoringCase(const std::string& path) {
   std::error_code error;
@@ -59,7 +101,7 @@ std::string ExistingNameIgnoringCase(const std::string& path) {
   std::vector<std::string> matches;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
     const std::string candidate = it->path().filename().string();
-    if (EqualIgnoringCase(candidate, name)) matches.push_back(candidate);
+    if (SameNameIgnoringCase(candidate, name)) matches.push_back(candidate);
   }
   if (matches.empty()) return path;
   std::sort(matches.begin(), matches.end());

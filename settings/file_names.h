@@ -1,6 +1,8 @@
 // File names of setups and of the log: the ".tvo" extension, the setup's
 // name, and names that differ only in case. Setups come from systems whose
 // names ignore case, so "STANDARD.TVO" and "standard.tvo" are one file.
+// Paths are the system's bytes (UTF-8): only what is shown of them is
+// turned into the program's Windows-1252 text.
 #pragma once
 
 #include <string>
@@ -17,9 +19,19 @@ inline std::string WithSetupExtension(std::string_view path) { return WithExtens
 // The file name without folder and extension.
 std::string SetupName(std::string_view path);
 
-// Whether two names are the same but for case, the case of the
-// Windows-1252 letters.
+// Whether two texts of the program (Windows-1252) are the same but for
+// case, the case of the Windows-1252 letters.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
+// Whether two UTF-8 file names are the same but for the case of the
+// letters that Windows-1252 holds; every other character, and every byte
+// that is no UTF-8, must be the same.
+bool SameNameIgnoringCase(std::string_view a, std::string_view b);
+
+// A path as a message or field shows it, in the program's Windows-1252
+// text: a character the code page lacks, a byte that is no UTF-8 and a
+// control character (a zero byte, a line end) show as "?".
+std::string ShownName(std::string_view path);
 
 // Whether the setup is the standard configuration, in any case.
 bool IsStandardSetup(std::string_view path);

@@ -1,5 +1,6 @@
 #include "settings/setup_file.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -15,11 +16,10 @@ constexpr int kStrSetupButton = 844;
 constexpr std::size_t kStoredButtonNameLength = 19;
 constexpr std::size_t kStoredFormulaLength = 199;
 
-// Reads lines as a text stream read with a 300-byte line buffer would: at
-// most 299 characters, or up to and with the line end; a longer line goes
-// on in the next read. CR LF counts as one line end; the text of a line
-// ends at a zero byte. At the end is set once a read met the end of the
-// bytes.
+// Reads lines of at most 299 characters; the rest of a longer line is
+// skipped, so that a hand-edited overlong line cannot fill the lines after
+// it. CR LF counts as one line end; the text of a line ends at a zero
+// byte. At the end is set once a read met the end of the bytes.
 class SetupLines {
  public:
   explicit SetupLines(std::string_view bytes) : rest_(bytes) {}
@@ -31,23 +31,17 @@ class SetupLines {
       atEnd_ = true;
       return false;
     }
-    std::size_t i = 0;
-    std::size_t count = 0;
-    bool lineEnd = false;
-    while (i < rest_.size() && count < kLineLength) {
-      char c = rest_[i++];
-      if (c == '\r' && i < rest_.size() && rest_[i] == '\n') c = rest_[i++];
-      ++count;
-      if (c == '\n') {
-        lineEnd = true;
-        break;
-      }
-      line += c;
+    const std::size_t end = rest_.find('\n');
+    std::string_view text = rest_.substr(0, end);
+    if (end == std::string_view::npos) {
+      atEnd_ = true;
+      rest_ = {};
+    } else {
+      rest_.remove_prefix(end + 1);
     }
-    if (!lineEnd && count < kLineLength) atEnd_ = true;
-    rest_.remove_prefix(i);
-    const std::size_t zero = line.find('\0');
-    if (zero != std::string::npos) line.resize(zero);
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    text = text.substr(0, std::min(text.find('\0'), kLineLength));
+    line.assign(text);
     return true;
   }
   void Skip() {

@@ -27,7 +27,7 @@ struct SetupContents {
 // Reads a setup file's bytes into `contents`, line by line and tolerant:
 // commas count as blanks, a value that cannot be read keeps its old value
 // and ends its line, a line without quotes keeps its text, a line longer
-// than 299 characters is read in pieces of 299, and the button list ends
+// than 299 characters is read as its first 299, and the button list ends
 // with the file. Values outside their range (a color beyond the palette, a
 // log mode, digits or a font size no setup can have) keep their old values.
 // The axes are taken as they stand; the caller normalizes them.

@@ -4,9 +4,9 @@
 #include <ostream>
 
 #include "app/calc/calc_session.h"
+#include "app/calc/calc_text.h"
 #include "app/logic/command_line.h"
 #include "app/logic/export_operations.h"
-#include "language/windows1252.h"
 
 namespace plotvane {
 namespace {
@@ -16,9 +16,7 @@ const char kExportUsage[] = "usage: >export FILE (FILE ending in .bmp, .wmf, .pn
 }  // namespace
 
 bool CalcSession::ExportLine(const std::string& command, const std::string& arguments, std::string& problem) {
-  const std::string text = Windows1252FromUtf8(arguments);
-  const std::size_t start = text.find_first_not_of(' ');
-  const std::string argument = start == std::string::npos ? std::string() : text.substr(start);
+  const std::string argument = PathArgument(arguments);  // a path stays the system's bytes
   if (command == ">copy") {
     if (argument != "result") {
       problem = kExportUsage;
@@ -36,7 +34,7 @@ bool CalcSession::ExportLine(const std::string& command, const std::string& argu
     return false;
   }
   if (!devices_.pictures && format != GraphFileFormat::Wmf) {
-    problem = "this calculator has no painter for " + Utf8FromWindows1252(argument) + ": only .wmf can be exported";
+    problem = "this calculator has no painter for " + ShownPath(argument) + ": only .wmf can be exported";
     return false;
   }
   shown_ = Shown::Export;
@@ -49,7 +47,7 @@ bool CalcSession::ExportLine(const std::string& command, const std::string& argu
   } none;
   const bool written = ExportGraphFile(state_, ui_, path, format, pictures ? *pictures : none,
                                        [](const std::string&) { return true; }, kMainWindow);
-  exportReport_ = (written ? "exported to " : "not exported to ") + Utf8FromWindows1252(path);
+  exportReport_ = (written ? "exported to " : "not exported to ") + ShownPath(path);
   return true;
 }
 

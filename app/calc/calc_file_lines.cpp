@@ -1,10 +1,10 @@
 // The lines of the setup files and the log: Read setup and Save setup
 // after their dialogs, and the Log-file window.
 #include "app/calc/calc_session.h"
+#include "app/calc/calc_text.h"
 #include "app/logic/log_operations.h"
 #include "app/logic/setup_operations.h"
 #include "app/logic/tool_windows.h"
-#include "language/windows1252.h"
 
 namespace plotvane {
 namespace {
@@ -31,9 +31,7 @@ bool LogChoiceOfMode(const std::string& word, int& choice) {
 }  // namespace
 
 bool CalcSession::FileLine(const std::string& command, const std::string& arguments, std::string& problem) {
-  const std::string text = Windows1252FromUtf8(arguments);
-  const std::size_t start = text.find_first_not_of(' ');
-  const std::string argument = start == std::string::npos ? std::string() : text.substr(start);
+  const std::string argument = PathArgument(arguments);  // a path stays the system's bytes
   Session& session = state_.session;
   if (command == ">log" || command == ">log-cancel") {
     int choice = 0;
@@ -60,11 +58,11 @@ bool CalcSession::FileLine(const std::string& command, const std::string& argume
   std::string path = argument;
   if (command == ">read") {
     const bool read = ReadSetupCommand(state_, ui_, path, ProgramSetupPlaces()).read;
-    setupReport_ = (read ? "setup read from " : "no setup read from ") + Utf8FromWindows1252(path);
+    setupReport_ = (read ? "setup read from " : "no setup read from ") + ShownPath(path);
   } else {
     const bool overwrite = command == ">save";
     const bool saved = SaveSetup(state_, ui_, path, [overwrite](const std::string&) { return overwrite; });
-    setupReport_ = (saved ? "setup saved as " : "setup not saved as ") + Utf8FromWindows1252(path);
+    setupReport_ = (saved ? "setup saved as " : "setup not saved as ") + ShownPath(path);
   }
   return true;
 }

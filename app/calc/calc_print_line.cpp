@@ -1,22 +1,39 @@
 #include "app/calc/calc_print_line.h"
 
+#include <cerrno>
+
 #include "app/calc/calc_text.h"
+#include "app/logic/file_reports.h"
 #include "app/logic/print_command.h"
-#include "language/windows1252.h"
 #include "printing/print_size.h"
+#include "settings/file_names.h"
 
 namespace plotvane {
 namespace {
 
 const char kPrintUsage[] =
-    "usage: >print FILE.pdf [SIZE]  (SIZE: the side of the printed square in millimeters, 10 up to what the "
-    "page allows; 0 the largest)";
+    "usage: >print FILE.pdf [SIZE]  (FILE.pdf: the rest of the line, blanks and all; SIZE: the side of the printed "
+    "square in millimeters, 10 up to what the page allows; 0 the largest)";
 
 bool EndsWithPdf(const std::string& name) {
   if (name.size() <= 4) return false;
   std::string end = name.substr(name.size() - 4);
   for (char& c : end) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   return end == ".pdf";
+}
+
+// The path and the size of a >print line: the whole rest of the line when
+// it ends in ".pdf", else the rest up to a last word that is the size.
+bool SplitPrintArguments(const std::string& arguments, std::string& path, std::string& size) {
+  path = PathArgument(arguments);
+  size.clear();
+  if (EndsWithPdf(path)) return true;
+  const std::size_t blank = path.find_last_of(" \t");
+  if (blank == std::string::npos) return false;
+  size = path.substr(blank + 1);
+  const std::size_t end = path.find_last_not_of(" \t", blank);
+  path = end == std::string::npos ? std::string() : path.substr(0, end + 1);
+  return EndsWithPdf(path) && !size.empty();
 }
 
 // The job without windows: the PDF printer for the named file, no printing
@@ -41,8 +58,8 @@ class FilePrintHost final : public PrintJobHost {
 
 bool PrintLine(ProgramState& state, PlainUserInterface& ui, PdfPrinterFactory* pdf, const std::string& arguments,
                std::string& problem) {
-  const std::vector<Word> words = SplitWords(arguments, 0);
-  if (words.empty() || words.size() > 2 || !EndsWithPdf(words[0].text)) {
+  std::string path, size;
+  if (!SplitPrintArguments(arguments, path, size)) {
     problem = kPrintUsage;
     return false;
   }
@@ -51,10 +68,15 @@ bool PrintLine(ProgramState& state, PlainUserInterface& ui, PdfPrinterFactory* p
     return false;
   }
   if (!ReadyToPrint(state, ui)) return true;  // the pending error is the answer
-  if (words.size() == 2) EnterPrintSize(state.print, words[1].text);
-  FilePrintHost host(*pdf, words[0].text);
+  // The system would take the path only up to a zero byte: another file.
+  if (path.find('\0') != std::string::npos) {
+    ReportWriteResult(ui, {FileWriteError::CannotCreate, EINVAL}, path);
+    return true;
+  }
+  if (!size.empty()) EnterPrintSize(state.print, size);
+  FilePrintHost host(*pdf, path);
   if (RunPrintJob(state.session, state.print, host, ui) == PrintOutcome::Printed) {
-    ui.ShowMessage(Windows1252FromUtf8(words[0].text) + ": a square of " + PrintSizeText(state.print.printSize) +
+    ui.ShowMessage(ShownName(path) + ": a square of " + PrintSizeText(state.print.printSize) +
                        " mm",
                    "Printed");
   }

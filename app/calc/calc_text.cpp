@@ -45,4 +45,50 @@ std::string MarkerLine(int start, int end) {
 
 std::string Utf8(const InputField& field) { return Utf8FromWindows1252(field.Text()); }
 
+std::string PathArgument(const std::string& arguments) {
+  const std::size_t start = arguments.find_first_not_of(' ');
+  return start == std::string::npos ? std::string() : arguments.substr(start);
+}
+
+namespace {
+
+// The length of the UTF-8 character at `at`, or 0 for a byte that starts none.
+std::size_t Utf8Length(const std::string& text, std::size_t at) {
+  const auto b = static_cast<unsigned char>(text[at]);
+  if (b < 0x80) return 1;
+  std::size_t length;
+  unsigned char low = 0x80, high = 0xBF;
+  if (b >= 0xC2 && b <= 0xDF) {
+    length = 2;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    length = 3;
+    if (b == 0xE0) low = 0xA0;
+    if (b == 0xED) high = 0x9F;  // no surrogates
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    length = 4;
+    if (b == 0xF0) low = 0x90;
+    if (b == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (at + length > text.size()) return 0;
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto c = static_cast<unsigned char>(text[at + k]);
+    if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF)) return 0;
+  }
+  return length;
+}
+
+}  // namespace
+
+std::string ShownPath(const std::string& path) {
+  std::string shown;
+  for (std::size_t at = 0; at < path.size();) {
+    const std::size_t length = Utf8Length(path, at);
+    shown += length ? path.substr(at, length) : "?";
+    at += length ? length : 1;
+  }
+  return shown;
+}
+
 }  // namespace plotvane

@@ -29,4 +29,12 @@ std::string MarkerLine(int start, int end);
 
 std::string Utf8(const InputField& field);
 
+// The rest of a line after its leading blanks, as a path: the system's
+// bytes as they came, blanks inside included.
+std::string PathArgument(const std::string& arguments);
+
+// A path as the terminal shows it: as it is when it is UTF-8, else with
+// "?" for what is not.
+std::string ShownPath(const std::string& path);
+
 }  // namespace plotvane

@@ -47,10 +47,12 @@ bool ExportGraphFile(ProgramState& state, UserInterface& ui, std::string& path, 
                      GraphPictures& pictures, const OverwriteQuestion& askOverwrite, int owner) {
   if (!HasCurves(state, ui, owner)) return false;
   path = WithGraphExtension(path, format);
+  if (const FileWriteResult checked = CheckFileToWrite(path); !checked.Ok())
+    return ReportWriteResult(ui, checked, path, owner);
   std::error_code error;
   if (std::filesystem::exists(path, error)) {
     if (FileIsReadOnly(path)) {
-      ReportProblem(ui, kErrFileProtected, path.c_str(), owner);
+      ReportProblem(ui, kErrFileProtected, ShownName(path).c_str(), owner);
       return false;
     }
     if (!askOverwrite(path)) return false;

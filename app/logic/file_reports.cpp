@@ -1,6 +1,7 @@
 #include "app/logic/file_reports.h"
 
 #include "language/input_errors.h"
+#include "settings/file_names.h"
 
 namespace plotvane {
 
@@ -9,10 +10,10 @@ bool ReportWriteResult(UserInterface& ui, const FileWriteResult& result, const s
     case FileWriteError::None:
       return true;
     case FileWriteError::ReadOnly:
-      ReportProblem(ui, kErrFileProtected, path.c_str(), owner);
+      ReportProblem(ui, kErrFileProtected, ShownName(path).c_str(), owner);
       return false;
     case FileWriteError::CannotCreate:
-      ReportProblem(ui, kErrCannotCreateFile, path.c_str(), owner);
+      ReportProblem(ui, kErrCannotCreateFile, ShownName(path).c_str(), owner);
       return false;
     case FileWriteError::Incomplete:
       ReportProblem(ui, kErrWriteFailed, nullptr, owner);

@@ -1,10 +1,12 @@
 #include "app/logic/log_operations.h"
 
-#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <string>
 
 #include "settings/atomic_file.h"
-#include "settings/file_names.h"
 
 namespace plotvane {
 namespace {
@@ -43,9 +45,13 @@ bool ChooseLog(Session& session, UserInterface& ui, int choice) {
   settings.logMode = kLogOff;
   if (!CloseLog(session, ui)) return false;
   if (choice != kLogChoiceDelete) return true;
-  const std::string path = ExistingNameIgnoringCase(std::string(session.log.Path()));
-  if (!FileExists(path)) return true;
-  if (FileIsReadOnly(path) || std::remove(path.c_str()) != 0) {
+  // Only the plain file the log appends to goes: not a file whose name
+  // differs in case, not a folder or a link of that name.
+  const std::string path(session.log.Path());
+  struct stat info;
+  const bool found = ::lstat(path.c_str(), &info) == 0;
+  if (!found && errno == ENOENT) return true;
+  if (!found || !S_ISREG(info.st_mode) || FileIsReadOnly(path) || ::unlink(path.c_str()) != 0) {
     ReportProblem(ui, kErrCannotDeleteLog, nullptr, kLogFileWindow);
     return false;
   }

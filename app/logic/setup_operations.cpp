@@ -18,6 +18,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t kSetupReadLimit = 64 * 1024;
 
 bool ReadFileStart(const std::string& path, std::string& bytes) {
+  if (path.find('\0') != std::string::npos) return false;  // the system would read another file
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return false;
   std::ifstream in(path, std::ios::binary);
@@ -130,19 +131,21 @@ SetupRead ReadSetup(ProgramState& state, UserInterface& ui, std::string& path, c
 
 SetupRead ReadSetupCommand(ProgramState& state, UserInterface& ui, std::string& path, const SetupPlaces& places) {
   const SetupRead result = ReadSetup(state, ui, path, places);
-  if (!result.read) ReportProblem(ui, kErrCannotReadSetup, path.c_str());
+  if (!result.read) ReportProblem(ui, kErrCannotReadSetup, ShownName(path).c_str());
   return result;
 }
 
 bool SaveSetup(ProgramState& state, UserInterface& ui, std::string& path, const OverwriteQuestion& askOverwrite) {
-  path = ExistingNameIgnoringCase(WithSetupExtension(path));
+  path = WithSetupExtension(path);
+  if (const FileWriteResult checked = CheckFileToWrite(path); !checked.Ok()) return ReportWriteResult(ui, checked, path);
+  path = ExistingNameIgnoringCase(path);
   std::error_code error;
   if (fs::exists(path, error)) {
     if (FileIsReadOnly(path)) {
       if (IsStandardSetup(path)) {
         ReportProblem(ui, kErrStandardProtected);
       } else {
-        ReportProblem(ui, kErrFileProtected, path.c_str());
+        ReportProblem(ui, kErrFileProtected, ShownName(path).c_str());
       }
       return false;
     }

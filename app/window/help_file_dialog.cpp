@@ -6,6 +6,7 @@
 #include "platform/resource_text.h"
 #include "platform/static_text.h"
 #include "resources/help_topics.h"
+#include "settings/file_names.h"
 
 namespace plotvane {
 namespace {
@@ -26,7 +27,7 @@ TOverwriteDialog::TOverwriteDialog(TWindow* parent, std::string caption, int hel
     : TDialog(parent, std::move(caption)) {
   MoveWindow(150, 120, 420, 170);
   new TStatic(this, 0, "The file:", 20, 12, 380, 20);
-  new TStatic(this, kIdPath, path, 20, 36, 380, 20);
+  new TStatic(this, kIdPath, ShownName(path), 20, 36, 380, 20);  // the system's bytes, shown
   new TStatic(this, 0, "already exists.", 20, 60, 380, 20);
   new TStatic(this, 0, "Overwrite?", 20, 84, 380, 20);
   new TButton(this, kYes, "Yes", 20, 118, 100, 30, true);

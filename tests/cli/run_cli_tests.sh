@@ -262,6 +262,25 @@ Sorry, you are not allowed to change the standard configuration." \
 check "the saved setup" $'Tarvo setup "lesson"\r\n"Courier"   Font name\r\n30 700   Font height and thickness\r\n-1 1 -1 1   Axes' \
   "$(head -c 97 "$tmp/setups/lesson.tvo")"
 
+# Names in any alphabet are the system's UTF-8 names, one file each; a
+# zero byte in a name is refused before anything is written.
+mkdir -p "$tmp/names"
+check "names in other alphabets" "setup saved as Übung.tvo
+setup saved as 日本.tvo
+setup saved as 中国.tvo
+setup read from 日本.tvo" \
+  "$(cd "$tmp/names" && "$plotvane" --calc ">save Übung" $'>button 1 Japan\ty = x\t' ">save 日本" \
+       $'>button 1 China\ty = x\t' ">save 中国" ">read 日本" 2>&1 | grep '^setup')"
+check "the setup of its own name" '"buttons": [{"name": "Japan", "formulas": ["y = x", ""]}]' \
+  "$(cd "$tmp/names" && "$plotvane" --calc --json ">read 日本" | perl -ne 'print "$1\n" if /("buttons": \[.*?\}\])/')"
+check "the names on disk" "$(printf 'Übung.tvo\n中国.tvo\n日本.tvo')" "$(cd "$tmp/names" && LC_ALL=C ls)"
+printf 'notes' >"$tmp/names/notes.txt"
+check "a zero byte in a name" "Error in file name or path.
+
+Cannot write file
+notes.txt?.tvo" "$(cd "$tmp/names" && printf '>save notes.txt\0.tvo\n' | "$plotvane" --calc 2>&1 | tail -n 4)"
+check "the file before the zero byte" "notes" "$(cat "$tmp/names/notes.txt")"
+
 # The log: every evaluated equation with its results, Cancel flushes.
 check "log of all equations" "$(printf '\r\n\r\n\r\na = 1, b = 2\r\na = 1\r\nb = 2\r\n\r\n\r\ny = 2 3\r\nError number 19\r\n\r\n\r\ny = 3\r\ny = 3')" \
   "$(cd "$tmp/setups" && "$plotvane" --calc ">log 2" "a = 1, b = 2" "y = 2 3" "y = 3" ">log-cancel" ">log 0" >/dev/null && cat TARVO.LOG)"
@@ -285,7 +304,10 @@ check "a job that cannot write prints nothing" "Error:
 
 Cannot print." "$("$plotvane" --calc "y = x" ">print $tmp/no/such/folder/graph.pdf" 2>/dev/null | tail -n 3)"
 [ -e "$tmp/no" ] && { echo "FAIL: a failed print left something behind"; failures=$((failures + 1)); }
-check "print needs a PDF file name" "usage: >print FILE.pdf [SIZE]  (SIZE: the side of the printed square in millimeters, 10 up to what the page allows; 0 the largest)" \
+check "a PDF name with blanks" "Printed:
+  my graph.pdf: a square of 100 mm" "$(cd "$tmp" && "$plotvane" --calc "y = x" ">print my graph.pdf 100" 2>/dev/null | grep -v "curve entr")"
+[ -s "$tmp/my graph.pdf" ] || { echo "FAIL: no PDF file with blanks in its name"; failures=$((failures + 1)); }
+check "print needs a PDF file name" "usage: >print FILE.pdf [SIZE]  (FILE.pdf: the rest of the line, blanks and all; SIZE: the side of the printed square in millimeters, 10 up to what the page allows; 0 the largest)" \
   "$("$plotvane" --calc ">print 150" 2>/dev/null)"
 
 # Export: the command line writes the graph in the format of the file's

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <utime.h>
+
+#include <ctime>
 
 #include "settings/atomic_file.h"
 #include "tests/core/file_fixture.h"
@@ -86,6 +89,81 @@ TEST_F(AtomicFileTest, ALinkWritesTheFileItPointsTo) {
   EXPECT_TRUE(fs::is_symlink(folder / "link.tvo"));
   EXPECT_EQ(Read(file), "new");
   EXPECT_EQ(Names(), (std::vector<std::string>{"link.tvo", "real.tvo"}));
+}
+
+TEST_F(AtomicFileTest, APathTheSystemWouldReadOtherwiseIsRefusedBeforeAnythingIsWritten) {
+  Put(folder / "notes.txt", "the pupil's notes");
+  const std::string cases[] = {
+      (folder / "notes.txt").string() + std::string(1, '\0') + ".tvo",  // the system would stop at the zero
+      (folder / std::string(252, 'n')).string() + ".tvo",              // longer than one name may be
+  };
+  for (const std::string& path : cases) {
+    SCOPED_TRACE(path.size());
+    EXPECT_EQ(WriteFileAtomically(path, "a setup").error, FileWriteError::CannotCreate);
+  }
+  EXPECT_EQ(Read(folder / "notes.txt"), "the pupil's notes");
+  EXPECT_EQ(Names(), std::vector<std::string>{"notes.txt"});
+  // The longest name there may be is written: its temporary name is shorter.
+  const std::string longest(255, 'n');
+  EXPECT_TRUE(WriteFileAtomically((folder / longest).string(), "a setup").Ok());
+  EXPECT_EQ(Names(), (std::vector<std::string>{longest, "notes.txt"}));
+}
+
+TEST_F(AtomicFileTest, ALinkPlantedByAnotherUserInASharedFolderIsNotFollowed) {
+  const fs::path shared = folder / "tmp";
+  fs::create_directory(shared);
+  MakeShared(shared);
+  Put(folder / "grades.txt", "the grades");
+  if (!PlantForeignLink(folder / "grades.txt", shared / "GRAPH.BMP")) GTEST_SKIP() << "needs the administrator";
+  const FileWriteResult planted = WriteFileAtomically((shared / "GRAPH.BMP").string(), "BM");
+  EXPECT_EQ(planted.error, FileWriteError::CannotCreate);
+  EXPECT_EQ(Read(folder / "grades.txt"), "the grades");
+  EXPECT_TRUE(fs::is_symlink(shared / "GRAPH.BMP"));
+  // The user's own link there is followed, and so is another user's link
+  // in a folder that is not shared.
+  fs::create_symlink(folder / "mine.txt", shared / "MINE.BMP");
+  EXPECT_TRUE(WriteFileAtomically((shared / "MINE.BMP").string(), "BM").Ok());
+  EXPECT_EQ(Read(folder / "mine.txt"), "BM");
+  ::chmod(shared.c_str(), 0777);
+  EXPECT_TRUE(WriteFileAtomically((shared / "GRAPH.BMP").string(), "BM").Ok());
+  EXPECT_EQ(Read(folder / "grades.txt"), "BM");
+}
+
+TEST_F(AtomicFileTest, TemporaryFilesLeftBehindAreRemovedADayLater) {
+  const std::string leftOver = ".GRAPH.BMP.a1B2c3.tmp", recent = ".lesson.tvo.XyZ789.tmp";
+  const std::string others[] = {".notes.tmp", "GRAPH.BMP.a1B2c3.tmp", ".x.a1B2c.tmp"};
+  for (const std::string& name : {leftOver, recent}) Put(folder / name, "part of a file");
+  for (const std::string& name : others) Put(folder / name, "not ours");
+  const utimbuf twoDaysAgo{std::time(nullptr) - 2 * 86400, std::time(nullptr) - 2 * 86400};
+  for (const std::string& name : {leftOver, others[0], others[1], others[2]})
+    ::utime((folder / name).c_str(), &twoDaysAgo);
+  ASSERT_TRUE(WriteFileAtomically((folder / "GRAPH.BMP").string(), "BM").Ok());
+  EXPECT_EQ(Names(), (std::vector<std::string>{".lesson.tvo.XyZ789.tmp", ".notes.tmp", ".x.a1B2c.tmp", "GRAPH.BMP",
+                                               "GRAPH.BMP.a1B2c3.tmp"}));
+}
+
+TEST_F(AtomicFileTest, AFolderThatTakesNoNewFileGetsAWritableFileWrittenInPlace) {
+  Put(folder / "lesson.tvo", "the old setup");
+  Put(folder / "locked.tvo", "locked");
+  GiveToOrdinaryUser(folder / "lesson.tvo");
+  ::chmod((folder / "locked.tvo").c_str(), 0644);
+  if (::geteuid() != 0) ::chmod(folder.c_str(), 0555);
+  EXPECT_TRUE(AsOrdinaryUser([&] {
+    const bool written = WriteFileAtomically((folder / "lesson.tvo").string(), "the new setup").Ok();
+    FileWriteResult tooLarge;
+    {
+      FileSizeLimit limit(20);  // the disk fills up during the write
+      tooLarge = WriteFileAtomically((folder / "lesson.tvo").string(), std::string(100, 'x'));
+    }
+    return written && tooLarge.error == FileWriteError::Incomplete &&
+           WriteFileAtomically((folder / "new.tvo").string(), "x").error == FileWriteError::CannotCreate &&
+           (::geteuid() != kOtherUser ||
+            WriteFileAtomically((folder / "locked.tvo").string(), "x").error == FileWriteError::ReadOnly);
+  }));
+  ::chmod(folder.c_str(), 0755);
+  EXPECT_EQ(Read(folder / "lesson.tvo"), "the new setup");  // put back after the failed write
+  EXPECT_EQ(Read(folder / "locked.tvo"), "locked");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"lesson.tvo", "locked.tvo"}));
 }
 
 }  // namespace

@@ -79,6 +79,16 @@ TEST_F(ExportTest, AnExistingFileIsAskedForAndAProtectedOneRefused) {
   EXPECT_EQ(Error(), kErrCannotCreateFile);
 }
 
+TEST_F(ExportTest, APathWithAZeroByteIsRefusedBeforeTheQuestion) {
+  Enter("y = x");
+  Put(folder / "pic", "the teacher's picture");
+  EXPECT_FALSE(Export(std::string("pic", 4) + ".png", GraphFileFormat::Png));
+  EXPECT_EQ(Error(), kErrCannotCreateFile);
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(Read(folder / "pic"), "the teacher's picture");
+  EXPECT_EQ(pictures.drawn, 0);
+}
+
 TEST_F(ExportTest, ResultsAreJoinedByTheSeparatorOfTheNumberFormat) {
   EXPECT_EQ(Result(), "<none>");
   EXPECT_EQ(Error(), 46);

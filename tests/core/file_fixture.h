@@ -7,7 +7,11 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
 
 #include <algorithm>
 #include <filesystem>
@@ -77,5 +81,37 @@ class FileSizeLimit {
   rlimit previous_{};
   void (*previousHandler_)(int) = nullptr;
 };
+
+// Another user of a shared machine: "nobody".
+constexpr uid_t kOtherUser = 65534;
+
+// Runs `body` in a child process as a user without the administrator's
+// rights (nobody, when the tests run as the administrator), so that a
+// folder's permission bits hold; true when `body` returned true.
+inline bool AsOrdinaryUser(const std::function<bool()>& body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::geteuid() == 0 && (::setgid(kOtherUser) != 0 || ::setuid(kOtherUser) != 0)) ::_exit(2);
+    ::_exit(body() ? 0 : 1);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A file or folder the child of AsOrdinaryUser may change: its own.
+inline void GiveToOrdinaryUser(const fs::path& path) {
+  if (::geteuid() == 0) ::lchown(path.c_str(), kOtherUser, kOtherUser);
+}
+
+// A folder everybody may write to, where only owners may remove: /tmp.
+inline void MakeShared(const fs::path& folder) { ::chmod(folder.c_str(), 01777); }
+
+// A link that another user planted: only the administrator can make one.
+inline bool PlantForeignLink(const fs::path& target, const fs::path& link) {
+  if (::geteuid() != 0) return false;
+  fs::create_symlink(target, link);
+  return ::lchown(link.c_str(), kOtherUser, kOtherUser) == 0;
+}
 
 }  // namespace plotvane::testing

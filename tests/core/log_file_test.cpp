@@ -85,5 +85,62 @@ TEST_F(LogFileTest, DeleteRemovesTheLogAndRefusesAProtectedOne) {
   EXPECT_EQ(Read(LogPath()), "kept");
 }
 
+TEST_F(LogFileTest, DeleteRemovesOnlyThePlainFileTheLogAppendsTo) {
+  Choose(kLogChoiceErrors);
+  Enter("y = (");
+  Put(folder / "tarvo.log", "another program's log");
+  Choose(kLogChoiceDelete);
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"tarvo.log"});
+
+  fs::create_directory(LogPath());  // a folder of the log's name
+  EXPECT_FALSE(ChooseLog(session(), ui, kLogChoiceDelete));
+  EXPECT_EQ(Error(), kErrCannotDeleteLog);
+  EXPECT_TRUE(fs::is_directory(LogPath()));
+}
+
+// Stands for the window, and for another program that logs to the same
+// file while this one shows an error.
+class SharedLogUserInterface final : public UserInterface {
+ public:
+  SharedLogUserInterface(PlainUserInterface& ui, LogFile& other) : ui_(ui), other_(other) {}
+  InputField& Field(int index) override { return ui_.Field(index); }
+  std::uint32_t TickCount() override { return ui_.TickCount(); }
+  void ShowErrorWindow(int code, const char* text, int owner) override {
+    other_.Write("\n\n\nthe other program");
+    ui_.ShowErrorWindow(code, text, owner);
+  }
+  void CloseErrorWindow() override { ui_.CloseErrorWindow(); }
+  void SetBusy(bool busy) override { ui_.SetBusy(busy); }
+  void InvalidateGraph() override { ui_.InvalidateGraph(); }
+  void ShowMessage(const std::string& text, const std::string& caption) override { ui_.ShowMessage(text, caption); }
+
+ private:
+  PlainUserInterface& ui_;
+  LogFile& other_;
+};
+
+TEST_F(LogFileTest, AnEntryIsWrittenWholeSoThatAnotherProgramCannotComeBetweenItsLines) {
+  Choose(kLogChoiceEverything);
+  LogFile other;
+  other.SetPath(LogPath());
+  ASSERT_TRUE(other.Open());
+  SharedLogUserInterface shared(ui, other);
+  ui.Plain(kEquationField1).Type("y = 2 3");
+  ProcessEnter(session(), shared);
+  EXPECT_EQ(Read(LogPath()), "\r\n\r\n\r\nthe other program\r\n\r\n\r\ny = 2 3\r\nError number 19");
+}
+
+TEST_F(LogFileTest, TheLogFollowsNoLinkThatAnotherUserPlantedInASharedFolder) {
+  const fs::path shared = folder / "tmp";
+  fs::create_directory(shared);
+  MakeShared(shared);
+  Put(folder / "grades.txt", "the grades");
+  if (!PlantForeignLink(folder / "grades.txt", shared / "TARVO.LOG")) GTEST_SKIP() << "needs the administrator";
+  session().log.SetPath((shared / "TARVO.LOG").string());
+  EXPECT_FALSE(ChooseLog(session(), ui, kLogChoiceEverything));
+  EXPECT_EQ(Error(), kErrCannotWriteLog);
+  EXPECT_EQ(Read(folder / "grades.txt"), "the grades");
+}
+
 }  // namespace
 }  // namespace plotvane::testing

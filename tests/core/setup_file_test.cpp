@@ -116,11 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
         HandMadeCase{"last line without line end",
                      std::string(kDefaultSetup) + "\r\nButton number 2:\r\n\r\n\"B\"   Name\r\n\"y = 2\"\r\n\"\"", -10, 10, 0,
                      5, 2, "Line"},
-        // The pieces of the long line fill the following settings, which
-        // cannot read them; the last piece and the next line are skipped
-        // as the first button's two lines.
-        HandMadeCase{"a 2000-character line is read in pieces",
-                     "T\n\"" + std::string(2000, 'f') + "\"\n22 500\n-1 1 -1 1\n", -10, 10, 0, 5, 1, ""},
+        // An overlong line is its first 299 characters: its rest is no line
+        // of its own, so the lines after it keep their meaning.
+        HandMadeCase{"a 2000-character line is cut", "T\n\"" + std::string(2000, 'f') + "\"\n22 500\n-1 1 -1 1\n", -1,
+                     1, 0, 5, 0, ""},
+        HandMadeCase{"a 400-character color line is cut",
+                     "T\n\"\"\n22 500\n-1 1 -1 1\n3" + std::string(298, ' ') + "8 1 1 1 7 7 7   Color\n0\n6 1 1 1\n"
+                     "Button number 1:\n\n\"A\"\n\"y = x\"\n\"\"",
+                     -1, 1, 3, 6, 1, "A"},
         HandMadeCase{"a long button name is cut",
                      "T\n\"\"\n22 500\n-1 1 -1 1\n2\n0\n5 0 1 1\nButton number 1:\n\n\"" + std::string(250, 'n') +
                          "\"\n\"" + std::string(250, 'y') + "\"\n\"\"",
@@ -221,6 +224,39 @@ TEST_F(SetupCommandTest, AFailedWriteKeepsTheOldFile) {
   std::string missing = PathOf("no/such/folder/x");
   EXPECT_FALSE(SaveSetup(state, ui, missing, [](const std::string&) { return true; }));
   EXPECT_EQ(Error(), kErrCannotCreateFile);
+}
+
+TEST_F(SetupCommandTest, ANameTheSystemCannotTakeIsError53AndNothingIsWritten) {
+  Put(folder / "notes.txt", "the pupil's notes");
+  for (const std::string& name : {std::string("notes.txt", 10) + ".tvo", std::string(252, 'n')}) {
+    ui.CloseErrorWindow();
+    EXPECT_FALSE(Save(name));
+    EXPECT_EQ(Error(), kErrCannotCreateFile);
+  }
+  EXPECT_FALSE(asked);
+  EXPECT_EQ(Read(folder / "notes.txt"), "the pupil's notes");
+  EXPECT_EQ(folder.Names(), std::vector<std::string>{"notes.txt"});
+  // Reading stops at no zero byte either.
+  Put(folder / "notes.tvo", kDefaultSetup);
+  EXPECT_FALSE(ReadBack(std::string("notes.tvo", 10) + ".tvo").read);
+  EXPECT_EQ(Error(), kErrCannotReadSetup);
+}
+
+TEST_F(SetupCommandTest, NamesInOtherAlphabetsAreTheSystemsNamesAndKeepApart) {
+  state.buttons.entries[0].name = "Japan";
+  ASSERT_TRUE(Save("日本"));
+  state.buttons.entries[0].name = "China";
+  ASSERT_TRUE(Save("中国"));
+  ASSERT_TRUE(Save("Übung"));
+  EXPECT_EQ(folder.Names(), (std::vector<std::string>{"Übung.tvo", "中国.tvo", "日本.tvo"}));
+  ASSERT_TRUE(ReadBack("日本").read);
+  EXPECT_EQ(state.buttons.entries[0].name.Str(), "Japan");
+  // The case rule holds for the letters of the program's code page.
+  ASSERT_TRUE(ReadBack("übung.TVO").read);
+  EXPECT_EQ(state.buttons.entries[0].name.Str(), "China");
+  // A name that a message cannot show is shown with "?".
+  EXPECT_FALSE(ReadBack("한국").read);
+  EXPECT_EQ(ui.shownText, (folder / "??.tvo").string());
 }
 
 TEST_F(SetupCommandTest, AMissingFileIsError50NamingTheLastPathTried) {
