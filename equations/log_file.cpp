@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <string>
 
-#include "settings/safe_paths.h"
+#include "equations/safe_paths.h"
 
 namespace plotvane {
 

@@ -12,7 +12,7 @@
 #include <filesystem>
 #include <random>
 
-#include "settings/safe_paths.h"
+#include "equations/safe_paths.h"
 
 namespace plotvane {
 namespace {

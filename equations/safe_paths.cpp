@@ -1,4 +1,4 @@
-#include "settings/safe_paths.h"
+#include "equations/safe_paths.h"
 
 #include <limits.h>
 #include <sys/stat.h>
