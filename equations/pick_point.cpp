@@ -439,24 +439,8 @@ void Pick::SnapToYAxis(const StatementResults& x0, const StatementResults& xLo, 
 }
 
 void Pick::Show() {
-  InputField& xField = ui_.Field(kXField);
-  InputField& yField = ui_.Field(kYField);
-  const PointMark& mark = eq_.mark;
-  if (mark.kind != kMarkNone) {
-    const NumberFormat& format = s_.settings.numberFormat;
-    const Axes& axes = s_.settings.axes;
-    xField.SetText("x = " + FormatNumber(mark.x, FormatKind::Result, format, axes));
-    yField.SetText("y = " + FormatNumber(mark.y, FormatKind::Result, format, axes));
-    lang_.letters.values[kLetterY] = mark.y;
-    lang_.letters.flags[kLetterY] = kFlagRemembered;
-    eq_.resultValues.Clear();
-    eq_.resultValues.Add(mark.x);
-    eq_.resultValues.Add(mark.y);
-  } else {
-    xField.SetText("");
-    yField.SetText("");
-    lang_.letters.values[kLetterY] = savedY_;
-  }
+  if (eq_.mark.kind == kMarkNone) lang_.letters.values[kLetterY] = savedY_;
+  ShowPointMark(s_, ui_);
   ui_.InvalidateGraph();
   ui_.SetBusy(false);
 }
@@ -465,6 +449,28 @@ void Pick::Show() {
 
 void PickPoint(Session& session, UserInterface& ui, const PlotFrame& frame, int column, int row) {
   Pick(session, ui, frame, column, row).Run();
+}
+
+void ShowPointMark(Session& session, UserInterface& ui) {
+  InputField& xField = ui.Field(kXField);
+  InputField& yField = ui.Field(kYField);
+  const PointMark& mark = session.equations.mark;
+  if (mark.kind == kMarkNone) {
+    xField.SetText("");
+    yField.SetText("");
+    return;
+  }
+  const NumberFormat& format = session.settings.numberFormat;
+  const Axes& axes = session.settings.axes;
+  xField.SetText("x = " + FormatNumber(mark.x, FormatKind::Result, format, axes));
+  yField.SetText("y = " + FormatNumber(mark.y, FormatKind::Result, format, axes));
+  LetterTable& letters = session.language.letters;
+  letters.values[kLetterY] = mark.y;
+  letters.flags[kLetterY] = kFlagRemembered;
+  ResultValues& results = session.equations.resultValues;
+  results.Clear();
+  results.Add(mark.x);
+  results.Add(mark.y);
 }
 
 }  // namespace plotvane

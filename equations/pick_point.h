@@ -15,4 +15,9 @@ namespace plotvane {
 // nothing but the re-run of a modified input.
 void PickPoint(Session& session, UserInterface& ui, const PlotFrame& frame, int column, int row);
 
+// What a click shows of the marked point: "x = " and "y = " in the x and y
+// fields, y remembered with the point's y, the two as the last results.
+// Empties the fields when nothing is marked.
+void ShowPointMark(Session& session, UserInterface& ui);
+
 }  // namespace plotvane

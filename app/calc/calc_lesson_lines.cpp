@@ -1,9 +1,10 @@
-// The lines of the lessons: the tangent at the marked point, through the
-// same core functions as the windows.
+// The lines of the lessons: the tangent at the marked point and tracing
+// with the keys, through the same core functions as the windows.
 #include "app/calc/calc_session.h"
 #include "app/calc/calc_text.h"
 #include "app/calc/json_writer.h"
 #include "equations/tangent.h"
+#include "equations/trace_mark.h"
 #include "graph/tangent_line.h"
 #include "language/number_format.h"
 #include "language/windows1252.h"
@@ -11,6 +12,9 @@
 namespace plotvane {
 namespace {
 
+const char kTraceUsage[] =
+    "usage: >trace right N, >trace left N (the mark N pixel columns along its curve), >trace next, "
+    ">trace previous (the next or previous curve at the same x)";
 const char kTangentUsage[] =
     "usage: >tangent [on|off]  (the Tangent box: the tangent and slope at the marked point; on when omitted)";
 
@@ -23,6 +27,22 @@ std::string Number(double v, const Settings& settings) {
 bool CalcSession::LessonLine(const std::string& command, const std::string& arguments, std::string& problem) {
   const std::vector<Word> words = SplitWords(arguments, 0);
   Session& session = state_.session;
+  if (command == ">trace") {
+    int steps = 0;
+    const bool along = words.size() == 2 && (words[0].text == "right" || words[0].text == "left") &&
+                       ReadInteger(words[1].text, steps) && steps >= 0;
+    const bool over = words.size() == 1 && (words[0].text == "next" || words[0].text == "previous");
+    if (!along && !over) {
+      problem = kTraceUsage;
+      return false;
+    }
+    if (along) {
+      TraceAlongCurve(session, ui_, ScreenFrame(), words[0].text == "right" ? steps : -steps);
+    } else {
+      TraceToCurve(session, ui_, words[0].text == "next" ? 1 : -1);
+    }
+    return true;
+  }
   if (command == ">tangent") {
     if (words.size() > 1 || (words.size() == 1 && words[0].text != "on" && words[0].text != "off")) {
       problem = kTangentUsage;

@@ -89,17 +89,22 @@ bool CalcSession::Click(const std::string& arguments, std::string& problem) {
     problem = "usage: >click X Y  (X and Y: a point of the coordinate system, such as 2 or -0.5)";
     return false;
   }
+  const PlotFrame& frame = ScreenFrame();
+  Session& session = state_.session;
+  const Axes& axes = session.settings.axes;
+  PickPoint(session, ui_, frame, ColumnOf(frame, axes, x), RowOf(frame, axes, y));
+  return true;
+}
+
+const PlotFrame& CalcSession::ScreenFrame() {
   RecordingSurface surface;
   surface.charWidth = kCharWidth;
   surface.charHeight = kCharHeight;
   GraphView& view = state_.graph;
   view.graphAreaRight = kGraphAreaRight;
-  Session& session = state_.session;
   DrawGraph(surface, PlotDevice::Screen, kGraphLeft, kGraphLeft + kGraphSize, kGraphTop + kGraphSize, kGraphTop,
-            session, view);
-  const Axes& axes = session.settings.axes;
-  PickPoint(session, ui_, view.plotFrame, ColumnOf(view.plotFrame, axes, x), RowOf(view.plotFrame, axes, y));
-  return true;
+            state_.session, view);
+  return view.plotFrame;
 }
 
 std::string CalcSession::Rejected(const std::string& problem) const {

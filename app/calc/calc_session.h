@@ -50,6 +50,9 @@ class CalcSession {
   void EnterEquations(const std::string& text);
   void EnterValue(int field, const std::string& text);
   bool Click(const std::string& arguments, std::string& problem);
+  // The graph drawn as the window paints it: the mapping clicks and the
+  // tracing keys are turned back with.
+  const PlotFrame& ScreenFrame();
   // The lines of the tool windows; false with `problem` set for a line
   // whose arguments are wrong.
   bool ToolLine(const std::string& line, std::string& problem);
@@ -59,7 +62,7 @@ class CalcSession {
   bool ColorsLine(const std::string& command, const std::string& arguments, std::string& problem);
   bool ButtonsLine(const std::string& command, const std::string& arguments, std::string& problem);
   bool DecimalsLine(const std::string& command, const std::string& arguments, std::string& problem);
-  // The lines of the lessons: >tangent.
+  // The lines of the lessons: >tangent, >trace.
   bool LessonLine(const std::string& command, const std::string& arguments, std::string& problem);
   std::string PlainTangent() const;
   std::string JsonTangent() const;

@@ -78,7 +78,7 @@ bool CalcSession::ToolLine(const std::string& line, std::string& problem) {
       command == ">log-cancel") {
     return FileLine(command, arguments, problem);
   }
-  if (command == ">tangent") return LessonLine(command, arguments, problem);
+  if (command == ">tangent" || command == ">trace") return LessonLine(command, arguments, problem);
   if (command == ">close") {
     shown_ = Shown::Window;
     if (!arguments.empty()) {
@@ -93,7 +93,7 @@ bool CalcSession::ToolLine(const std::string& line, std::string& problem) {
             ": the lines are >x, >y, >click, >axes, >axis, >step, >auto, >regret, >zoom, >pan, >home, >grid, "
             ">color, >freeze, >delete, "
             ">button, >unbutton, >press, >decimals, >decimals-cancel, >close, >read, >save, >save-keep, >log, "
-            ">log-cancel, >export, >copy, >tangent and >print";
+            ">log-cancel, >export, >copy, >tangent, >trace and >print";
   return false;
 }
 

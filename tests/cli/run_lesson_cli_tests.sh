@@ -30,6 +30,17 @@ check "tangent off" "" "$("$plotvane" --calc --json "y = x ^ 2" ">click 3 9" ">t
 check "tangent usage" "usage: >tangent [on|off]  (the Tangent box: the tangent and slope at the marked point; on when omitted)" \
   "$("$plotvane" --calc ">tangent maybe")"
 
+# Tracing with the keys: 16 pixel columns a unit on the default axes.
+check "trace right" '"mark": {"kind": 1, "x": 3, "y": 9}' \
+  "$("$plotvane" --calc --json "y = x ^ 2" ">click 2 4" ">trace right 16" | json_key mark)"
+check "trace stops on an intersection" '"mark": {"kind": 3, "x": 1, "y": 1}' \
+  "$("$plotvane" --calc --json "y = x, y = 2 - x" ">click 0.5 0.5" ">trace right 16" | json_key mark)"
+check "trace to the next curve" "x = 3
+y = 4
+marked in black:  x = 3   y = 4" "$("$plotvane" --calc "y = x ^ 2, y = x + 1" ">click 3 9" ">trace next" | tail -n 3)"
+check "trace usage" "usage: >trace right N, >trace left N (the mark N pixel columns along its curve), >trace next, >trace previous (the next or previous curve at the same x)" \
+  "$("$plotvane" --calc ">trace up")"
+
 if [ "$failures" -ne 0 ]; then
   echo "$failures check(s) failed"
   exit 1
