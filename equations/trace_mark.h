@@ -4,7 +4,7 @@
 #pragma once
 
 #include "equations/analysis.h"
-#include "graph/plot_frame.h"
+#include "language/shared_types.h"
 
 namespace plotvane {
 
