@@ -1,12 +1,12 @@
 #include "platform/message_box.h"
 
-#include <memory>
 
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSpacerItem>
 #include <QTimer>
 
@@ -18,10 +18,11 @@ namespace plotvane {
 namespace {
 
 // Once the box has its size (it takes it while it is shown), it goes where
-// the application places its windows.
+// the application places its windows. It belongs to the box.
 class BoxPlacement : public QObject {
  public:
-  BoxPlacement(QMessageBox& box, const TApplication& application) : box_(box), application_(application) {
+  BoxPlacement(QMessageBox& box, const TApplication& application)
+      : QObject(&box), box_(box), application_(application) {
     box.installEventFilter(this);
   }
 
@@ -61,18 +62,21 @@ int MessageBox(TWindow* owner, const std::string& text, const std::string& capti
   QWidget* ownerWidget = owner && owner->Widget() ? owner->Widget()->window() : nullptr;
   const bool yesNo = buttons == MessageBoxButtons::YesNo;
   const QString title = QStringFromWindows1252(caption);
-  QMessageBox box(QMessageBox::NoIcon, title, QStringFromWindows1252(text),
-                  yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, ownerWidget);
-  box.setTextFormat(Qt::PlainText);
-  box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
-  KeepCaptionVisible(box, title);
-  std::unique_ptr<BoxPlacement> placement;
-  if (owner) placement = std::make_unique<BoxPlacement>(box, owner->GetApplication());
+  // The owner's widget owns the box, never the stack as well: if the owner
+  // goes while the box is open, the box goes with it and exec() returns;
+  // only a box that is still there is deleted here.
+  QPointer<QMessageBox> box = new QMessageBox(QMessageBox::NoIcon, title, QStringFromWindows1252(text),
+                                              yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, ownerWidget);
+  box->setTextFormat(Qt::PlainText);
+  box->setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
+  KeepCaptionVisible(*box, title);
+  if (owner) new BoxPlacement(*box, owner->GetApplication());
   // Shown during long work, the box still gets the arrow.
   const bool busy = QApplication::overrideCursor() != nullptr;
   if (busy) QApplication::setOverrideCursor(Qt::ArrowCursor);
-  const int pressed = box.exec();
+  const int pressed = box->exec();
   if (busy) QApplication::restoreOverrideCursor();
+  delete box.data();
   if (!yesNo) return kIdOk;
   return pressed == QMessageBox::Yes ? kIdYes : kIdNo;
 }

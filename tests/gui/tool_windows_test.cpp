@@ -1,11 +1,13 @@
 // The tool windows of the main window, driven with keys and clicks.
 #include <QScrollBar>
+#include <QWindow>
 
 #include "app/window/axes_window.h"
 #include "app/window/buttons_window.h"
 #include "app/window/colors_window.h"
 #include "app/window/commands.h"
 #include "app/window/decimals_window.h"
+#include "app/window/error_window.h"
 #include "main_window_fixture.h"
 
 namespace plotvane::testing {
@@ -30,7 +32,68 @@ class ToolWindowTest : public MainWindowTest {
     Type(text);
   }
   const Axes& TheAxes() { return State().settings.axes; }
+  // The mouse button on the up arrow of limit `i`, through the window
+  // system as a real mouse gives it.
+  void ArrowButton(TAxesWindow& axes, int i, bool down) {
+    QWidget* bar = axes.Arrows(i).Widget();
+    QWindow* window = bar->window()->windowHandle();
+    const QPoint at = bar->mapTo(bar->window(), QPoint(bar->width() / 2, 3));
+    if (down) {
+      QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, at);
+    } else {
+      QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, at);
+    }
+  }
 };
+
+// A tap (press and release back to back, as a touchpad or a whiteboard
+// gives it) is one step, however the busy time of the step takes the
+// release; a held arrow repeats until it is let go.
+TEST_F(ToolWindowTest, AnArrowStepsOncePerTapAndRepeatsOnlyWhileHeld) {
+  auto* axes = Open<TAxesWindow>(kCmdAxes, kAxesWindow);
+  ASSERT_NE(axes, nullptr);
+  Settle();
+  ArrowButton(*axes, 0, true);
+  ArrowButton(*axes, 0, false);
+  QTest::qWait(1000);  // twice the time after which a held arrow repeats
+  EXPECT_FLOAT_EQ(TheAxes().xFrom, -9);
+
+  Settle();
+  ArrowButton(*axes, 0, true);
+  QTest::qWait(1000);
+  EXPECT_GT(TheAxes().xFrom, -8);  // repeated while held
+  ArrowButton(*axes, 0, false);
+  QCoreApplication::processEvents();
+  const float released = TheAxes().xFrom;
+  QTest::qWait(500);
+  EXPECT_FLOAT_EQ(TheAxes().xFrom, released);
+}
+
+// Held on an arrow while its limit holds a mistake, the repeat opens the
+// explanation window; Help there opens a modal box, which stops the
+// repeat, so the window under the box stays until the box is closed.
+TEST_F(ToolWindowTest, TheRepeatStopsWhenAModalBoxOpens) {
+  auto* axes = Open<TAxesWindow>(kCmdAxes, kAxesWindow);
+  ASSERT_NE(axes, nullptr);
+  TypeIntoTool(*axes, axes->Limit(0), "x + 1");
+  Settle();
+  ArrowButton(*axes, 0, true);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Window().ErrorWindow() != nullptr; }));
+  TErrorWindow* error = Window().ErrorWindow();
+  bool boxSeen = false, sameWindowUnderBox = false;
+  QTimer::singleShot(800, QCoreApplication::instance(), [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    boxSeen = box != nullptr;
+    sameWindowUnderBox = Window().ErrorWindow() == error;
+    if (box) box->buttons().front()->click();
+  });
+  error->HelpButton().Click();  // runs the box until the timer closes it
+  ArrowButton(*axes, 0, false);
+  EXPECT_TRUE(boxSeen);
+  EXPECT_TRUE(sameWindowUnderBox);
+  ASSERT_NE(Window().ErrorWindow(), nullptr);
+  EXPECT_EQ(Window().ErrorWindow()->Code(), 38);
+}
 
 TEST_F(ToolWindowTest, AxesFieldsTakeExpressionsAndTheArrowsStep) {
   auto* axes = Open<TAxesWindow>(kCmdAxes, kAxesWindow);
