@@ -9,17 +9,13 @@
 #include "app/logic/export_operations.h"
 
 namespace plotvane {
-namespace {
 
-const char kExportUsage[] = "usage: >export FILE (FILE ending in .bmp, .wmf, .png, .svg or .pdf), >copy result";
-
-}  // namespace
-
-bool CalcSession::ExportLine(const std::string& command, const std::string& arguments, std::string& problem) {
+bool CalcSession::ExportLine(const Line& line, const std::string& arguments, std::string& problem) {
+  const std::string command = line.name;
   const std::string argument = PathArgument(arguments);  // a path stays the system's bytes
   if (command == ">copy") {
     if (argument != "result") {
-      problem = kExportUsage;
+      problem = line.usage;
       return false;
     }
     shown_ = Shown::Clipboard;
@@ -30,7 +26,7 @@ bool CalcSession::ExportLine(const std::string& command, const std::string& argu
   }
   GraphFileFormat format;
   if (argument.empty() || !GraphFileFormatOf(argument, format)) {
-    problem = kExportUsage;
+    problem = line.usage;
     return false;
   }
   if (!devices_.pictures && format != GraphFileFormat::Wmf) {

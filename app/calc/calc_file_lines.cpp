@@ -9,10 +9,6 @@
 namespace plotvane {
 namespace {
 
-const char kFileUsage[] =
-    "usage: >read PATH, >save PATH, >save-keep PATH (No to the overwrite question), "
-    ">log MODE (2 save all equations, 1 save only errors, 0 no log-file, 3 delete log-file), >log-cancel";
-
 // The radio button of a >log line.
 bool LogChoiceOfMode(const std::string& word, int& choice) {
   static const struct {
@@ -30,13 +26,14 @@ bool LogChoiceOfMode(const std::string& word, int& choice) {
 
 }  // namespace
 
-bool CalcSession::FileLine(const std::string& command, const std::string& arguments, std::string& problem) {
+bool CalcSession::FileLine(const Line& line, const std::string& arguments, std::string& problem) {
+  const std::string command = line.name;
   const std::string argument = PathArgument(arguments);  // a path stays the system's bytes
   Session& session = state_.session;
   if (command == ">log" || command == ">log-cancel") {
     int choice = 0;
     if ((command == ">log" && !LogChoiceOfMode(argument, choice)) || (command == ">log-cancel" && !argument.empty())) {
-      problem = kFileUsage;
+      problem = line.usage;
       return false;
     }
     shown_ = Shown::Log;
@@ -50,7 +47,7 @@ bool CalcSession::FileLine(const std::string& command, const std::string& argume
     return true;
   }
   if (argument.empty()) {
-    problem = kFileUsage;
+    problem = line.usage;
     return false;
   }
   shown_ = Shown::Setup;

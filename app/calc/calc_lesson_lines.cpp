@@ -12,19 +12,14 @@
 namespace plotvane {
 namespace {
 
-const char kTraceUsage[] =
-    "usage: >trace right N, >trace left N (the mark N pixel columns along its curve), >trace next, "
-    ">trace previous (the next or previous curve at the same x)";
-const char kTangentUsage[] =
-    "usage: >tangent [on|off]  (the Tangent box: the tangent and slope at the marked point; on when omitted)";
-
 std::string Number(double v, const Settings& settings) {
   return Utf8FromWindows1252(FormatNumber(v, FormatKind::Result, settings.numberFormat, settings.axes));
 }
 
 }  // namespace
 
-bool CalcSession::LessonLine(const std::string& command, const std::string& arguments, std::string& problem) {
+bool CalcSession::LessonLine(const Line& line, const std::string& arguments, std::string& problem) {
+  const std::string command = line.name;
   const std::vector<Word> words = SplitWords(arguments, 0);
   Session& session = state_.session;
   if (command == ">trace") {
@@ -33,7 +28,7 @@ bool CalcSession::LessonLine(const std::string& command, const std::string& argu
                        ReadInteger(words[1].text, steps) && steps >= 0;
     const bool over = words.size() == 1 && (words[0].text == "next" || words[0].text == "previous");
     if (!along && !over) {
-      problem = kTraceUsage;
+      problem = line.usage;
       return false;
     }
     if (along) {
@@ -45,7 +40,7 @@ bool CalcSession::LessonLine(const std::string& command, const std::string& argu
   }
   if (command == ">tangent") {
     if (words.size() > 1 || (words.size() == 1 && words[0].text != "on" && words[0].text != "off")) {
-      problem = kTangentUsage;
+      problem = line.usage;
       return false;
     }
     ShowTangent(session, ui_, words.empty() || words[0].text == "on");

@@ -11,10 +11,6 @@
 namespace plotvane {
 namespace {
 
-const char kPrintUsage[] =
-    "usage: >print FILE.pdf [SIZE]  (FILE.pdf: the rest of the line, blanks and all; SIZE: the side of the printed "
-    "square in millimeters, 10 up to what the page allows; 0 the largest)";
-
 bool EndsWithPdf(const std::string& name) {
   if (name.size() <= 4) return false;
   std::string end = name.substr(name.size() - 4);
@@ -57,10 +53,10 @@ class FilePrintHost final : public PrintJobHost {
 }  // namespace
 
 bool PrintLine(ProgramState& state, PlainUserInterface& ui, PdfPrinterFactory* pdf, const std::string& arguments,
-               std::string& problem) {
+               const char* usage, std::string& problem) {
   std::string path, size;
   if (!SplitPrintArguments(arguments, path, size)) {
-    problem = kPrintUsage;
+    problem = usage;
     return false;
   }
   if (!pdf) {

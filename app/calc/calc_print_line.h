@@ -13,9 +13,9 @@ namespace plotvane {
 // and bounded as there; without SIZE the size stays. The job prints the
 // graph with the two equation fields' texts into FILE.pdf. A printed file
 // is told in a box; a failed job shows error 42, a pending input error
-// prints nothing. False with `problem` set
-// for wrong arguments or when there is no PDF printer (`pdf` null).
+// prints nothing. False with `problem` set (to `usage`
+// for wrong arguments) or when there is no PDF printer (`pdf` null).
 bool PrintLine(ProgramState& state, PlainUserInterface& ui, PdfPrinterFactory* pdf, const std::string& arguments,
-               std::string& problem);
+               const char* usage, std::string& problem);
 
 }  // namespace plotvane

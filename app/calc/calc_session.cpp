@@ -9,6 +9,7 @@
 #include "app/logic/command_line.h"
 #include "app/logic/setup_operations.h"
 #include "app/logic/tool_windows.h"
+#include "app/logic/window_layout.h"
 #include "equations/pick_point.h"
 #include "graph/plot.h"
 #include "graph/recording_surface.h"
@@ -17,10 +18,7 @@
 namespace plotvane {
 namespace {
 
-// The main window's graph square in its 640 x 480 design space, and the
-// cell of its font, as a screen drawing at scale 1 has them.
-constexpr int kGraphLeft = 60, kGraphTop = 6, kGraphSize = 320;
-constexpr int kGraphAreaRight = 485;
+// The cell of the main window's font as a screen drawing at scale 1 has it.
 constexpr int kCharWidth = 8, kCharHeight = 16;
 
 }  // namespace
@@ -47,14 +45,8 @@ std::string CalcSession::Enter(const std::string& line) {
   ui_.CloseErrorWindow();
   std::string problem;
   bool accepted = true;
-  if (IsCommand(text, ">x") || IsCommand(text, ">y")) {
-    EnterValue(text[1] == 'x' ? kXField : kYField, text.size() > 2 ? text.substr(3) : std::string());
-  } else if (IsCommand(text, ">click")) {
-    accepted = Click(text.substr(6), problem);
-  } else if (IsCommand(text, ">print")) {
-    accepted = PrintLine(state_, ui_, devices_.pdf, text.substr(6), problem);
-  } else if (!text.empty() && text[0] == '>') {
-    accepted = ToolLine(text, problem);
+  if (!text.empty() && text[0] == '>') {
+    accepted = CommandLine(text, problem);
   } else {
     EnterEquations(text);
   }
@@ -80,13 +72,22 @@ void CalcSession::EnterValue(int field, const std::string& text) {
   ProcessEnter(state_.session, ui_);
 }
 
+bool CalcSession::ValueLine(const Line& line, const std::string& arguments, std::string&) {
+  EnterValue(line.name[1] == 'x' ? kXField : kYField, arguments);
+  return true;
+}
+
+bool CalcSession::PrintFileLine(const Line& line, const std::string& arguments, std::string& problem) {
+  return PrintLine(state_, ui_, devices_.pdf, arguments, line.usage, problem);
+}
+
 // The mapping of a screen drawing is what a click is turned back with, so
 // the graph is drawn first, as the window has painted it before any click.
-bool CalcSession::Click(const std::string& arguments, std::string& problem) {
+bool CalcSession::ClickLine(const Line& line, const std::string& arguments, std::string& problem) {
   const std::vector<Word> words = SplitWords(arguments, 0);
   double x = 0, y = 0;
   if (words.size() != 2 || !ReadNumber(words[0].text, x) || !ReadNumber(words[1].text, y)) {
-    problem = "usage: >click X Y  (X and Y: a point of the coordinate system, such as 2 or -0.5)";
+    problem = line.usage;
     return false;
   }
   const PlotFrame& frame = ScreenFrame();
@@ -100,10 +101,12 @@ const PlotFrame& CalcSession::ScreenFrame() {
   RecordingSurface surface;
   surface.charWidth = kCharWidth;
   surface.charHeight = kCharHeight;
+  // The main window's layout in its design space, at scale 1.
+  const MainWindowLayout layout = LayOutMainWindow(kDesignWidth, kDesignHeight);
+  const SurfaceRect& square = layout.graphFrame;
   GraphView& view = state_.graph;
-  view.graphAreaRight = kGraphAreaRight;
-  DrawGraph(surface, PlotDevice::Screen, kGraphLeft, kGraphLeft + kGraphSize, kGraphTop + kGraphSize, kGraphTop,
-            state_.session, view);
+  view.graphAreaRight = layout.graphAreaRight;
+  DrawGraph(surface, PlotDevice::Screen, square.left, square.right, square.bottom, square.top, state_.session, view);
   return view.plotFrame;
 }
 

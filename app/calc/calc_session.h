@@ -47,29 +47,50 @@ class CalcSession {
   // What the plain output of a line shows besides an error.
   enum class Shown { Fields, Axes, Colors, Buttons, Decimals, Window, Setup, Log, Export, Clipboard, Tangent };
 
+  // One line of the terminal face that is not an equation: its name, the
+  // usage text that answers it when its arguments are wrong, and the member
+  // that does it (false with `problem` set for wrong arguments). The table
+  // of them, kLines in calc_lines.cpp, is what the dispatch looks lines up
+  // in and what the answer to an unknown line lists: a new line is one row.
+  struct Line;
+  using LineHandler = bool (CalcSession::*)(const Line& line, const std::string& arguments, std::string& problem);
+  struct Line {
+    const char* name;  // ">axes"
+    const char* usage;
+    LineHandler handler;
+  };
+  static const Line kLines[];
+  static const std::size_t kLineCount;
+  // A line that starts with ">": the row of its first word does it.
+  bool CommandLine(const std::string& text, std::string& problem);
+
   void EnterEquations(const std::string& text);
   void EnterValue(int field, const std::string& text);
-  bool Click(const std::string& arguments, std::string& problem);
+  // >x and >y.
+  bool ValueLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool ClickLine(const Line& line, const std::string& arguments, std::string& problem);
   // The graph drawn as the window paints it: the mapping clicks and the
   // tracing keys are turned back with.
   const PlotFrame& ScreenFrame();
-  // The lines of the tool windows; false with `problem` set for a line
-  // whose arguments are wrong.
-  bool ToolLine(const std::string& line, std::string& problem);
-  bool AxesLine(const std::string& command, const std::string& arguments, std::string& problem);
+  bool PrintFileLine(const Line& line, const std::string& arguments, std::string& problem);
+  // The lines of the tool windows.
+  bool AxesLine(const Line& line, const std::string& arguments, std::string& problem);
+  // >regret: the Axes or the Colors / Freeze window, whichever is open.
+  bool RegretLine(const Line& line, const std::string& arguments, std::string& problem);
   // >zoom, >pan, >home and >grid: the mouse and keys on the graph.
-  bool ViewLine(const std::string& command, const std::string& arguments, std::string& problem);
-  bool ColorsLine(const std::string& command, const std::string& arguments, std::string& problem);
-  bool ButtonsLine(const std::string& command, const std::string& arguments, std::string& problem);
-  bool DecimalsLine(const std::string& command, const std::string& arguments, std::string& problem);
+  bool ViewLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool ColorsLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool ButtonsLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool DecimalsLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool CloseLine(const Line& line, const std::string& arguments, std::string& problem);
   // The lines of the lessons: >tangent, >trace.
-  bool LessonLine(const std::string& command, const std::string& arguments, std::string& problem);
+  bool LessonLine(const Line& line, const std::string& arguments, std::string& problem);
   std::string PlainTangent() const;
   std::string JsonTangent() const;
   // >export FILE and >copy result.
-  bool ExportLine(const std::string& command, const std::string& arguments, std::string& problem);
+  bool ExportLine(const Line& line, const std::string& arguments, std::string& problem);
   // >read, >save, >save-keep, >log and >log-cancel.
-  bool FileLine(const std::string& command, const std::string& arguments, std::string& problem);
+  bool FileLine(const Line& line, const std::string& arguments, std::string& problem);
   // Opens `window` as its menu command does, closing another one first;
   // false when it cannot open.
   bool EnsureOpen(int window);

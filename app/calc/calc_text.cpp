@@ -20,11 +20,6 @@ std::vector<Word> SplitWords(const std::string& text, std::size_t from) {
   }
 }
 
-bool IsCommand(const std::string& line, const char* word) {
-  const std::size_t n = std::char_traits<char>::length(word);
-  return line.compare(0, n, word) == 0 && (line.size() == n || line[n] == ' ');
-}
-
 bool ReadNumber(const std::string& word, double& v) {
   const char* end = word.data() + word.size();
   const auto [ptr, ec] = NumberFromChars(word.data(), end, v);

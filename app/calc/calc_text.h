@@ -16,9 +16,6 @@ struct Word {
 // The blank- or tab-separated words of `text` from position `from` on.
 std::vector<Word> SplitWords(const std::string& text, std::size_t from);
 
-// A line that starts with the command word, alone or followed by a blank.
-bool IsCommand(const std::string& line, const char* word);
-
 // A whole word as a number in C syntax (a point, no comma).
 bool ReadNumber(const std::string& word, double& v);
 // A whole word as a whole number.

@@ -15,26 +15,6 @@
 namespace plotvane {
 namespace {
 
-const char kAxesUsage[] =
-    "usage: >axes XFROM XTO YFROM YTO  (four constants, each written without blanks), "
-    ">axis I TEXT, >step I up|down (I: 0 x from, 1 x to, 2 y from, 3 y to), >auto, >regret";
-const char kViewUsage[] =
-    "usage: >zoom X Y FACTOR (the ranges times FACTOR about the point X, Y; 0.5 is a wheel notch forward), "
-    ">pan DX DY (the view moved by whole ticks), >home, >grid on|off";
-const char kColorsUsage[] = "usage: >color K (0 .. 8), >freeze on|off, >delete, >delete all, >regret";
-const char kButtonsUsage[] =
-    "usage: >button N NAME<tab>FORMULA1<tab>FORMULA2, >unbutton N, >press N (N: 1 .. 8)";
-const char kDecimalsUsage[] =
-    "usage: >decimals DIGITS POINT FLOAT POWER (POINT 0 comma, 1 point; FLOAT 0 fixed, 1 floating; "
-    "POWER 0 1E6, 1 1*10^6), >decimals-cancel with the same arguments";
-
-// The command word of a line and the text after it.
-void SplitCommand(const std::string& line, std::string& command, std::string& arguments) {
-  const std::size_t blank = line.find(' ');
-  command = line.substr(0, blank);
-  arguments = blank == std::string::npos ? std::string() : line.substr(blank + 1);
-}
-
 bool ReadFlag(const std::string& word, bool& flag) {
   if (word != "0" && word != "1") return false;
   flag = word == "1";
@@ -47,75 +27,47 @@ AxisLimitFields CalcSession::AxisFields() {
   return {&axisFields_[0], &axisFields_[1], &axisFields_[2], &axisFields_[3]};
 }
 
-bool CalcSession::ToolLine(const std::string& line, std::string& problem) {
-  std::string command, arguments;
-  SplitCommand(line, command, arguments);
-  if (command == ">axes" || command == ">axis" || command == ">step" || command == ">auto") {
-    return AxesLine(command, arguments, problem);
-  }
-  if (command == ">regret") {
-    if (!arguments.empty()) {
-      problem = "usage: >regret  (the Regret of the open Axes or Colors / Freeze window)";
-      return false;
-    }
-    if (OpenWindow() == kAxesWindow) return AxesLine(command, arguments, problem);
-    if (OpenWindow() == kColorsWindow) return ColorsLine(command, arguments, problem);
-    problem = "no Axes or Colors / Freeze window is open: >regret takes back what one of them changed";
+bool CalcSession::RegretLine(const Line& line, const std::string& arguments, std::string& problem) {
+  if (!arguments.empty()) {
+    problem = line.usage;
     return false;
   }
-  if (command == ">zoom" || command == ">pan" || command == ">home" || command == ">grid") {
-    return ViewLine(command, arguments, problem);
-  }
-  if (command == ">color" || command == ">freeze" || command == ">delete") {
-    return ColorsLine(command, arguments, problem);
-  }
-  if (command == ">button" || command == ">unbutton" || command == ">press") {
-    return ButtonsLine(command, arguments, problem);
-  }
-  if (command == ">decimals" || command == ">decimals-cancel") return DecimalsLine(command, arguments, problem);
-  if (command == ">export" || command == ">copy") return ExportLine(command, arguments, problem);
-  if (command == ">read" || command == ">save" || command == ">save-keep" || command == ">log" ||
-      command == ">log-cancel") {
-    return FileLine(command, arguments, problem);
-  }
-  if (command == ">tangent" || command == ">trace") return LessonLine(command, arguments, problem);
-  if (command == ">close") {
-    shown_ = Shown::Window;
-    if (!arguments.empty()) {
-      problem = "usage: >close  (closes the open tool window with its Close or OK button)";
-      return false;
-    }
-    CloseOpenWindow();
-    return true;
-  }
-  // The word as the program reads it, so that no broken UTF-8 is echoed.
-  problem = "unknown line " + Utf8FromWindows1252(Windows1252FromUtf8(command)) +
-            ": the lines are >x, >y, >click, >axes, >axis, >step, >auto, >regret, >zoom, >pan, >home, >grid, "
-            ">color, >freeze, >delete, "
-            ">button, >unbutton, >press, >decimals, >decimals-cancel, >close, >read, >save, >save-keep, >log, "
-            ">log-cancel, >export, >copy, >tangent, >trace and >print";
+  if (OpenWindow() == kAxesWindow) return AxesLine(line, arguments, problem);
+  if (OpenWindow() == kColorsWindow) return ColorsLine(line, arguments, problem);
+  problem = "no Axes or Colors / Freeze window is open: >regret takes back what one of them changed";
   return false;
 }
 
-bool CalcSession::AxesLine(const std::string& command, const std::string& arguments, std::string& problem) {
+bool CalcSession::CloseLine(const Line& line, const std::string& arguments, std::string& problem) {
+  shown_ = Shown::Window;
+  if (!arguments.empty()) {
+    problem = line.usage;
+    return false;
+  }
+  CloseOpenWindow();
+  return true;
+}
+
+bool CalcSession::AxesLine(const Line& line, const std::string& arguments, std::string& problem) {
+  const std::string command = line.name;
   const std::string text = Windows1252FromUtf8(arguments);
   const std::vector<Word> words = SplitWords(text, 0);
   int limit = -1;
   int direction = 0;
   if (command == ">axes" && words.size() != kAxisLimitCount) {
-    problem = kAxesUsage;
+    problem = line.usage;
     return false;
   }
   if (command == ">axis" || command == ">step") {
     if (words.empty() || !ReadInteger(words[0].text, limit) || limit < 0 || limit >= kAxisLimitCount ||
         (command == ">step" && (words.size() != 2 || (words[1].text != "up" && words[1].text != "down")))) {
-      problem = kAxesUsage;
+      problem = line.usage;
       return false;
     }
     if (command == ">step") direction = words[1].text == "up" ? 1 : -1;
   }
   if ((command == ">auto" || command == ">regret") && !words.empty()) {
-    problem = kAxesUsage;
+    problem = line.usage;
     return false;
   }
   shown_ = Shown::Axes;
@@ -143,7 +95,8 @@ bool CalcSession::AxesLine(const std::string& command, const std::string& argume
 
 // The view follows these lines as it follows the mouse: no window is
 // opened for them, and an open Axes window's fields follow.
-bool CalcSession::ViewLine(const std::string& command, const std::string& arguments, std::string& problem) {
+bool CalcSession::ViewLine(const Line& line, const std::string& arguments, std::string& problem) {
+  const std::string command = line.name;
   const std::vector<Word> words = SplitWords(arguments, 0);
   double v[3] = {0, 0, 0};
   const std::size_t count = command == ">zoom" ? 3 : command == ">pan" ? 2 : command == ">grid" ? 1 : 0;
@@ -154,7 +107,7 @@ bool CalcSession::ViewLine(const std::string& command, const std::string& argume
     for (std::size_t i = 0; ok && i < count; ++i) ok = ReadNumber(words[i].text, v[i]);
   }
   if (!ok) {
-    problem = kViewUsage;
+    problem = line.usage;
     return false;
   }
   shown_ = Shown::Axes;
@@ -173,7 +126,8 @@ bool CalcSession::ViewLine(const std::string& command, const std::string& argume
   return true;
 }
 
-bool CalcSession::ColorsLine(const std::string& command, const std::string& arguments, std::string& problem) {
+bool CalcSession::ColorsLine(const Line& line, const std::string& arguments, std::string& problem) {
+  const std::string command = line.name;
   const std::vector<Word> words = SplitWords(arguments, 0);
   int color = 0;
   bool ok = true;
@@ -187,7 +141,7 @@ bool CalcSession::ColorsLine(const std::string& command, const std::string& argu
     ok = words.empty();
   }
   if (!ok) {
-    problem = kColorsUsage;
+    problem = line.usage;
     return false;
   }
   shown_ = Shown::Colors;
@@ -209,14 +163,15 @@ bool CalcSession::ColorsLine(const std::string& command, const std::string& argu
   return true;
 }
 
-bool CalcSession::ButtonsLine(const std::string& command, const std::string& arguments, std::string& problem) {
+bool CalcSession::ButtonsLine(const Line& line, const std::string& arguments, std::string& problem) {
+  const std::string command = line.name;
   const std::string text = Windows1252FromUtf8(arguments);
   Session& session = state_.session;
   if (command == ">press") {
     int n = 0;
     const std::vector<Word> words = SplitWords(text, 0);
     if (words.size() != 1 || !ReadInteger(words[0].text, n) || n < 1 || n > kButtonSlotCount) {
-      problem = kButtonsUsage;
+      problem = line.usage;
       return false;
     }
     const bool windowOpen = IsToolWindowOpen(state_, kButtonsWindow);
@@ -231,14 +186,14 @@ bool CalcSession::ButtonsLine(const std::string& command, const std::string& arg
   // The number, then (for Make) the name and the two formulas after tabs.
   const std::size_t numberStart = text.find_first_not_of(' ');
   if (numberStart == std::string::npos) {
-    problem = kButtonsUsage;
+    problem = line.usage;
     return false;
   }
   const std::size_t numberEnd = std::min(text.find_first_of(" \t", numberStart), text.size());
   const std::string number = text.substr(numberStart, numberEnd - numberStart);
   std::string rest = numberEnd < text.size() ? text.substr(numberEnd + 1) : std::string();
   if (command == ">unbutton" && rest.find_first_not_of(' ') != std::string::npos) {
-    problem = kButtonsUsage;
+    problem = line.usage;
     return false;
   }
   shown_ = Shown::Buttons;
@@ -262,12 +217,13 @@ bool CalcSession::ButtonsLine(const std::string& command, const std::string& arg
   return true;
 }
 
-bool CalcSession::DecimalsLine(const std::string& command, const std::string& arguments, std::string& problem) {
+bool CalcSession::DecimalsLine(const Line& line, const std::string& arguments, std::string& problem) {
+  const std::string command = line.name;
   const std::vector<Word> words = SplitWords(Windows1252FromUtf8(arguments), 0);
   FormatChoice choice;
   if (words.size() != 4 || !ReadFlag(words[1].text, choice.point) || !ReadFlag(words[2].text, choice.floatingPoint) ||
       !ReadFlag(words[3].text, choice.powerOfTen)) {
-    problem = kDecimalsUsage;
+    problem = line.usage;
     return false;
   }
   shown_ = Shown::Decimals;

@@ -239,6 +239,16 @@ check "tool lines: usage" "usage: >color K (0 .. 8), >freeze on|off, >delete, >d
 no Axes or Colors / Freeze window is open: >regret takes back what one of them changed" \
   "$("$plotvane" --calc ">color 9" ">regret")"
 
+# The answer to an unknown line names the lines, and each of them is one the
+# calculator takes (a wrong one is answered with its usage, never as unknown).
+listed=$("$plotvane" --calc ">frobnicate" | sed 's/^unknown line >frobnicate: the lines are //; s/ and /, /; s/, /\n/g')
+case "$listed" in *">axes"*">print"*) ;; *) echo "FAIL: unknown line: no list of lines"; failures=$((failures + 1)) ;; esac
+for name in $listed; do
+  case "$("$plotvane" --calc "$name" 2>&1)" in
+    "unknown line"*) echo "FAIL: $name is listed but unknown"; failures=$((failures + 1)) ;;
+  esac
+done
+
 # Setup files: the standard configuration is read at the start (in any
 # case of its name); >save, >save-keep and >read round trip; a protected
 # standard configuration is refused.
