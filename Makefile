@@ -3,7 +3,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-sanitize bench fuzz clean
+.PHONY: deps build run test test-sanitize package bench fuzz clean
 
 deps:
 	tools/install-deps
@@ -18,7 +18,13 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	$(MAKE) package
+	tools/check-package $(BUILD)
 	$(MAKE) test-sanitize
+
+# The Debian package plotvane_VERSION_amd64.deb in the build folder.
+package: build
+	cd $(BUILD) && cpack -G DEB
 
 # Every test again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps

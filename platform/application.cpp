@@ -26,6 +26,10 @@ TApplication::TApplication(int& argc, char** argv, std::string name) : name_(std
   systemFont_ = QApplication::font();
 }
 
+void TApplication::SetDesktopId(const std::string& id) {
+  QGuiApplication::setDesktopFileName(QString::fromStdString(id));
+}
+
 TApplication::~TApplication() {
   delete mainWindow_;
   if (windowScale_ != 1) QApplication::setFont(systemFont_);

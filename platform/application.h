@@ -30,6 +30,9 @@ class TApplication {
   TApplication& operator=(const TApplication&) = delete;
 
   const std::string& Name() const { return name_; }
+  // The desktop entry's name without ".desktop": what the desktop groups
+  // the program's windows under and takes their icon from.
+  void SetDesktopId(const std::string& id);
 
   // InitMainWindow, then the main window's Create.
   bool CreateMainWindow();

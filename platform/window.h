@@ -83,7 +83,7 @@ class TWindow {
   void SetBackgroundColor(int red, int green, int blue);
   void SetMenu(std::vector<TMenuItem> menuBar);
   // The picture of a top-level window in its title and the task bar: a Qt
-  // resource path such as ":/icons/plotvane.png".
+  // resource path such as ":/icons/app.svg".
   void SetIcon(const std::string& resource);
   // The small text shown while the mouse rests on the window (Windows-1252).
   void SetToolTip(const std::string& text);

@@ -10,6 +10,7 @@
 namespace plotvane {
 
 TGraphApp::TGraphApp(int& argc, char** argv) : TApplication(argc, argv, ResourceText(kStrAppName)) {
+  SetDesktopId("io.github.plotvane.Plotvane");
   StartProgram(state_);
 }
 

@@ -32,7 +32,7 @@
 namespace plotvane {
 namespace {
 
-constexpr char kProgramIcon[] = ":/icons/plotvane.png";  // resource 487
+constexpr char kProgramIcon[] = ":/icons/io.github.plotvane.Plotvane.svg";  // resource 487
 constexpr int kFieldTextLength = 200;
 
 constexpr int kFieldIds[4] = {kIdEquationField1, kIdEquationField2, kIdXField, kIdYField};

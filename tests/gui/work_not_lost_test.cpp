@@ -40,8 +40,9 @@ TEST_F(MainWindowTest, APushButtonWithTheFocusShowsAFrame) {
 }
 
 TEST_F(MainWindowTest, TheProgramCarriesItsIcon) {
-  EXPECT_TRUE(QFile::exists(":/icons/plotvane.png"));
-  EXPECT_FALSE(QApplication::windowIcon().availableSizes().isEmpty());
+  EXPECT_TRUE(QFile::exists(":/icons/io.github.plotvane.Plotvane.svg"));
+  // Drawn from the scalable picture at any size the desktop asks for.
+  EXPECT_EQ(QApplication::windowIcon().pixmap(64, 64).size(), QSize(64, 64));
 }
 
 }  // namespace
