@@ -42,8 +42,10 @@ void ApplySetup(ProgramState& state, const SetupContents& c, SetupRead& result) 
   settings.logMode = c.logMode;
   settings.numberFormat = c.format;
   state.buttons = c.buttons;
+  // A setup that asks for the font the fields have (the program's own at
+  // first) changes nothing that shows.
   FormulaFont& font = state.font;
-  if (!font.created || !EqualIgnoringCase(font.name.View(), c.fontName.View()) || font.height != c.fontHeight ||
+  if (!EqualIgnoringCase(font.name.View(), c.fontName.View()) || font.height != c.fontHeight ||
       font.weight != c.fontWeight) {
     font.name = c.fontName;
     font.height = c.fontHeight;

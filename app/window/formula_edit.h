@@ -2,7 +2,9 @@
 // inserts signs at the caret, and keeps an error marking visible.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "language/input_errors.h"
 #include "language/input_field.h"
@@ -29,11 +31,22 @@ class TFormulaEdit final : public TEdit, public InputField {
   // The caret at the end of the text.
   void CaretToEnd() { TEdit::SetSelection(200, 200); }
 
+  // What the field's set-up does once it is on the screen with its final
+  // size (the formula font, which depends on it).
+  void WhenSetUp(std::function<void(TFormulaEdit&)> setUp) { setUp_ = std::move(setUp); }
+
+ protected:
+  void SetupWindow() override {
+    TEdit::SetupWindow();
+    if (setUp_) setUp_(*this);
+  }
+
  private:
   void KillFocus();
 
   const ErrorState* error_;
   int fieldIndex_;
+  std::function<void(TFormulaEdit&)> setUp_;
 };
 
 }  // namespace plotvane

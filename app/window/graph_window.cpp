@@ -155,7 +155,11 @@ void TGraphWindow::Layout() {
   enter_->SetFont(ControlFont());
   for (int i = 0; i < 4; ++i) {
     place(*fields_[i], layout_.fields[i]);
-    if (!state_.font.created) fields_[i]->SetFont(ControlFont());  // a setup's formula font stays
+    if (state_.font.created) {
+      ApplyFormulaFont(*fields_[i]);  // the setup's font, at a height the field holds
+    } else {
+      fields_[i]->SetFont(ControlFont());
+    }
   }
   for (int slot = 0; slot < kButtonSlotCount; ++slot) PlaceFormulaButton(slot);
   graphFrame_ = layout_.graphFrame;
@@ -328,12 +332,19 @@ void TGraphWindow::SetupApplied(bool fontChanged) {
   for (TFormulaEdit* field : fields_) ApplyFormulaFont(*field);
 }
 
-void TGraphWindow::ApplyFormulaFont(TWindow& field) const {
+void TGraphWindow::ApplyFormulaFont(TFormulaEdit& field) const {
   const FormulaFont& font = state_.font;
   if (!font.created) return;
+  // A tool window's field is made before its window opens and grows with
+  // it: it takes the font once it has its size.
+  if (!field.IsCreated()) {
+    field.WhenSetUp([this](TFormulaEdit& created) { ApplyFormulaFont(created); });
+    return;
+  }
   TFontSpec spec;
   spec.faceName = font.name.Str();
-  spec.pixelHeight = font.height * ScreenHeight() / 480;
+  const int fieldPixels = static_cast<int>(field.GetClientRect().Height() * field.ContentScale());
+  spec.pixelHeight = FormulaFontPixels(font, scale_.cy(), fieldPixels);
   spec.weight = font.weight;
   spec.fixedPitch = true;  // the modern family: strokes of one width
   field.SetFont(spec);

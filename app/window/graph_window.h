@@ -71,7 +71,7 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   // The pages the printers' setups chose in this run.
   PrinterPages& Printers() { return printerPages_; }
   // Gives a field the formula font, once a setup has made one.
-  void ApplyFormulaFont(TWindow& field) const;
+  void ApplyFormulaFont(TFormulaEdit& field) const;
   // Makes (or removes) the button of a slot after the slots changed.
   void RebuildFormulaButton(int slot);
 

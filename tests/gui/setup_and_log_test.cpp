@@ -7,8 +7,13 @@
 #include <memory>
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
+#include "app/window/axes_window.h"
+#include "app/window/buttons_window.h"
 #include "app/window/commands.h"
+#include "app/window/decimals_window.h"
 #include "app/window/log_file_window.h"
 #include "main_window_fixture.h"
 
@@ -116,6 +121,65 @@ TEST_F(SetupAndLogTest, AFileThatCannotBeReadIsError50) {
   Window().DispatchCommand(kCmdReadSetup);
   ASSERT_NE(Window().ErrorWindow(), nullptr);
   EXPECT_EQ(Window().ErrorWindow()->Code(), 50);
+}
+
+// How tall a field's text is drawn, and how much room its frame leaves.
+struct FieldText {
+  int lineHeight;
+  int room;
+  QString family;
+};
+FieldText TextOf(TWindow& field) {
+  QWidget* edit = field.Widget();
+  return {QFontMetrics(edit->font()).height(), edit->contentsRect().height(), edit->font().family()};
+}
+
+TEST_F(SetupAndLogTest, ReadingTheSetupInUseChangesNoFieldsText) {
+  Window().DispatchCommand(kCmdAxes);
+  auto* axes = static_cast<TAxesWindow*>(Window().ToolWindow(kAxesWindow));
+  ASSERT_NE(axes, nullptr);
+  const FieldText field = TextOf(Window().Edit(kEquationField1)), limit = TextOf(axes->Limit(0));
+  AnswerFileDialog((folder / "default").string());
+  Window().DispatchCommand(kCmdSaveSetup);
+  AnswerFileDialog((folder / "default.tvo").string());
+  Window().DispatchCommand(kCmdReadSetup);
+  EXPECT_EQ(Window().ErrorWindow(), nullptr);
+  for (const auto& [before, after] : {std::pair{field, TextOf(Window().Edit(kEquationField1))},
+                                     std::pair{limit, TextOf(axes->Limit(0))}}) {
+    EXPECT_EQ(after.lineHeight, before.lineHeight);
+    EXPECT_EQ(after.family, before.family);
+  }
+}
+
+TEST_F(SetupAndLogTest, ALargeSetupFontStaysWholeInEveryField) {
+  std::ofstream(folder / "large.tvo", std::ios::binary)
+      << "Tarvo setup \"large\"\r\n\"Courier\"   Font name\r\n40 700   Font height and thickness\r\n";
+  AnswerFileDialog((folder / "large.tvo").string());
+  Window().DispatchCommand(kCmdReadSetup);
+  ASSERT_TRUE(app.State().font.created);
+  std::vector<std::pair<std::string, TWindow*>> fields;
+  for (int f = kEquationField1; f <= kYField; ++f) fields.push_back({"field " + std::to_string(f), &Window().Edit(f)});
+  Window().DispatchCommand(kCmdAxes);
+  auto* axes = static_cast<TAxesWindow*>(Window().ToolWindow(kAxesWindow));
+  ASSERT_NE(axes, nullptr);
+  for (int i = 0; i < kAxisLimitCount; ++i) fields.push_back({"limit " + std::to_string(i), &axes->Limit(i)});
+  Window().DispatchCommand(kCmdButtons);
+  auto* buttons = static_cast<TButtonsWindow*>(Window().ToolWindow(kButtonsWindow));
+  ASSERT_NE(buttons, nullptr);
+  fields.push_back({"button number", &buttons->NumberField()});
+  Window().DispatchCommand(kCmdDecimals);
+  auto* decimals = static_cast<TDecimalsWindow*>(Window().ToolWindow(kDecimalsWindow));
+  ASSERT_NE(decimals, nullptr);
+  fields.push_back({"digits", &decimals->DigitsField()});
+  for (const auto& [name, field] : fields) {
+    SCOPED_TRACE(name);
+    const FieldText text = TextOf(*field);
+    EXPECT_LE(text.lineHeight, text.room);
+    EXPECT_GE(2 * text.lineHeight, text.room);  // and as large as the field makes readable
+  }
+  // The setup's own height where the field holds it: a larger field, a
+  // larger text.
+  EXPECT_GT(TextOf(Window().Edit(kEquationField1)).lineHeight, TextOf(axes->Limit(0)).lineHeight);
 }
 
 TEST_F(SetupAndLogTest, TheLogFileWindowShowsTheModeAndSwitchesTheLog) {

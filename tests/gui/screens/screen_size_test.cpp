@@ -10,7 +10,9 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -103,6 +105,31 @@ TEST_F(ScreenSizeTest, EveryToolWindowGrowsWithTheMainWindowAndKeepsClearOfTheFi
     CheckWindow(*tool->Widget(), names[which]);
     tool->Destroy();
     Settle();
+  }
+}
+
+// A setup that asks for a font larger than the fields: in every field that
+// takes it, the text stays whole and as large as the field lets it be.
+TEST_F(ScreenSizeTest, ALargeSetupFontStaysWholeInEveryField) {
+  const std::string path = ::testing::TempDir() + "plotvane_screen_large_" + std::to_string(::getpid()) + ".tvo";
+  std::ofstream(path, std::ios::binary)
+      << "Tarvo setup \"large\"\r\n\"Courier\"   Font name\r\n40 700   Font height and thickness\r\n";
+  Window().OpenSetup(path);
+  std::remove(path.c_str());
+  ASSERT_EQ(Window().ErrorWindow(), nullptr);
+  std::vector<QLineEdit*> fields;
+  for (int field = kEquationField1; field <= kYField; ++field)
+    fields.push_back(static_cast<QLineEdit*>(Window().Edit(field).Widget()));
+  for (int which : {kAxesWindow, kButtonsWindow, kDecimalsWindow}) {
+    Window().OpenTool(which);
+    ASSERT_NE(Window().ToolWindow(which), nullptr);
+    for (QLineEdit* edit : Window().ToolWindow(which)->Widget()->findChildren<QLineEdit*>()) fields.push_back(edit);
+  }
+  Settle();
+  for (QLineEdit* edit : fields) {
+    const int line = QFontMetrics(edit->font()).height(), room = edit->contentsRect().height();
+    EXPECT_LE(line, room) << edit->window()->windowTitle().toStdString();
+    EXPECT_GE(2 * line, room) << edit->window()->windowTitle().toStdString();
   }
 }
 
