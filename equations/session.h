@@ -16,6 +16,11 @@ namespace plotvane {
 
 enum LogMode : int { kLogOff = 0, kLogErrors = 1, kLogEverything = 2 };
 
+// How the program looks: its own look, or the classroom's (thick curves,
+// each in a color of its own, numbers at the ticks, the grid, captions at
+// the small fields and a clear focus frame), for a projector.
+enum class Look { Program, Classroom };
+
 // The user's choices that setup files keep.
 struct Settings {
   NumberFormat numberFormat;
@@ -29,6 +34,9 @@ struct Settings {
   // The tangent through the marked point, with its slope (the Tangent box).
   // Not kept in setup files either.
   bool tangent = false;
+  // A choice of the user's that the window keeps between runs, never in
+  // setup files (which stay as every reader knows them).
+  Look look = Look::Program;
 };
 
 struct Session {

@@ -7,6 +7,12 @@
 #include "language/math_functions.h"
 
 namespace plotvane {
+
+int MajorTickEvery(float step) {
+  const double exponent = std::log10(static_cast<double>(step));
+  const double fraction = exponent - std::floor(exponent);
+  return std::fabs(fraction - std::log10(5.0)) < 0.1 ? 2 : 5;
+}
 namespace {
 
 // The multiplier of the power of ten; n is the size in tenths of that power

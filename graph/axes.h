@@ -17,6 +17,10 @@ inline void NormalizeAxes(Axes& axes) {
   NormalizeAxis(axes.yFrom, axes.yTo, axes.yStep);
 }
 
+// How many ticks apart the long ticks stand: every second for steps of 5
+// times a power of ten, every fifth otherwise.
+int MajorTickEvery(float step);
+
 // Whether the axes can be drawn and clicked on: finite limits in order,
 // positive steps, and a span whose pixel mapping stays finite on every
 // device (so neither the span nor the units per pixel overflow a float).

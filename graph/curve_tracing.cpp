@@ -312,7 +312,10 @@ double GraphRunStart(const StatementResults& r) {
 void TraceCurves(const TraceSetup& setup, bool yCurve, int count) {
   const double start = GraphRunStart(setup.session.language.results);
   const SampleColumns columns(setup.session, setup.frame, setup.sampleStep, yCurve, count);
-  for (int j = 0; j < count; ++j) Sweep(setup, yCurve, j, &columns, yCurve && j == 0 ? &start : nullptr).Run();
+  for (int j = 0; j < count; ++j) {
+    if (setup.beforeCurve) setup.beforeCurve(yCurve, j);
+    Sweep(setup, yCurve, j, &columns, yCurve && j == 0 ? &start : nullptr).Run();
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // or crosses the whole frame between two samples.
 #pragma once
 
+#include <functional>
+
 #include "equations/session.h"
 #include "graph/drawing_surface.h"
 #include "language/shared_types.h"
@@ -17,6 +19,9 @@ struct TraceSetup {
   PlotFrame frame;          // the mapping of this drawing, on any device
   int sampleStep;           // device units between two samples, at least 1
   bool clipping;            // off on the Metafile: pieces then end on the frame edges
+  // Called before each curve of TraceYCurves and TraceXCurves is traced
+  // (a look that gives every curve its own pen); may be empty.
+  std::function<void(bool yCurve, int j)> beforeCurve = {};
 };
 
 // y-curve j: the value results.y[j], swept over the columns from left to

@@ -5,9 +5,11 @@
 #include <cstdint>
 #include <cstring>
 
+#include "graph/curve_colors.h"
 #include "graph/curve_tracing.h"
 #include "graph/plot_look.h"
 #include "graph/tangent_line.h"
+#include "graph/tick_labels.h"
 #include "language/evaluator.h"
 #include "language/math_functions.h"
 #include "language/number_format.h"
@@ -32,13 +34,6 @@ int MulDiv(int a, int b, int c) {
 std::int16_t Int16(int v) { return static_cast<std::int16_t>(v); }
 
 SurfacePoint Point(int x, int y) { return {Int16(x), Int16(y)}; }
-
-// Long ticks every second tick for steps 5 * 10^n, every fifth otherwise.
-int MajorEvery(float step) {
-  const double exponent = std::log10(static_cast<double>(step));
-  const double fraction = exponent - std::floor(exponent);
-  return std::fabs(fraction - std::log10(5.0)) < 0.1 ? 2 : 5;
-}
 
 int PositiveModulo(int k, int m) { return ((k % m) + m) % m; }
 
@@ -78,6 +73,9 @@ void PlaceFrame(Drawing& d, int top, const Labels& labels) {
     d.charHeight = x.height;
     labelWidth = std::max({d.surface.TextExtent(labels.top).width, d.surface.TextExtent(labels.bottom).width,
                            MulDiv(30, w, kDesignSize)});
+    // The numbers at the y ticks stand there too.
+    if (d.look.classroom)
+      labelWidth = std::max(labelWidth, WidestYTickLabel(d.surface, d.axes, d.session.settings.numberFormat));
   }
   int frameLeft = (4 * w) / kDesignSize + labelWidth;
   int frameRight = frameLeft + w;
@@ -144,12 +142,12 @@ void ForEachTick(const Drawing& d, bool x, Tick tick) {
   const Axes& a = d.axes;
   const PlotFrame& f = d.frame;
   if (x && f.xTickPixels > 0) {
-    const int m = MajorEvery(a.xStep);
+    const int m = MajorTickEvery(a.xStep);
     int n = PositiveModulo(RoundToInt16(a.xFrom / a.xStep), m) + 1;
     for (int c = f.frameLeft + f.xTickPixels; c < f.frameRight; c += f.xTickPixels, ++n) tick(c, n % m == 0);
   }
   if (!x && f.yTickPixels > 0) {
-    const int m = MajorEvery(a.yStep);
+    const int m = MajorTickEvery(a.yStep);
     int n = PositiveModulo(RoundToInt16(a.yTo / a.yStep), m) - 1;
     for (int r = f.frameTop + f.yTickPixels; r < f.frameBottom; r += f.yTickPixels, --n) tick(r, n % m == 0);
   }
@@ -225,8 +223,23 @@ void DrawLabels(Drawing& d, const Labels& labels, PrintedEquations printed) {
   char text[kNumberTextSize + 8] = "X    ";
   FormatNumber(text + 5, sizeof text - 5, a.xTo, FormatKind::XAxisLabel, format, a);
   s.Text(f.frameRight + gap, f.frameBottom + gap, text, HorizontalAlign::Right, VerticalAlign::Top);
+  const TextSize xTo = s.TextExtent(text);
   FormatNumber(text, sizeof text, a.xFrom, FormatKind::XAxisLabel, format, a);
   s.Text(f.frameLeft - gap, f.frameBottom + gap, text, HorizontalAlign::Left, VerticalAlign::Top);
+  if (d.look.classroom) {
+    const TextSize xFrom = s.TextExtent(text);
+    const int h = d.charHeight, below = f.frameBottom + gap;
+    const LabelBoxes limits{
+        {labelRight - s.TextExtent(labels.top).width, f.frameTop, labelRight, f.frameTop + h},
+        {labelRight - s.TextExtent(labels.bottom).width, f.frameBottom - h, labelRight, f.frameBottom},
+        {labelRight - s.TextExtent("Y").width, f.frameTop + (5 * h) / 2 - h, labelRight, f.frameTop + (5 * h) / 2},
+        {f.frameRight + gap - xTo.width, below, f.frameRight + gap, below + xTo.height},
+        {f.frameLeft - gap, below, f.frameLeft - gap + xFrom.width, below + xFrom.height}};
+    for (const TickLabel& l : XTickLabels(s, f, a, format, gap, limits))
+      s.Text(l.x, l.y, l.text, HorizontalAlign::Left, VerticalAlign::Top);
+    for (const TickLabel& l : YTickLabels(s, f, a, format, gap, limits))
+      s.Text(l.x, l.y, l.text, HorizontalAlign::Left, VerticalAlign::Top);
+  }
   if (d.device == PlotDevice::Printer) {
     s.Text(0, f.frameBottom + 4 * d.charHeight, printed.field1.substr(0, kMaxPrintedText), HorizontalAlign::Left,
            VerticalAlign::Top);
@@ -249,13 +262,26 @@ bool DrawCurves(Drawing& d, const KeepDrawing& keepDrawing) {
   const CurveTable& table = equations.curves;
   if (d.device != PlotDevice::Metafile) d.surface.SetClipRect({f.frameLeft, f.frameTop, f.frameRight, f.frameBottom});
   const int divisor = d.device == PlotDevice::Screen ? 140 : 250;
-  const TraceSetup setup{d.surface, d.session, f, std::max(1, (f.frameRight - f.frameLeft) / divisor),
-                         d.device != PlotDevice::Metafile};
-  if (!d.colorPens && d.look.grows) d.surface.SetPen(Pen{kBlack, d.look.curvePen, PenStyle::Solid});
+  TraceSetup setup{d.surface, d.session, f, std::max(1, (f.frameRight - f.frameLeft) / divisor),
+                   d.device != PlotDevice::Metafile};
+  // The classroom's look: every curve in a color of its own.
+  CurveColorSequence colors;
+  int entryColor = 0;
+  bool entryStarts = true;
+  if (d.look.classroom && d.colorPens) {
+    setup.beforeCurve = [&](bool, int) {
+      const int color = colors.Next(entryColor, entryStarts);
+      entryStarts = false;
+      d.surface.SetPen(Pen{PaletteColor(color), d.look.curvePen, PenStyle::Solid});
+    };
+  }
+  if (!d.colorPens && (d.look.grows || d.look.classroom)) d.surface.SetPen(Pen{kBlack, d.look.curvePen, PenStyle::Solid});
   const double savedY = language.letters.values[kLetterY];
   for (int i = 0; i < table.count; ++i) {
     equations.runRange = {table.start[i], table.start[i + 1]};
     if (d.colorPens) d.surface.SetPen(Pen{PaletteColor(table.color[i]), d.look.curvePen, PenStyle::Solid});
+    entryColor = table.color[i];
+    entryStarts = true;
     language.letters.values[kLetterX] = d.axes.xFrom;
     RunStatements(language.code, equations.runRange.start, equations.runRange.end, language.letters,
                   language.results);
@@ -307,7 +333,7 @@ void DrawGraph(DrawingSurface& surface, PlotDevice device, int left, int right, 
   FormatNumber(labels.bottom, sizeof labels.bottom, axes.yFrom, FormatKind::YAxisLabel,
                session.settings.numberFormat, axes);
   Drawing d{surface, device, session, axes, right - left, bottom - top, bottom, 0, PlotFrame{}, true, true,
-            LookFor(surface, device, right - left)};
+            LookFor(surface, device, right - left, session.settings.look)};
   if (d.look.grows) surface.FitFontToFrame(d.width);
   PlaceFrame(d, top, labels);
   if (!AxesInOrder(axes)) return;

@@ -15,21 +15,27 @@ constexpr int kFramePerLineUnit = 700;
 constexpr int kDesignSize = 320;
 constexpr int kExactMarkRadius = 3;
 constexpr int kGrownMarkRadius = 5;
+// The classroom's curves: one unit for each so many units of frame.
+constexpr int kFramePerClassroomCurveUnit = 150;
 
 int Rounded(int frameWidth, int per) { return (frameWidth + per / 2) / per; }
 
 }  // namespace
 
-PlotLook LookFor(const DrawingSurface& surface, PlotDevice device, int frameWidth) {
+PlotLook LookFor(const DrawingSurface& surface, PlotDevice device, int frameWidth, Look chosen) {
   PlotLook look;
-  look.grows = surface.Smooth() && (device == PlotDevice::Screen || device == PlotDevice::Printer);
+  const bool seen = device == PlotDevice::Screen || device == PlotDevice::Printer;
+  look.grows = surface.Smooth() && seen;
+  look.classroom = chosen == Look::Classroom && seen;
   if (!look.grows) {
     look.markRadius = (kExactMarkRadius * frameWidth) / kDesignSize;
+    if (look.classroom) look.curvePen = std::max(1, Rounded(frameWidth, kFramePerClassroomCurveUnit));
     return look;
   }
   look.linePen = std::max(1, Rounded(frameWidth, kFramePerLineUnit));
   look.curvePen = std::max(2, Rounded(frameWidth, kFramePerCurveUnit));
   look.markPen = look.curvePen;
+  if (look.classroom) look.curvePen = std::max(look.curvePen, Rounded(frameWidth, kFramePerClassroomCurveUnit));
   look.markRadius = std::max(4, (kGrownMarkRadius * frameWidth) / kDesignSize);
   return look;
 }

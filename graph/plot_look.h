@@ -7,6 +7,7 @@
 
 #include "graph/drawing_surface.h"
 #include "language/shared_types.h"
+#include "equations/session.h"
 
 namespace plotvane {
 
@@ -16,9 +17,14 @@ struct PlotLook {
   int curvePen = 1;
   int markPen = 1;     // the circle of the mark on a color device
   int markRadius = 0;
+  // The classroom's look on the screen and the printer (the pictures of
+  // export that are printed, PNG, SVG and PDF, too): curves about 1/150 of
+  // the frame wide, each in a color of its own, and numbers at the ticks.
+  bool classroom = false;
 };
 
-// The look of a graph whose frame is `frameWidth` units wide.
-PlotLook LookFor(const DrawingSurface& surface, PlotDevice device, int frameWidth);
+// The look of a graph whose frame is `frameWidth` units wide, in the look
+// the user chose. The bitmap and the metafile keep their fixed formats.
+PlotLook LookFor(const DrawingSurface& surface, PlotDevice device, int frameWidth, Look chosen = Look::Program);
 
 }  // namespace plotvane

@@ -87,4 +87,21 @@ void ShowGrid(Session& session, UserInterface& ui, bool on) {
   ui.InvalidateGraph();
 }
 
+const char* LookName(Look look) { return look == Look::Classroom ? "classroom" : "program"; }
+
+bool LookNamed(const std::string& name, Look& look) {
+  for (const Look l : {Look::Program, Look::Classroom}) {
+    if (name == LookName(l)) {
+      look = l;
+      return true;
+    }
+  }
+  return false;
+}
+
+void ChooseLook(Session& session, UserInterface& ui, Look look) {
+  session.settings.look = look;
+  ShowGrid(session, ui, look == Look::Classroom);
+}
+
 }  // namespace plotvane

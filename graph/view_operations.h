@@ -7,6 +7,8 @@
 // follows the mouse even while an input error is pending.
 #pragma once
 
+#include <string>
+
 #include "equations/analysis.h"
 #include "graph/axes_operations.h"
 
@@ -46,5 +48,14 @@ void HomeAxes(Session& session, UserInterface& ui, const AxisLimitFields* openWi
 
 // Switches the grid at the tick steps on or off and repaints.
 void ShowGrid(Session& session, UserInterface& ui, bool on);
+
+// Chooses the look and repaints. The classroom's look switches the grid on
+// and the program's own off again; after that the grid is the user's.
+void ChooseLook(Session& session, UserInterface& ui, Look look);
+
+// The names a look is kept and typed under: "program" and "classroom".
+const char* LookName(Look look);
+// False for any other name.
+bool LookNamed(const std::string& name, Look& look);
 
 }  // namespace plotvane

@@ -42,6 +42,10 @@ const CalcSession::Line CalcSession::kLines[] = {
     {">pan", kViewUsage, &CalcSession::ViewLine},
     {">home", kViewUsage, &CalcSession::ViewLine},
     {">grid", kViewUsage, &CalcSession::ViewLine},
+    {">look",
+     "usage: >look classroom (thick curves in colors of their own, numbers at the ticks, the grid) or "
+     ">look program (the program's own look)",
+     &CalcSession::LookLine},
     {">color", kColorsUsage, &CalcSession::ColorsLine},
     {">freeze", kColorsUsage, &CalcSession::ColorsLine},
     {">delete", kColorsUsage, &CalcSession::ColorsLine},

@@ -5,6 +5,7 @@
 #include "app/calc/calc_session.h"
 #include "app/calc/calc_text.h"
 #include "app/calc/json_writer.h"
+#include "graph/view_operations.h"
 #include "language/number_format.h"
 #include "language/windows1252.h"
 #include "resources/string_table.h"
@@ -104,7 +105,8 @@ std::string CalcSession::PlainState() const {
       return "axes: x " + Label(a.xFrom, FormatKind::XAxisLabel, settings) + " .. " +
              Label(a.xTo, FormatKind::XAxisLabel, settings) + ",  y " +
              Label(a.yFrom, FormatKind::YAxisLabel, settings) + " .. " +
-             Label(a.yTo, FormatKind::YAxisLabel, settings) + (settings.grid ? ",  grid" : "") + "\n";
+             Label(a.yTo, FormatKind::YAxisLabel, settings) + (settings.grid ? ",  grid" : "") +
+             (settings.look == Look::Classroom ? ",  classroom look" : "") + "\n";
     case Shown::Colors: {
       const EquationState& eq = state_.session.equations;
       std::string out = std::string("color: ") + kColorNames[settings.currentColor] + "\ncurves:";
@@ -207,6 +209,7 @@ std::string CalcSession::JsonState() const {
          JsonString(Utf8FromWindows1252(font.name.Str())) + ", " + std::to_string(font.height) + ", " +
          std::to_string(font.weight) + "]";
   out += std::string(", \"grid\": ") + (settings.grid ? "true" : "false");
+  out += std::string(", \"look\": \"") + LookName(settings.look) + "\"";
   const int open = OpenWindow();
   out += ", \"window\": " + (open == kMainWindow ? std::string("null") : JsonString(kWindowNames[open]));
   return out;

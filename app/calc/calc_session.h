@@ -85,6 +85,9 @@ class CalcSession {
   bool CloseLine(const Line& line, const std::string& arguments, std::string& problem);
   // The lines of the lessons: >tangent, >trace.
   bool LessonLine(const Line& line, const std::string& arguments, std::string& problem);
+  // >look classroom|program: the look the window's user chooses, so that
+  // >export and >print draw the graph in either.
+  bool LookLine(const Line& line, const std::string& arguments, std::string& problem);
   std::string PlainTangent() const;
   std::string JsonTangent() const;
   // >export FILE and >copy result.

@@ -23,6 +23,21 @@ constexpr int kRowPitch = 28;  // of the fields, as in the design
 // Right of the frame: room for a frame pushed right by long labels.
 constexpr int kLabelRoom = 60;
 constexpr int kColumnLeftOfFrame = kLabelRoom + 5;
+// The captions of the small fields: a letter and a little room around it.
+constexpr int kCaptionWidth = 16;
+
+// Makes room for the caption left of each small field, its line of text
+// level with the field's.
+void AddValueCaptions(MainWindowLayout& l, int captionWidth) {
+  const int line = l.controlTextPixels * 5 / 4;
+  for (int i = 0; i < 2; ++i) {
+    ControlRect& field = l.fields[2 + i];
+    l.valueCaptions[i] = {field.x, field.y + std::max(0, (field.height - line) / 2), captionWidth,
+                          std::min(line, field.height)};
+    field.x += captionWidth;
+    field.width -= captionWidth;
+  }
+}
 
 MainWindowLayout DesignLayout(int clientWidth, int clientHeight) {
   MainWindowLayout l;
@@ -62,7 +77,7 @@ int WideGraphSize(const DesignScale& s, int clientWidth) {
   return std::min(kWideGraphSize, unitsAcross - kGraphLeft - kColumnLeftOfFrame - kColumnWidth - kMargin);
 }
 
-MainWindowLayout WideLayout(int clientWidth, const DesignScale& s, int graphSize) {
+MainWindowLayout WideLayout(int clientWidth, const DesignScale& s, int graphSize, int buttonCount) {
   MainWindowLayout l;
   l.scale = s;
   auto u = [&s](int v) { return s.Y(v); };  // square units: both ways as the height
@@ -74,20 +89,26 @@ MainWindowLayout WideLayout(int clientWidth, const DesignScale& s, int graphSize
   const int columnLeft = l.graphFrame.right + u(kColumnLeftOfFrame);
   const int columnWidth = clientWidth - u(kMargin) - columnLeft;
   const int gap = u(kColumnGap);
-  // The buttons two abreast, in four rows that end well above the fields
-  // even beside the smallest wide graph.
+  // One block: the rows of buttons in use, then the two equation fields
+  // across the column, the x and the y field side by side and the Enter
+  // button; the block centred on the frame, so that no band is left empty
+  // between the buttons and the fields.
   const int across = 2;
+  const int rows = std::max(1, (std::clamp(buttonCount, 0, kButtonSlotCount) + across - 1) / across);
+  const int fieldHeight = u(kFields[0].height);
+  const int pitch = u(kRowPitch);
+  const int buttonsHeight = (rows - 1) * u(kButtonPitch) + u(kButtonHeight);
+  const int fieldsHeight = 2 * pitch + fieldHeight + gap + u(kEnterButton.height);
+  const int blockHeight = buttonsHeight + 2 * gap + fieldsHeight;
+  const int frameHeight = l.graphFrame.bottom - l.graphFrame.top;
+  const int blockTop = l.graphFrame.top + std::max(0, (frameHeight - blockHeight) / 2);
   const int buttonWidth = (columnWidth - (across - 1) * gap) / across;
   for (int slot = 0; slot < kButtonSlotCount; ++slot) {
     l.formulaButtons[slot] = {columnLeft + (slot % across) * (buttonWidth + gap),
-                              u(kButtonTop) + (slot / across) * u(kButtonPitch), buttonWidth, u(kButtonHeight)};
+                              blockTop + (slot / across) * u(kButtonPitch), buttonWidth, u(kButtonHeight)};
   }
-  // At the bottom, level with the frame's: the two equation fields across
-  // the column, the x and the y field side by side, the Enter button.
-  const int fieldHeight = u(kFields[0].height);
-  const int pitch = u(kRowPitch);
-  const int enterTop = l.graphFrame.bottom - u(kEnterButton.height);
-  const int valuesTop = enterTop - u(kColumnGap) - fieldHeight;
+  const int valuesTop = blockTop + buttonsHeight + 2 * gap + 2 * pitch;
+  const int enterTop = valuesTop + fieldHeight + gap;
   const int halfWidth = (columnWidth - gap) / 2;
   l.fields[0] = {columnLeft, valuesTop - 2 * pitch, columnWidth, fieldHeight};
   l.fields[1] = {columnLeft, valuesTop - pitch, columnWidth, fieldHeight};
@@ -110,11 +131,14 @@ ControlRect PlaceNextTo(const ControlRect& field, int width, int height, int scr
   return ControlRect{x, y, width, height};
 }
 
-MainWindowLayout LayOutMainWindow(int clientWidth, int clientHeight) {
+MainWindowLayout LayOutMainWindow(int clientWidth, int clientHeight, const LayoutChoices& choices) {
   const DesignScale s(clientWidth, clientHeight);
   const int wide = WideGraphSize(s, clientWidth);
-  if (s.cy() == clientHeight && wide >= kGraphSize) return WideLayout(clientWidth, s, wide);
-  return DesignLayout(clientWidth, clientHeight);
+  MainWindowLayout l = s.cy() == clientHeight && wide >= kGraphSize
+                           ? WideLayout(clientWidth, s, wide, choices.buttonCount)
+                           : DesignLayout(clientWidth, clientHeight);
+  if (choices.valueCaptions) AddValueCaptions(l, s.Y(kCaptionWidth));
+  return l;
 }
 
 }  // namespace plotvane

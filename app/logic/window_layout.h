@@ -3,10 +3,10 @@
 // layout scaled to the largest 4:3 rectangle, with the controls right of
 // the graph moved out to the right edge and the equation fields stretched
 // to meet them; on a screen taller than 4:3 the graph grows into the
-// height below it a little and the controls under it move down. On a wide screen the graph takes the window's height and
-// the controls form a column to its right: the formula buttons at the top,
-// the Enter button and the four fields at the bottom, level with the
-// bottom of the graph.
+// height below it a little and the controls under it move down. On a wide
+// screen the graph takes the window's height and the controls form one
+// column to its right, centred on the graph's height: the rows of formula
+// buttons in use (two abreast), then the four fields and the Enter button.
 #pragma once
 
 #include <array>
@@ -29,12 +29,21 @@ struct MainWindowLayout {
   ControlRect enterButton;
   std::array<ControlRect, 4> fields;  // equation field 1, 2, the x field, the y field
   std::array<ControlRect, kButtonSlotCount> formulaButtons;
+  // The captions "x" and "y" left of the small fields, in the classroom's
+  // look (0 wide in the program's own).
+  std::array<ControlRect, 2> valueCaptions{};
   // The text of the fields and buttons, in pixels: half a field's height,
   // so that it can be read on a projector (never below the usual 13).
   int controlTextPixels = 13;
 };
 
-MainWindowLayout LayOutMainWindow(int clientWidth, int clientHeight);
+// What the layout depends on besides the client area.
+struct LayoutChoices {
+  int buttonCount = kButtonSlotCount;  // the formula buttons defined
+  bool valueCaptions = false;          // room for "x" and "y" at the small fields
+};
+
+MainWindowLayout LayOutMainWindow(int clientWidth, int clientHeight, const LayoutChoices& choices = {});
 
 // Where a box of width x height goes next to `field` on a screen of
 // screenWidth x screenHeight (all in screen pixels): just above it with the

@@ -19,6 +19,7 @@ enum : int {
   kIdAuto = 103,
   kIdHelp = 104,
   kIdGrid = 105,
+  kIdClassroomLook = 106,
   kIdFirstLimit = 111,
   kIdFirstArrows = 121,
 };
@@ -31,6 +32,7 @@ constexpr Place kLimitPlaces[kAxisLimitCount] = {{14, 52}, {164, 52}, {14, 134},
 constexpr Place kCaptionPlaces[kAxisLimitCount] = {{14, 30}, {168, 30}, {14, 111}, {168, 111}};
 constexpr int kButtonCaptions[4] = {772, 773, 791, 771};
 constexpr int kGridCaption = 885;
+constexpr int kClassroomLookCaption = 886;
 
 const char kPowerSign[] = "^";
 const char kMiddleDot[] = "\xB7";
@@ -57,6 +59,8 @@ TAxesWindow::TAxesWindow(TGraphWindow& main)
   }
   grid_ = new TCheckBox(this, kIdGrid, ResourceText(kGridCaption), 14, 180, 118, 24);
   grid_->SetTabStop(true);
+  classroom_ = new TCheckBox(this, kIdClassroomLook, ResourceText(kClassroomLookCaption), 164, 180, 150, 24);
+  classroom_->SetTabStop(true);
   for (int i = 0; i < kAxisLimitCount; ++i) focusTable_[i] = limits_[i];
   for (int b = 0; b < 4; ++b) focusTable_[kAxisLimitCount + b] = buttons_[b];
 
@@ -68,6 +72,10 @@ TAxesWindow::TAxesWindow(TGraphWindow& main)
   OnClicked(kIdAuto, [this, &window, &session] { AutoScale(window, session, Main(), Fields()); });
   OnClicked(kIdHelp, [this] { ShowHelpTopic(kHelpAxes, this); });
   OnClicked(kIdGrid, [this, &session] { ShowGrid(session, Main(), grid_->GetCheck()); });
+  OnClicked(kIdClassroomLook, [this] {
+    Main().ChooseLook(classroom_->GetCheck() ? Look::Classroom : Look::Program);
+    grid_->SetCheck(State().session.settings.grid);
+  });
   OnCommand(kCmdEnter, [this] { Enter(); });
   OnCommand(kCmdNextInRing, [this] { MoveFocus(8, +1); });
   OnCommand(kCmdPreviousInRing, [this] { MoveFocus(8, -1); });
@@ -84,6 +92,7 @@ void TAxesWindow::SetupWindow() {
   for (TScrollBar* arrows : arrows_) arrows->SetPosition(kArrowsRest);
   WriteAxisFields(State().session.settings, Fields());
   grid_->SetCheck(State().session.settings.grid);
+  classroom_->SetCheck(State().session.settings.look == Look::Classroom);
   SetFocus();
   buttons_[0]->SetFocus();
 }

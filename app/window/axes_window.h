@@ -21,6 +21,7 @@ class TAxesWindow final : public TToolWindow {
   TScrollBar& Arrows(int i) { return *arrows_.at(i); }
   TButton& Button(int i) { return *buttons_.at(i); }  // Close, Regret, Auto, Help
   TCheckBox& GridBox() { return *grid_; }
+  TCheckBox& ClassroomLookBox() { return *classroom_; }
 
   void MarkErrorField() override;
   // The four limit fields, for the operations on the axes.
@@ -44,6 +45,7 @@ class TAxesWindow final : public TToolWindow {
   std::array<TScrollBar*, kAxisLimitCount> arrows_{};
   std::array<TButton*, 4> buttons_{};
   TCheckBox* grid_ = nullptr;
+  TCheckBox* classroom_ = nullptr;
   std::array<TWindow*, 8> focusTable_{};  // the four fields, then the four buttons
 };
 

@@ -24,6 +24,7 @@
 #include "platform/application.h"
 #include "platform/message_box.h"
 #include "platform/painter_surface.h"
+#include "platform/preferences.h"
 #include "platform/resource_text.h"
 #include "platform/system_info.h"
 #include "resources/help_topics.h"
@@ -34,6 +35,7 @@ namespace {
 
 constexpr char kProgramIcon[] = ":/icons/io.github.plotvane.Plotvane.svg";  // resource 487
 constexpr int kFieldTextLength = 200;
+constexpr char kLookPreference[] = "look";
 
 constexpr int kFieldIds[4] = {kIdEquationField1, kIdEquationField2, kIdXField, kIdYField};
 
@@ -52,6 +54,10 @@ TGraphWindow::TGraphWindow(TApplication& application, ProgramState& state)
     fields_[i] = new TFormulaEdit(this, kFieldIds[i], 0, 0, 1, 1, kFieldTextLength, &state_.session.language.error,
                                   kEquationField1 + i);
     fields_[i]->SetTabStop(true);
+  }
+  for (int i = 0; i < 2; ++i) {
+    valueCaptions_[i] = new TStatic(this, 0, i == 0 ? "x" : "y", 0, 0, 1, 1);
+    valueCaptions_[i]->Show(false);
   }
   MoveWindow(0, 0, ScreenWidth(), ScreenHeight());
   SetIcon(kProgramIcon);
@@ -125,6 +131,10 @@ void TGraphWindow::MapCommands() {
 }
 
 void TGraphWindow::SetupWindow() {
+  // The look of the last run (the calculator always starts in the program's).
+  Look look = Look::Program;
+  LookNamed(ReadPreference(kLookPreference, LookName(look)), look);
+  plotvane::ChooseLook(state_.session, *this, look);
   Layout();
   // The standard configuration replaces the default button, silently when there is none.
   std::string standard = kStandardSetup;
@@ -147,8 +157,10 @@ void TGraphWindow::EvSize(int width, int height) {
 
 void TGraphWindow::Layout() {
   const TRect client = GetClientRect();
-  layout_ = client.right > 0 && client.bottom > 0 ? LayOutMainWindow(client.right, client.bottom)
-                                                  : LayOutMainWindow(scale_.cx(), scale_.cy());
+  const bool classroom = state_.session.settings.look == Look::Classroom;
+  const LayoutChoices choices{state_.buttons.count, classroom};
+  layout_ = client.right > 0 && client.bottom > 0 ? LayOutMainWindow(client.right, client.bottom, choices)
+                                                  : LayOutMainWindow(scale_.cx(), scale_.cy(), choices);
   scale_ = layout_.scale;
   auto place = [](TWindow& control, const ControlRect& r) { control.MoveWindow(r.x, r.y, r.width, r.height); };
   place(*enter_, layout_.enterButton);
@@ -162,6 +174,12 @@ void TGraphWindow::Layout() {
     }
   }
   for (int slot = 0; slot < kButtonSlotCount; ++slot) PlaceFormulaButton(slot);
+  for (int i = 0; i < 2; ++i) {
+    place(*valueCaptions_[i], layout_.valueCaptions[i]);
+    valueCaptions_[i]->SetFont(ControlFont());
+    valueCaptions_[i]->Show(classroom);
+  }
+  focusFrame_.Show(classroom && IsCreated());
   graphFrame_ = layout_.graphFrame;
   GetApplication().SetWindowScale(WindowScaleFor(scale_));
   state_.graph.graphAreaRight = layout_.graphAreaRight;
@@ -211,6 +229,13 @@ void TGraphWindow::PlaceFormulaButton(int slot) {
   }
 }
 
+void TGraphWindow::ChooseLook(Look look) {
+  plotvane::ChooseLook(state_.session, *this, look);
+  WritePreference(kLookPreference, LookName(look));
+  Layout();
+  Invalidate();
+}
+
 void TGraphWindow::RebuildFormulaButton(int slot) {
   if (formulaButtons_[slot]) formulaButtons_[slot]->Destroy();
   formulaButtons_[slot] = nullptr;
@@ -222,9 +247,9 @@ void TGraphWindow::RebuildFormulaButton(int slot) {
   const std::string key = std::to_string(slot + 1);
   button->SetToolTip("F" + key + "  or  Alt+" + key);
   formulaButtons_[slot] = button;
-  PlaceFormulaButton(slot);
   if (IsCreated()) button->Create();
   focusRing_[kRingFirstButton + slot] = button;
+  Layout();  // on a wide screen the column follows the rows of buttons
 }
 
 void TGraphWindow::PressFormulaButton(int slot) {

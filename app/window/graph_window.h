@@ -17,6 +17,8 @@
 #include "graph/plot.h"
 #include "platform/application.h"
 #include "platform/button.h"
+#include "platform/focus_frame.h"
+#include "platform/static_text.h"
 #include "platform/graph_export.h"
 #include "platform/printers.h"
 #include "platform/window.h"
@@ -74,6 +76,12 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   void ApplyFormulaFont(TFormulaEdit& field) const;
   // Makes (or removes) the button of a slot after the slots changed.
   void RebuildFormulaButton(int slot);
+  // The look the user chose (the Axes window's box): the graph, the
+  // captions of the small fields and the focus frame follow, and it is
+  // kept for the next run.
+  void ChooseLook(Look look);
+  TStatic& ValueCaption(int i) { return *valueCaptions_.at(i); }
+  bool ShowsFocusFrame() const { return focusFrame_.IsShown(); }
 
  protected:
   void SetupWindow() override;
@@ -119,6 +127,8 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   std::array<TFormulaEdit*, 4> fields_{};
   TButton* enter_ = nullptr;
   std::array<TButton*, kButtonSlotCount> formulaButtons_{};
+  std::array<TStatic*, 2> valueCaptions_{};  // "x" and "y", shown in the classroom's look
+  TFocusFrame focusFrame_{*this};
   std::array<TWindow*, kFocusRingSize> focusRing_{};
   TErrorWindow* errorWindow_ = nullptr;
   std::array<TToolWindow*, kToolWindowCount> tools_{};

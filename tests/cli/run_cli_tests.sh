@@ -199,6 +199,21 @@ axes: x -10 .. 10,  y -10 .. 10,  grid" \
 check "the grid in the JSON state" '"grid": false
 "grid": true' "$("$plotvane" --calc --json "1" ">grid on" | grep -o '"grid": [a-z]*')"
 
+# The look starts as the program's own; the classroom's switches the grid on,
+# and --export draws the PNG in it while the BMP keeps its fixed format
+# (with the grid, which is the user's there as everywhere, switched off).
+check "the look in the JSON state" '"look": "program"
+"look": "classroom"
+"look": "program"' "$("$plotvane" --calc --json "1" ">look classroom" ">look program" | grep -o '"look": "[a-z]*"')"
+check "a wrong look" "usage: >look classroom (thick curves in colors of their own, numbers at the ticks, the grid) or >look program (the program's own look)" \
+  "$("$plotvane" --calc ">look bright")"
+(cd "$tmp" && "$plotvane" --export program.png "y = x, y = -x" >/dev/null &&
+  "$plotvane" --export classroom.png ">look classroom" "y = x, y = -x" >/dev/null &&
+  "$plotvane" --export program.bmp "y = x, y = -x" >/dev/null &&
+  "$plotvane" --export classroom.bmp ">look classroom" ">grid off" "y = x, y = -x" >/dev/null)
+check "the PNG follows the look" "differ" "$(cmp -s "$tmp/program.png" "$tmp/classroom.png" || echo differ)"
+check "the BMP keeps its format" "same" "$(cmp -s "$tmp/program.bmp" "$tmp/classroom.bmp" && echo same)"
+
 # Colors / Freeze: the JSON state follows every click.
 colors_expected='{"color": 2, "curves": [{"color": 2, "frozen": 0}], "selected": 0, "window": "colors"}
 {"color": 2, "curves": [{"color": 2, "frozen": 1}], "selected": 0, "window": "colors"}

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <vector>
 
 #include "app/logic/window_layout.h"
@@ -76,9 +77,41 @@ TEST(WindowLayoutTest, AWideScreenGivesTheGraphTheHeightAndTheControlsTheRightSi
   const DesignScale& s = l.scale;
   EXPECT_GT(l.graphFrame.bottom - l.graphFrame.top, s.Y(400));
   for (const ControlRect& c : Controls(l)) EXPECT_GE(c.x, l.graphAreaRight);
-  // The Enter button ends level with the frame, beside it.
-  EXPECT_EQ(l.enterButton.y + l.enterButton.height, l.graphFrame.bottom);
   EXPECT_GT(l.fields[0].width, s.Y(280));
+}
+
+TEST(WindowLayoutTest, OnAWideScreenButtonsFieldsAndEnterFormOneCentredColumnWithoutABand) {
+  for (const int buttons : {0, 1, 2, 3, 8}) {
+    SCOPED_TRACE(buttons);
+    const MainWindowLayout l = LayOutMainWindow(1920, 1050, LayoutChoices{buttons, false});
+    const int lastRow = std::max(0, (buttons - 1) / 2);
+    const ControlRect& lowest = l.formulaButtons[2 * lastRow];
+    const int band = l.fields[0].y - (lowest.y + lowest.height);
+    EXPECT_GT(band, 0);
+    EXPECT_LE(band, l.scale.Y(30));  // the room of one row of buttons at most
+    const int top = l.formulaButtons[0].y - l.graphFrame.top;
+    const int bottom = l.graphFrame.bottom - (l.enterButton.y + l.enterButton.height);
+    EXPECT_LE(std::abs(top - bottom), 1);
+  }
+}
+
+TEST(WindowLayoutTest, TheClassroomsCaptionsStandLeftOfTheSmallFields) {
+  for (const Screen screen : {Screen{1280, 994}, Screen{1920, 1050}}) {
+    SCOPED_TRACE(screen.width);
+    const MainWindowLayout plain = LayOutMainWindow(screen.width, screen.height);
+    const MainWindowLayout l = LayOutMainWindow(screen.width, screen.height, LayoutChoices{8, true});
+    for (int i = 0; i < 2; ++i) {
+      const ControlRect& caption = l.valueCaptions[i];
+      const ControlRect& field = l.fields[2 + i];
+      EXPECT_EQ(plain.valueCaptions[i].width, 0);
+      EXPECT_GT(caption.width, l.controlTextPixels / 2);
+      EXPECT_EQ(caption.x + caption.width, field.x);
+      EXPECT_GE(caption.y, field.y);  // level with it
+      EXPECT_LE(caption.y + caption.height, field.y + field.height);
+      EXPECT_LE(std::abs((caption.y + caption.height / 2) - (field.y + field.height / 2)), 1);
+      EXPECT_EQ(field.x + field.width, plain.fields[2 + i].x + plain.fields[2 + i].width);
+    }
+  }
 }
 
 TEST(WindowLayoutTest, TheErrorBoxGoesAboveItsFieldOrBelowItAndStaysOnTheScreen) {

@@ -1,6 +1,8 @@
 // One Qt application for all tests, on the offscreen platform unless the
-// environment names another.
+// environment names another, with a configuration folder of its own (so no
+// test reads or writes the user's, and each starts from none).
 #include <QApplication>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -16,6 +18,8 @@ void QuietMessages(QtMsgType type, const QMessageLogContext& context, const QStr
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QTemporaryDir configuration;
+  qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
   qInstallMessageHandler(QuietMessages);
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);

@@ -87,24 +87,41 @@ class ScreenSizeTest : public MainWindowTest {
     }
     Shoot(name);
   }
+
+  // A few curves to look at, in the look `look`.
+  void Curves(Look look) {
+    Window().ChooseLook(look);
+    TypeInto(kEquationField1, "y = x ^ 2 - 4, y = 2 * x + 1, y = 3 * sin(x), y = -x / 2");
+    Press(Qt::Key_Return);
+    Settle();
+    EXPECT_FALSE(State().language.error.Pending()) << Text(kEquationField1);
+  }
+  static std::string Named(const char* window, Look look) {
+    return std::string(window) + (look == Look::Classroom ? "_classroom" : "_program");
+  }
 };
 
-TEST_F(ScreenSizeTest, TheMainWindowFitsTheScreen) {
-  Settle();
-  const QRect frame = Window().Widget()->frameGeometry();
-  EXPECT_TRUE(Screen().availableGeometry().contains(frame));
-  Shoot("main");
+TEST_F(ScreenSizeTest, TheMainWindowFitsTheScreenInBothLooks) {
+  for (const Look look : {Look::Program, Look::Classroom}) {
+    Curves(look);
+    const QRect frame = Window().Widget()->frameGeometry();
+    EXPECT_TRUE(Screen().availableGeometry().contains(frame));
+    Shoot(Named("main", look));
+  }
 }
 
 TEST_F(ScreenSizeTest, EveryToolWindowGrowsWithTheMainWindowAndKeepsClearOfTheFields) {
   const char* names[] = {"", "axes", "colors", "buttons", "decimals", "logfile"};
-  for (int which = kFirstToolWindow; which < kToolWindowCount; ++which) {
-    Window().OpenTool(which);
-    TToolWindow* tool = Window().ToolWindow(which);
-    ASSERT_NE(tool, nullptr) << which;
-    CheckWindow(*tool->Widget(), names[which]);
-    tool->Destroy();
-    Settle();
+  for (const Look look : {Look::Program, Look::Classroom}) {
+    Curves(look);
+    for (int which = kFirstToolWindow; which < kToolWindowCount; ++which) {
+      Window().OpenTool(which);
+      TToolWindow* tool = Window().ToolWindow(which);
+      ASSERT_NE(tool, nullptr) << which;
+      CheckWindow(*tool->Widget(), Named(names[which], look));
+      tool->Destroy();
+      Settle();
+    }
   }
 }
 

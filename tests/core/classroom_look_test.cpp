@@ -1,0 +1,159 @@
+// The classroom's look: thick curves each in a color of its own, numbers at
+// the ticks that never touch, the grid; the bitmap and the metafile keep
+// their fixed formats, and the program's own look is what it always was.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "graph/curve_colors.h"
+#include "graph/plot_colors.h"
+#include "graph/view_operations.h"
+#include "tests/core/graph_fixture.h"
+
+namespace plotvane::testing {
+namespace {
+
+class ClassroomLookTest : public GraphTest {
+ protected:
+  ClassroomLookTest() { ChooseLook(session, ui, Look::Classroom); }
+
+  void DrawSquare(PlotDevice device, int side) { Draw(device, 0, side, side, 0); }
+
+  // The colors of the curves' solid polylines, in the order first drawn.
+  std::vector<Rgb> CurveColors() const {
+    std::vector<Rgb> colors;
+    for (const RecordingSurface::Call* c : surface.Find(Op::Polyline)) {
+      if (c->pen.style != PenStyle::Solid) continue;
+      if (std::find(colors.begin(), colors.end(), c->pen.color) == colors.end()) colors.push_back(c->pen.color);
+    }
+    return colors;
+  }
+
+  struct Box {
+    SurfaceRect rect;
+    std::string text;
+  };
+  // Every text's box, from its reference point and alignment.
+  std::vector<Box> TextBoxes() const {
+    std::vector<Box> boxes;
+    for (const RecordingSurface::Call* c : surface.Find(Op::Text)) {
+      const int w = surface.charWidth * static_cast<int>(c->text.size()), h = surface.charHeight;
+      const int left = c->horizontal == HorizontalAlign::Left ? c->points[0].x : c->points[0].x - w;
+      const int top = c->vertical == VerticalAlign::Top ? c->points[0].y : c->points[0].y - h;
+      boxes.push_back(Box{{left, top, left + w, top + h}, c->text});
+    }
+    return boxes;
+  }
+  std::set<std::string> Texts() const {
+    std::set<std::string> texts;
+    for (const Box& b : TextBoxes()) texts.insert(b.text);
+    return texts;
+  }
+};
+
+TEST_F(ClassroomLookTest, ChoosingItSwitchesTheGridOnAndTheProgramsLookOffAgain) {
+  EXPECT_EQ(session.settings.look, Look::Classroom);
+  EXPECT_TRUE(session.settings.grid);
+  ChooseLook(session, ui, Look::Program);
+  EXPECT_EQ(session.settings.look, Look::Program);
+  EXPECT_FALSE(session.settings.grid);
+}
+
+TEST_F(ClassroomLookTest, CurvesAreAHundredAndFiftiethOfTheFrameWide) {
+  Enter("y = x / 2");
+  for (const bool smooth : {false, true}) {
+    surface.smooth = smooth;
+    for (const auto& [device, side, pen] : {std::tuple{PlotDevice::Screen, 1050, 7}, {PlotDevice::Printer, 4200, 28},
+                                            {PlotDevice::Screen, 320, 2}}) {
+      SCOPED_TRACE(side);
+      DrawSquare(device, side);
+      const auto curves = PolylinesIn(CurvePalette[0]);
+      ASSERT_FALSE(curves.empty());
+      for (const RecordingSurface::Call* c : surface.Find(Op::Polyline)) {
+        if (c->pen.color == CurvePalette[0] && c->pen.style == PenStyle::Solid) EXPECT_EQ(c->pen.width, pen);
+      }
+    }
+  }
+}
+
+TEST_F(ClassroomLookTest, EveryCurveOfOneEnterGetsTheNextColorWithoutYellow) {
+  Enter("y = x, y = 2 * x, y = 3 * x, y = 4 * x");
+  DrawScreen();
+  // Black first (the current color), then dark red, red and, past yellow, green.
+  const std::vector<Rgb> expected{CurvePalette[0], CurvePalette[1], CurvePalette[2], CurvePalette[4]};
+  EXPECT_EQ(CurveColors(), expected);
+}
+
+TEST_F(ClassroomLookTest, AFrozenCurveKeepsItsColorAndTheNextEntryTakesAnother) {
+  Enter("y = x");
+  session.equations.curves.frozen[0] = 1;
+  Enter("y = -x");  // also the current color, black
+  DrawScreen();
+  const std::vector<Rgb> expected{CurvePalette[0], CurvePalette[1]};
+  EXPECT_EQ(CurveColors(), expected);
+  // A color chosen for an entry in Colors / Freeze is kept while it is free.
+  session.equations.curves.color[1] = 7;
+  DrawScreen();
+  const std::vector<Rgb> chosen{CurvePalette[0], CurvePalette[7]};
+  EXPECT_EQ(CurveColors(), chosen);
+}
+
+TEST_F(ClassroomLookTest, TheSequenceTakesUnusedColorsFirstAndWrapsAfterMagenta) {
+  CurveColorSequence colors;
+  EXPECT_EQ(colors.Next(8, true), 8);   // magenta, as the entry has it
+  EXPECT_EQ(colors.Next(8, false), 0);  // then black
+  EXPECT_EQ(colors.Next(0, true), 1);   // black is taken: dark red
+  std::set<int> seen{8, 0, 1};
+  for (int i = 0; i < 5; ++i) seen.insert(colors.Next(0, false));
+  EXPECT_EQ(seen.size(), 8u);  // every color but yellow
+  EXPECT_EQ(seen.count(kYellowIndex), 0u);
+  EXPECT_NE(colors.Next(0, false), kYellowIndex);  // all used: round again, still no yellow
+}
+
+TEST_F(ClassroomLookTest, NumbersStandAtTheTicksWithoutTouchingEachOtherOrTheLimits) {
+  struct Case {
+    float xFrom, xTo, yFrom, yTo;
+    int side;
+  };
+  for (const Case c : {Case{-10, 10, -10, 10, 1000}, Case{-10, 10, -10, 10, 320}, Case{-0.5f, 0.75f, 1000, 1200, 320},
+                       Case{-3, 3, -2, 2, 600}}) {
+    SCOPED_TRACE(::testing::Message() << c.xFrom << " .. " << c.xTo << ", " << c.side);
+    axes() = Axes{c.xFrom, c.xTo, c.yFrom, c.yTo, 1, 1};
+    NormalizeAxes(axes());
+    DrawSquare(PlotDevice::Screen, c.side);
+    const std::vector<Box> boxes = TextBoxes();
+    EXPECT_GT(boxes.size(), 6u);  // the five limit labels and more
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+      const SurfaceRect& a = boxes[i].rect;
+      EXPECT_GE(a.left, 0) << boxes[i].text;
+      for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+        const SurfaceRect& b = boxes[j].rect;
+        EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+            << boxes[i].text << " and " << boxes[j].text;
+      }
+    }
+  }
+  // On a large frame the default axes get the long ticks' numbers.
+  axes() = Axes{};
+  DrawSquare(PlotDevice::Screen, 1000);
+  const std::vector<Box> numbers = TextBoxes();
+  for (const std::string n : {"-5", "0", "5"}) {
+    EXPECT_EQ(std::count_if(numbers.begin(), numbers.end(), [&n](const Box& b) { return b.text == n; }), 2) << n;
+  }
+}
+
+TEST_F(ClassroomLookTest, TheBitmapAndTheMetafileKeepTheirFixedFormats) {
+  Enter("y = x, y = -x");
+  for (const PlotDevice device : {PlotDevice::Bitmap, PlotDevice::Metafile}) {
+    SCOPED_TRACE(static_cast<int>(device));
+    DrawSquare(device, 1000);
+    const std::vector<Rgb> one{CurvePalette[0]};
+    EXPECT_EQ(CurveColors(), one);
+    for (const RecordingSurface::Call* c : surface.Find(Op::Polyline)) EXPECT_EQ(c->pen.width, 1);
+    EXPECT_EQ(Texts().count("0"), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace plotvane::testing

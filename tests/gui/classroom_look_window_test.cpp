@@ -1,0 +1,82 @@
+// The classroom's look chosen in the Axes window: the graph, the captions
+// of the small fields and the focus frame follow, and the choice is kept
+// for the next run in the user's configuration (never in setup files).
+#include <QCheckBox>
+
+#include "app/window/axes_window.h"
+#include "app/window/commands.h"
+#include "main_window_fixture.h"
+
+namespace plotvane::testing {
+namespace {
+
+class ClassroomLookWindowTest : public MainWindowTest {
+ protected:
+  TAxesWindow& OpenAxes() {
+    Settle();
+    Window().DispatchCommand(kCmdAxes);
+    auto* axes = static_cast<TAxesWindow*>(Window().ToolWindow(kAxesWindow));
+    EXPECT_NE(axes, nullptr);
+    return *axes;
+  }
+  void Click(TCheckBox& box) {
+    auto* widget = qobject_cast<QCheckBox*>(box.Widget());
+    ASSERT_NE(widget, nullptr);
+    widget->click();
+    Settle();
+  }
+};
+
+TEST_F(ClassroomLookWindowTest, TheAxesWindowsBoxSwitchesTheLookAndTheGrid) {
+  EXPECT_EQ(State().settings.look, Look::Program);
+  EXPECT_FALSE(Window().ValueCaption(0).IsVisible());
+  EXPECT_FALSE(Window().ShowsFocusFrame());
+  TAxesWindow& axes = OpenAxes();
+  EXPECT_FALSE(axes.ClassroomLookBox().GetCheck());
+  Click(axes.ClassroomLookBox());
+  EXPECT_EQ(State().settings.look, Look::Classroom);
+  EXPECT_TRUE(State().settings.grid);
+  EXPECT_TRUE(axes.GridBox().GetCheck());
+  EXPECT_TRUE(Window().ShowsFocusFrame());
+  for (int i = 0; i < 2; ++i) {
+    TStatic& caption = Window().ValueCaption(i);
+    EXPECT_TRUE(caption.IsVisible());
+    EXPECT_EQ(caption.Text(), i == 0 ? "x" : "y");
+    // Left of its field, on the same row.
+    const TRect at = caption.GetScreenRect();
+    const TRect field = Window().Edit(kXField + i).GetScreenRect();
+    EXPECT_LE(at.right, field.left);
+    EXPECT_GE(at.top, field.top);
+    EXPECT_LE(at.bottom, field.bottom);
+  }
+  // The grid stays the user's: off again, the look stays.
+  Click(axes.GridBox());
+  EXPECT_FALSE(State().settings.grid);
+  EXPECT_EQ(State().settings.look, Look::Classroom);
+  Click(axes.ClassroomLookBox());
+  EXPECT_EQ(State().settings.look, Look::Program);
+  EXPECT_FALSE(Window().ValueCaption(1).IsVisible());
+  EXPECT_FALSE(Window().ShowsFocusFrame());
+}
+
+TEST_F(ClassroomLookWindowTest, TheNextRunStartsInTheLookLastChosen) {
+  Click(OpenAxes().ClassroomLookBox());
+  delete app.MainWindow();
+  QCoreApplication::processEvents();
+  TGraphApp next(argc, nullptr);
+  ASSERT_TRUE(next.CreateMainWindow());
+  EXPECT_EQ(next.State().session.settings.look, Look::Classroom);
+  EXPECT_TRUE(next.State().session.settings.grid);
+  EXPECT_TRUE(next.GraphWindow()->ValueCaption(0).IsVisible());
+  next.GraphWindow()->ChooseLook(Look::Program);
+  delete next.MainWindow();
+  QCoreApplication::processEvents();
+  TGraphApp third(argc, nullptr);
+  ASSERT_TRUE(third.CreateMainWindow());
+  EXPECT_EQ(third.State().session.settings.look, Look::Program);
+  delete third.MainWindow();
+  ASSERT_TRUE(app.CreateMainWindow());  // for the fixture's end
+}
+
+}  // namespace
+}  // namespace plotvane::testing
