@@ -20,6 +20,10 @@ inline constexpr std::array<Rgb, 9> CurvePalette{{
     {255, 0, 255},    // magenta
 }};
 
+// The names of the curve colors, as the user reads them.
+inline constexpr std::array<const char*, 9> CurveColorNames{
+    {"black", "dark red", "red", "yellow", "green", "dark green", "cyan", "blue", "magenta"}};
+
 // The color of the marked point by its kind: a point of a curve, a point on
 // an axis, an intersection of two curves. Kind 0 (no mark) is never drawn.
 inline constexpr std::array<Rgb, 4> MarkColors{{{0, 0, 0}, {0, 0, 0}, {0, 0, 255}, {255, 0, 0}}};

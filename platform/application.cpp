@@ -4,6 +4,7 @@
 #include <utility>
 
 #include <QApplication>
+#include <QStyle>
 
 #include "platform/detail/busy_input_filter.h"
 #include "platform/detail/key_router.h"
@@ -17,6 +18,10 @@ TApplication::TApplication(int& argc, char** argv, std::string name) : name_(std
   if (!QCoreApplication::instance()) ownQtApplication_ = std::make_unique<QApplication>(argc, argv);
   QApplication::setApplicationName(QStringFromWindows1252(name_));
   QApplication::setQuitOnLastWindowClosed(false);  // the main window decides
+  // The program's light look in every window, also under a dark desktop
+  // theme: its grey background and the graph are fixed, so fields and
+  // tool windows in the theme's dark colors would be a mix of both.
+  QApplication::setPalette(QApplication::style()->standardPalette());
   // The filter installed last sees events first: thrown-away input never
   // reaches the key translation.
   keyRouter_ = std::make_unique<KeyRouter>(*this);

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <utility>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLayout>
 #include <QMenu>
+#include <QGroupBox>
 #include <QIcon>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPoint>
@@ -116,6 +119,7 @@ bool TWindow::Create() {
         child->autoCreate_)
       child->Create();
   }
+  NameControlsByTheirCaptions();
   SetupWindow();
   if (alive.expired()) return false;
   if (shownOnCreate_) Show(true);
@@ -153,6 +157,7 @@ void TWindow::ApplyAttributes() {
   if (!menu_.empty()) BuildMenu();
   if (!icon_.empty()) outer_->setWindowIcon(QIcon(QString::fromStdString(icon_)));
   if (!toolTip_.empty()) outer_->setToolTip(QStringFromWindows1252(toolTip_));
+  if (!accessibleName_.empty()) outer_->setAccessibleName(QStringFromWindows1252(accessibleName_));
   outer_->setEnabled(enabled_);
 }
 
@@ -291,6 +296,38 @@ void TWindow::SetIcon(const std::string& resource) {
   if (outer_) outer_->setWindowIcon(QIcon(QString::fromStdString(icon_)));
   // The picture of every window of the program, on X11 too.
   if (!parent_) QApplication::setWindowIcon(QIcon(QString::fromStdString(icon_)));
+}
+
+void TWindow::SetTabOrder(const std::vector<TWindow*>& order) {
+  std::vector<QWidget*> widgets;
+  for (TWindow* window : order) {
+    if (window && window->outer_) widgets.push_back(window->outer_);
+  }
+  for (std::size_t i = 0; i + 1 < widgets.size(); ++i) QWidget::setTabOrder(widgets[i], widgets[i + 1]);
+}
+
+void TWindow::SetAccessibleName(const std::string& name) {
+  accessibleName_ = name;
+  if (outer_) outer_->setAccessibleName(QStringFromWindows1252(accessibleName_));
+}
+
+// Qt's own relation: a label is the buddy's name for screen readers, so
+// every window that writes a caption before its field names the field.
+void TWindow::NameControlsByTheirCaptions() {
+  QLabel* caption = nullptr;
+  for (TWindow* child : children_) {
+    QWidget* widget = child->outer_;
+    if (!widget) continue;
+    if (auto* label = qobject_cast<QLabel*>(widget)) {
+      caption = label;
+      continue;
+    }
+    const auto* button = qobject_cast<QAbstractButton*>(widget);
+    const bool hasOwnText = (button && !button->text().isEmpty()) || qobject_cast<QGroupBox*>(widget);
+    if (caption && !hasOwnText && child->accessibleName_.empty() && !caption->buddy())
+      caption->setBuddy(widget);
+    caption = nullptr;
+  }
 }
 
 void TWindow::SetToolTip(const std::string& text) {

@@ -87,9 +87,17 @@ class TWindow {
   void SetIcon(const std::string& resource);
   // The small text shown while the mouse rests on the window (Windows-1252).
   void SetToolTip(const std::string& text);
+  // What a screen reader calls the window (Windows-1252). Buttons and
+  // check boxes are called by their text; a control without text of its
+  // own and without this name is named by the static text created just
+  // before it, the caption it sits beside (see Create).
+  void SetAccessibleName(const std::string& name);
 
   void SetFocus();
   bool HasFocus() const;
+  // Makes Qt's own tab order (what assistive tools follow) go through the
+  // created windows in this order.
+  static void SetTabOrder(const std::vector<TWindow*>& order);
   // The window object that holds the keyboard focus, or null.
   static TWindow* FocusWindow();
 
@@ -162,6 +170,7 @@ class TWindow {
  private:
   friend struct WindowAccess;
   void ApplyAttributes();
+  void NameControlsByTheirCaptions();
   void ApplyBackground();
   void BuildMenu();
   void ReleaseWidgets();
@@ -185,6 +194,7 @@ class TWindow {
   std::vector<TMenuItem> menu_;
   std::string icon_;
   std::string toolTip_;
+  std::string accessibleName_;
   bool enabled_ = true;
   bool autoCreate_ = false;
   bool shownOnCreate_ = true;

@@ -13,8 +13,6 @@
 namespace plotvane {
 namespace {
 
-constexpr const char* kColorNames[kCurveColorCount] = {"black", "dark red", "red",  "yellow", "green",
-                                                        "dark green", "cyan", "blue", "magenta"};
 constexpr const char* kWindowNames[kToolWindowCount] = {nullptr, "axes", "colors", "buttons", "decimals", "log-file"};
 
 const char* MarkColorName(int kind) {
@@ -109,10 +107,10 @@ std::string CalcSession::PlainState() const {
              (settings.look == Look::Classroom ? ",  classroom look" : "") + "\n";
     case Shown::Colors: {
       const EquationState& eq = state_.session.equations;
-      std::string out = std::string("color: ") + kColorNames[settings.currentColor] + "\ncurves:";
+      std::string out = std::string("color: ") + CurveColorNames[settings.currentColor] + "\ncurves:";
       if (eq.curves.count == 0) out += " none";
       for (int i = 0; i < eq.curves.count; ++i) {
-        out += (i ? ", " : " ") + std::to_string(i + 1) + " " + kColorNames[eq.curves.color[i]];
+        out += (i ? ", " : " ") + std::to_string(i + 1) + " " + CurveColorNames[eq.curves.color[i]];
         if (eq.curves.frozen[i]) out += " (frozen)";
         if (i == eq.selectedEntry) out += " (selected)";
       }

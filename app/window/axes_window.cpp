@@ -48,9 +48,13 @@ TAxesWindow::TAxesWindow(TGraphWindow& main)
     const Place p = kLimitPlaces[i];
     limits_[i] = new TFormulaEdit(this, kIdFirstLimit + i, p.x, p.y, 118, 24, kAxisFieldTextLength, error, 0);
     limits_[i]->SetTabStop(true);
+    // Named by the captions that Paint writes above them.
+    const std::string caption = ResourceText(kAxisLimitCaptions[i]);
+    limits_[i]->SetAccessibleName(caption);
     main.ApplyFormulaFont(*limits_[i]);
     arrows_[i] = new TScrollBar(this, kIdFirstArrows + i, p.x + 120, p.y - 2, 14, 28);
     arrows_[i]->SetRange(0, 2 * kArrowsRest);
+    arrows_[i]->SetAccessibleName(caption + " up and down");
     OnNotify(kIdFirstArrows + i, Notification::Scrolled, [this, i] { Arrow(i); });
   }
   for (int b = 0; b < 4; ++b) {

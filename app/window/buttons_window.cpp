@@ -29,6 +29,9 @@ TButtonsWindow::TButtonsWindow(TGraphWindow& main)
   name_ = new TFormulaEdit(this, kIdName, 26, 92, 150, 24, kButtonFieldTextLength, nullptr, 0);
   number_->SetTabStop(true);
   name_->SetTabStop(true);
+  // Named by the captions that Paint writes above them.
+  number_->SetAccessibleName(ResourceText(817));
+  name_->SetAccessibleName(ResourceText(818));
   main.ApplyFormulaFont(*number_);
   main.ApplyFormulaFont(*name_);
   make_ = new TButton(this, kIdMake, ResourceText(815), 208, 22, 110, 34, true);

@@ -33,6 +33,7 @@ QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 TColorButton::TColorButton(TWindow* parent, int index, const int& currentColor, int x, int y)
     : TButton(parent, kIdFirstColor + index, "", x, y, 34, 28), index_(index), currentColor_(currentColor) {
   SetOwnerDrawn(true);
+  SetAccessibleName(CurveColorNames[index]);
 }
 
 void TColorButton::DrawItem(QPainter& painter, const TRect& item, bool hasFocus, bool pressed) {
@@ -69,6 +70,9 @@ TColorsWindow::TColorsWindow(TGraphWindow& main)
   new TButton(this, kIdHelp, ResourceText(771), 186, 140, 90, 30);
   deleteCurve_ = new TButton(this, kIdDeleteCurve, "", 22, 216, 12, 12);
   deleteAll_ = new TButton(this, kIdDeleteAll, "", 22, 236, 12, 12);
+  // Named by the captions that Paint writes beside them.
+  deleteCurve_->SetAccessibleName(ResourceText(784));
+  deleteAll_->SetAccessibleName(ResourceText(785));
 
   Session& session = State().session;
   OnClicked(kIdFreeze, [this, &session] { freeze_->SetCheck(FreezeCurve(session, freeze_->GetCheck())); });

@@ -45,6 +45,7 @@ TDecimalsWindow::TDecimalsWindow(TGraphWindow& main)
     : TToolWindow(main, kDecimalsWindow, ResourceText(857), 32, 30, 384, 300) {
   digits_ = new TFormulaEdit(this, kIdDigits, 20, 14, 54, 24, kDigitsFieldTextLength, nullptr, 0);
   digits_->SetTabStop(true);
+  digits_->SetAccessibleName(ResourceText(858));  // the caption Paint writes beside it
   main.ApplyFormulaFont(*digits_);
   for (int g = 0; g < 3; ++g) {
     const GroupLayout& l = kGroups[g];

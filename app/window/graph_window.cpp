@@ -38,6 +38,8 @@ constexpr int kFieldTextLength = 200;
 constexpr char kLookPreference[] = "look";
 
 constexpr int kFieldIds[4] = {kIdEquationField1, kIdEquationField2, kIdXField, kIdYField};
+// What a screen reader calls the four fields: what each one holds.
+constexpr const char* kFieldNames[4] = {"Equation 1", "Equation 2", "x value", "y value"};
 
 const char kPowerSign[] = "^";
 const char kMiddleDot[] = "\xB7";
@@ -54,6 +56,7 @@ TGraphWindow::TGraphWindow(TApplication& application, ProgramState& state)
     fields_[i] = new TFormulaEdit(this, kFieldIds[i], 0, 0, 1, 1, kFieldTextLength, &state_.session.language.error,
                                   kEquationField1 + i);
     fields_[i]->SetTabStop(true);
+    fields_[i]->SetAccessibleName(kFieldNames[i]);
   }
   for (int i = 0; i < 2; ++i) {
     valueCaptions_[i] = new TStatic(this, 0, i == 0 ? "x" : "y", 0, 0, 1, 1);
@@ -144,6 +147,7 @@ void TGraphWindow::SetupWindow() {
     focusRing_[kRingFirstField + i] = fields_[i];
     fields_[i]->SetModified(false);
   }
+  OrderTabsAsTheFocusRing();
   ShowMaximized();
   fields_[0]->SetFocus();
   fields_[0]->CaretToEnd();
@@ -250,6 +254,11 @@ void TGraphWindow::RebuildFormulaButton(int slot) {
   if (IsCreated()) button->Create();
   focusRing_[kRingFirstButton + slot] = button;
   Layout();  // on a wide screen the column follows the rows of buttons
+  if (focusRing_[kRingEnterButton]) OrderTabsAsTheFocusRing();
+}
+
+void TGraphWindow::OrderTabsAsTheFocusRing() {
+  SetTabOrder(std::vector<TWindow*>(focusRing_.begin(), focusRing_.end()));
 }
 
 void TGraphWindow::PressFormulaButton(int slot) {

@@ -1,11 +1,13 @@
 // Windows and controls as the program's windows use them: set-up after the
 // children exist, the left button, closing, group boxes with radio buttons,
 // the arrow scroll bar and owner-drawn buttons.
+#include <QAccessible>
 #include <QScrollBar>
 
 #include "platform/button.h"
 #include "platform/check_box.h"
 #include "platform/clipboard.h"
+#include "platform/edit.h"
 #include "platform/group_box.h"
 #include "platform/radio_button.h"
 #include "platform/resource_text.h"
@@ -138,6 +140,30 @@ TEST(ResourceTextTest, TextsComeFromTheStringTable) {
 TEST(ClipboardTest, TextRoundTripsInWindows1252) {
   SetClipboardText("y = 2\xB7x");
   EXPECT_EQ(ClipboardText(), "y = 2\xB7x");
+}
+
+// A field takes the caption written just before it as its name for screen
+// readers; buttons keep their own text, and a caption names one control.
+TEST_F(ControlsTest, AFieldIsNamedByTheCaptionBeforeIt) {
+  auto* tool = new LogWindow(&Main(), log, "tool");
+  new TStatic(tool, 0, "Size in millimeters:", 10, 10, 150, 20);
+  auto* size = new TEdit(tool, 301, "", 160, 10, 80, 24, 10);
+  auto* second = new TEdit(tool, 302, "", 160, 40, 80, 24, 10);
+  new TStatic(tool, 0, "Printer:", 10, 70, 150, 20);
+  auto* ok = new TButton(tool, 1, "OK", 10, 100, 60, 30);
+  auto* named = new TEdit(tool, 303, "", 160, 100, 80, 24, 10);
+  new TStatic(tool, 0, "Ignored", 10, 130, 150, 20);
+  auto* own = new TEdit(tool, 304, "", 160, 130, 80, 24, 10);
+  own->SetAccessibleName("Own name");
+  ASSERT_TRUE(tool->Create());
+  auto name = [](TWindow* window) {
+    return QAccessible::queryAccessibleInterface(window->Widget())->text(QAccessible::Name).toStdString();
+  };
+  EXPECT_EQ(name(size), "Size in millimeters:");
+  EXPECT_EQ(name(second), "");
+  EXPECT_EQ(name(ok), "OK");
+  EXPECT_EQ(name(named), "");
+  EXPECT_EQ(name(own), "Own name");
 }
 
 }  // namespace

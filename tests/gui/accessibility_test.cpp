@@ -1,0 +1,87 @@
+// What a screen reader hears: every field, button and check box of the
+// main window and of every tool window has a name, and Qt's own tab order
+// follows the focus ring.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "app/window/tool_window.h"
+#include "main_window_fixture.h"
+
+namespace plotvane::testing {
+namespace {
+
+QString AccessibleName(QWidget* widget) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+  return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+// The controls a user can reach: fields, buttons, check boxes, arrows.
+std::vector<QWidget*> Controls(QWidget* window) {
+  std::vector<QWidget*> controls;
+  for (QWidget* child : window->findChildren<QWidget*>()) {
+    if (!child->isVisibleTo(window)) continue;
+    if (qobject_cast<QLineEdit*>(child) || qobject_cast<QAbstractButton*>(child) ||
+        qobject_cast<QScrollBar*>(child))
+      controls.push_back(child);
+  }
+  return controls;
+}
+
+void ExpectNamed(QWidget* window) {
+  const std::vector<QWidget*> controls = Controls(window);
+  EXPECT_GE(controls.size(), 3u) << window->windowTitle().toStdString();
+  for (QWidget* control : controls) {
+    EXPECT_FALSE(AccessibleName(control).trimmed().isEmpty())
+        << control->metaObject()->className() << " at " << control->x() << ", " << control->y() << " of "
+        << window->windowTitle().toStdString();
+  }
+}
+
+TEST_F(MainWindowTest, TheMainFieldsAreNamedForWhatTheyHold) {
+  const std::pair<int, const char*> names[] = {{kEquationField1, "Equation 1"},
+                                               {kEquationField2, "Equation 2"},
+                                               {kXField, "x value"},
+                                               {kYField, "y value"}};
+  for (const auto& [field, name] : names)
+    EXPECT_EQ(AccessibleName(Window().Edit(field).Widget()).toStdString(), name);
+  EXPECT_EQ(AccessibleName(Window().EnterButton().Widget()).toStdString(), "Enter");
+  ExpectNamed(Window().Widget());
+}
+
+TEST_F(MainWindowTest, EveryControlOfEveryToolWindowHasAName) {
+  for (int which = kFirstToolWindow; which < kToolWindowCount; ++which) {
+    Window().OpenTool(which);
+    TToolWindow* tool = Window().ToolWindow(which);
+    ASSERT_NE(tool, nullptr) << which;
+    SCOPED_TRACE(tool->GetCaption());
+    ExpectNamed(tool->Widget());
+    tool->Destroy();
+  }
+}
+
+TEST_F(MainWindowTest, QtsTabOrderFollowsTheFocusRing) {
+  // Three buttons, the first made again last, as the Define-button window does.
+  ButtonSlots& buttons = app.State().buttons;
+  for (int slot = 1; slot < 3; ++slot) {
+    buttons.entries[slot] = buttons.entries[0];
+    Window().RebuildFormulaButton(slot);
+  }
+  buttons.count = 3;
+  Window().RebuildFormulaButton(0);
+  std::vector<QWidget*> ring = {Window().EnterButton().Widget()};
+  for (int field = kEquationField1; field <= kYField; ++field) ring.push_back(Window().Edit(field).Widget());
+  for (int slot = 0; slot < kButtonSlotCount && Window().FormulaButton(slot); ++slot)
+    ring.push_back(Window().FormulaButton(slot)->Widget());
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    QWidget* next = ring[i]->nextInFocusChain();
+    // As Tab does: past what cannot take the focus.
+    while (next && !((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(Window().Widget()) && next->isEnabled()))
+      next = next->nextInFocusChain();
+    EXPECT_EQ(next, ring[(i + 1) % ring.size()]) << "after place " << i << ": " << (next ? next->metaObject()->className() : "none");
+  }
+}
+
+}  // namespace
+}  // namespace plotvane::testing
