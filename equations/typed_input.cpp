@@ -1,5 +1,6 @@
 #include "equations/typed_input.h"
 
+#include <algorithm>
 #include <string>
 
 #include "language/evaluator.h"
@@ -61,6 +62,25 @@ void MarkMissingSignPlace(InputField& field, int code, ErrorSpan& span) {
     field.SetSelection(at, at);
     field.ReplaceSelection(" ");
   }
+}
+
+ErrorSpan MarkToolFieldError(ErrorState& error, InputField& field, int code) {
+  ErrorSpan span = error.span;
+  const int n = static_cast<int>(field.Text().size());
+  if (!span.HasStart()) span.start = 0;
+  if (!span.HasEnd() || span.end > n) span.end = std::max(span.start, n);
+  span.start = std::min(span.start, span.end);
+  MarkMissingSignPlace(field, code, span);
+  if (span.start == span.end) {
+    field.SetSelection(span.start, span.start);
+    field.ReplaceSelection(" ");
+    span.Set(span.start, span.start + 1);
+  }
+  field.SetSelection(span.start, span.end);
+  error.span.Clear();
+  error.field = kNoField;
+  error.code = code;
+  return span;
 }
 
 }  // namespace plotvane

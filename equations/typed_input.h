@@ -28,4 +28,11 @@ TypedConstant CompileTypedConstant(LanguageState& language, char* text, int star
 // `span` holds positions in the field's text.
 void MarkMissingSignPlace(InputField& field, int code, ErrorSpan& span);
 
+// An error in a field of a tool window, marked as the main window marks its
+// fields: the compiler's marker (or the whole text) selected in `field`, a
+// blank put in where the marker would be empty. The marker is returned for
+// the window to keep, and `error` left with no main-window field, ready for
+// ReportInputError with the window as owner.
+ErrorSpan MarkToolFieldError(ErrorState& error, InputField& field, int code);
+
 }  // namespace plotvane

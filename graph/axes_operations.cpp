@@ -53,25 +53,9 @@ bool ReadOneField(Session& session, InputField& field, int i) {
 // reports it as the Axes window's.
 void ReportFieldError(AxesWindowState& window, Session& session, UserInterface& ui, InputField& field, int i,
                       int code) {
-  ErrorState& error = session.language.error;
-  ErrorSpan span = error.span;
-  const int n = static_cast<int>(field.Text().size());
-  if (!span.HasStart()) span.start = 0;
-  if (!span.HasEnd() || span.end > n) span.end = std::max(span.start, n);
-  span.start = std::min(span.start, span.end);
-  MarkMissingSignPlace(field, code, span);
-  if (span.start == span.end) {
-    field.SetSelection(span.start, span.start);
-    field.ReplaceSelection(" ");
-    span.Set(span.start, span.start + 1);
-  }
-  field.SetSelection(span.start, span.end);
   window.markedLimit = i;
-  window.marker = span;
-  error.span.Clear();
-  error.field = kNoField;
-  error.code = code;
-  ReportInputError(ui, error, code, nullptr, kAxesWindow);
+  window.marker = MarkToolFieldError(session.language.error, field, code);
+  ReportInputError(ui, session.language.error, code, nullptr, kAxesWindow);
 }
 
 // The smallest and largest value of each of the 51 runs over the sampled

@@ -42,7 +42,9 @@ enum WindowOwner : int {
   kButtonsWindow = 3,
   kDecimalsWindow = 4,
   kLogFileWindow = 5,
-  kExportDialog = 6,  // a modal dialog: its explanations belong to it
+  kSlidersWindow = 6,
+  kTableWindow = 7,
+  kExportDialog = 8,  // a modal dialog: its explanations belong to it
 };
 
 // The services of the user interface that the equation handling calls.

@@ -1,16 +1,24 @@
-// The lines of the lessons: the tangent at the marked point and tracing
-// with the keys, through the same core functions as the windows.
+// The lines of the lessons: sliders, the table of values, the tangent at
+// the marked point and tracing with the keys, through the same core
+// functions as the windows.
+#include <cmath>
+
 #include "app/calc/calc_session.h"
 #include "app/calc/calc_text.h"
 #include "app/calc/json_writer.h"
 #include "equations/tangent.h"
 #include "equations/trace_mark.h"
+#include "app/logic/lesson_fields.h"
 #include "graph/tangent_line.h"
 #include "language/number_format.h"
 #include "language/windows1252.h"
 
 namespace plotvane {
 namespace {
+
+const char* const kSliderControlNames[kSliderControls] = {"value", "from", "to", "step"};
+const char* const kTableControlNames[kTableControls] = {"from", "step", "rows"};
+constexpr int kMostPlayFrames = 100000;
 
 std::string Number(double v, const Settings& settings) {
   return Utf8FromWindows1252(FormatNumber(v, FormatKind::Result, settings.numberFormat, settings.axes));
@@ -48,6 +56,181 @@ bool CalcSession::LessonLine(const Line& line, const std::string& arguments, std
     return true;
   }
   return false;
+}
+
+SliderFields CalcSession::SliderRow() {
+  return {&sliderFields_[0], &sliderFields_[1], &sliderFields_[2], &sliderFields_[3]};
+}
+
+// The letter, then the value (the rest of the line), the three range
+// limits, or the number of frames.
+bool CalcSession::SliderLine(const Line& line, const std::string& arguments, std::string& problem) {
+  const std::string command = line.name;
+  const std::string text = Windows1252FromUtf8(arguments);
+  const std::vector<Word> words = SplitWords(text, 0);
+  const int letter = words.empty() || words[0].text.size() != 1
+                         ? kNotALetter
+                         : LetterIndex(static_cast<unsigned char>(words[0].text[0]));
+  int frames = 0;
+  const bool ok = letter != kNotALetter &&
+                  ((command == ">slider" && words.size() >= 2) ||
+                   (command == ">slider-range" && words.size() == 4) ||
+                   (command == ">play" && words.size() == 2 && ReadInteger(words[1].text, frames) && frames >= 0 &&
+                    frames <= kMostPlayFrames));
+  if (!ok) {
+    problem = line.usage;
+    return false;
+  }
+  shown_ = Shown::Sliders;
+  if (!EnsureOpen(kSlidersWindow)) return true;
+  const SliderList list = ListSliders(state_, ui_);
+  const Slider* slider = list.Find(letter);
+  if (!slider) {
+    problem = "no slider for " + Utf8FromWindows1252(words[0].text) +
+              ": the sliders are the letters an equation field gives a plain number, such as a = 1";
+    return false;
+  }
+  if (command == ">play") {
+    if (StartPlay(state_, ui_, letter)) {
+      for (int i = 0; i < frames && PlayFrame(state_, ui_); ++i) {
+      }
+    }
+    StopPlay(state_);
+    return true;
+  }
+  const SliderFields row = SliderRow();
+  WriteSliderFields(state_, *slider, row);
+  if (command == ">slider") {
+    const std::size_t at = words[1].at;
+    sliderFields_[kSliderValue].Type(text.substr(at, kLessonFieldTextLength - 1));
+  } else {
+    for (int c = kSliderFrom; c <= kSliderStep; ++c) sliderFields_[c].Type(words[c].text);
+  }
+  EnterSliderFields(state_, ui_, letter, row);
+  return true;
+}
+
+TableFields CalcSession::TableRow() { return {&tableFields_[0], &tableFields_[1], &tableFields_[2]}; }
+
+bool CalcSession::TableLine(const Line& line, const std::string& arguments, std::string& problem) {
+  const std::string command = line.name;
+  const std::string text = Windows1252FromUtf8(arguments);
+  const std::vector<Word> words = SplitWords(text, 0);
+  if ((command == ">table" && words.size() != kTableControls) || (command == ">table-export" && words.empty())) {
+    problem = line.usage;
+    return false;
+  }
+  shown_ = Shown::Table;
+  tableReport_.clear();
+  if (!EnsureOpen(kTableWindow)) return true;
+  if (command == ">table") {
+    WriteTableFields(state_, TableRow());
+    for (int c = 0; c < kTableControls; ++c) tableFields_[c].Type(words[c].text);
+    EnterTableFields(state_, ui_, TableRow());
+    return true;
+  }
+  std::string path = arguments.substr(arguments.find_first_not_of(' '));
+  if (ExportTable(state_, ui_, path, [](const std::string&) { return true; }, kTableWindow)) {
+    tableReport_ = "table exported to " + path;
+  }
+  return true;
+}
+
+std::string CalcSession::PlainTable() const {
+  if (!tableReport_.empty()) return tableReport_ + "\n";
+  ProgramState& state = const_cast<ProgramState&>(state_);
+  std::string text = Utf8FromWindows1252(TableTsv(state));
+  std::string out;
+  for (const char c : text) {
+    if (c == '\r') continue;
+    out += c == '\t' ? std::string("   ") : std::string(1, c);
+  }
+  return out;
+}
+
+std::string CalcSession::JsonTable() const {
+  if (shown_ != Shown::Table || !tableReport_.empty()) return "";
+  ProgramState& state = const_cast<ProgramState&>(state_);
+  Session& session = state.session;
+  const TableColumns columns = ValueTableColumns(session);
+  const TableSetup setup = CurrentTableSetup(state);
+  std::vector<double> row(static_cast<std::size_t>(columns.count));
+  std::vector<std::string> values(static_cast<std::size_t>(columns.count));
+  std::string xs;
+  for (int r = 0; r < setup.rows; ++r) {
+    const double t = TableArgument(setup, r);
+    ValueTableRow(session, columns, t, row.data());
+    xs += (r ? ", " : "") + JsonNumber(t);
+    for (int i = 0; i < columns.count; ++i) {
+      values[i] += (r ? ", " : "") + (std::isfinite(row[i]) ? JsonNumber(row[i]) : std::string("null"));
+    }
+  }
+  std::string out = ", \"table\": {\"x\": [" + xs + "], \"columns\": [";
+  for (int i = 0; i < columns.count; ++i) {
+    const TableColumn& c = columns.columns[i];
+    out += std::string(i ? ", " : "") + "{\"entry\": " + std::to_string(c.entry) + ", \"curve\": " +
+           std::to_string(c.curve) + ", \"key\": " + (c.xCurve ? "\"y\"" : "\"x\"") + ", \"head\": " +
+           JsonString(TableColumnHead(columns, i)) + ", \"values\": [" + values[i] + "]}";
+  }
+  return out + "]}";
+}
+
+std::string CalcSession::PlainSliders() const {
+  auto& ui = const_cast<PlainUserInterface&>(ui_);
+  const SliderList list = FindSliders(state_.lessons.sliders, ui);
+  const Settings& settings = state_.session.settings;
+  std::string out = "sliders:";
+  if (list.count == 0) out += " none";
+  for (int i = 0; i < list.count; ++i) {
+    const Slider& s = list.entries[i];
+    out += std::string(i ? ",  " : " ") + static_cast<char>(LetterDisplayChar(s.letter)) + " = " +
+           Number(s.value, settings) + " (" + Number(s.range.from, settings) + " .. " + Number(s.range.to, settings) +
+           ", step " + Number(s.range.step, settings) + ")";
+  }
+  out += "\n";
+  for (const int f : {kXField, kYField}) {
+    const std::string shown = Utf8(ui.Field(f));
+    if (shown.find_first_not_of(' ') != std::string::npos) out += shown + "\n";
+  }
+  return out;
+}
+
+std::string CalcSession::JsonSliders() const {
+  auto& ui = const_cast<PlainUserInterface&>(ui_);
+  const SliderList list = FindSliders(state_.lessons.sliders, ui);
+  std::string out = ", \"sliders\": [";
+  for (int i = 0; i < list.count; ++i) {
+    const Slider& s = list.entries[i];
+    const char name[2] = {static_cast<char>(LetterDisplayChar(s.letter)), 0};
+    out += std::string(i ? ", " : "") + "{\"letter\": " + JsonString(Utf8FromWindows1252(name)) +
+           ", \"value\": " + JsonNumber(s.value) + ", \"range\": [" + JsonNumber(s.range.from) + ", " +
+           JsonNumber(s.range.to) + ", " + JsonNumber(s.range.step) + "]}";
+  }
+  return out + "]";
+}
+
+// The control of the window that holds the marker, and its text.
+std::string CalcSession::PlainLessonError() const {
+  const LessonMarker& m = state_.lessons.marker;
+  const bool slider = m.window == kSlidersWindow;
+  const char name[2] = {slider ? static_cast<char>(LetterDisplayChar(m.letter)) : 0, 0};
+  const std::string where = "  (" + (slider ? Utf8FromWindows1252(name) + " " + kSliderControlNames[m.control]
+                                             : std::string("table ") + kTableControlNames[m.control]) + ") ";
+  const PlainField& field = slider ? sliderFields_[m.control] : tableFields_[m.control];
+  return where + Utf8(field) + "\n" + std::string(where.size(), ' ') + MarkerLine(m.span.start, m.span.end) + "\n";
+}
+
+std::string CalcSession::JsonLessonError() const {
+  const LessonMarker& m = state_.lessons.marker;
+  const bool slider = m.window == kSlidersWindow;
+  std::string out = std::string(", \"window\": ") + (slider ? "\"sliders\"" : "\"table\"");
+  if (slider) {
+    const char name[2] = {static_cast<char>(LetterDisplayChar(m.letter)), 0};
+    out += ", \"letter\": " + JsonString(Utf8FromWindows1252(name));
+  }
+  out += std::string(", \"control\": \"") + (slider ? kSliderControlNames[m.control] : kTableControlNames[m.control]) +
+         "\", \"start\": " + std::to_string(m.span.start) + ", \"end\": " + std::to_string(m.span.end);
+  return out;
 }
 
 std::string CalcSession::PlainTangent() const {

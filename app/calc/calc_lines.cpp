@@ -24,6 +24,11 @@ const char kDecimalsUsage[] =
 const char kFileUsage[] =
     "usage: >read PATH, >save PATH, >save-keep PATH (No to the overwrite question), "
     ">log MODE (2 save all equations, 1 save only errors, 0 no log-file, 3 delete log-file), >log-cancel";
+const char kSliderUsage[] =
+    "usage: >slider LETTER VALUE (a number or constant expression), >slider-range LETTER FROM TO STEP "
+    "(each without blanks), >play LETTER N (N frames of Play)";
+const char kTableUsage[] =
+    "usage: >table FROM STEP ROWS (each without blanks; the JSON gains \"table\"), >table-export FILE.csv";
 const char kExportUsage[] = "usage: >export FILE (FILE ending in .bmp, .wmf, .png, .svg or .pdf), >copy result";
 
 }  // namespace
@@ -62,6 +67,11 @@ const CalcSession::Line CalcSession::kLines[] = {
     {">log-cancel", kFileUsage, &CalcSession::FileLine},
     {">export", kExportUsage, &CalcSession::ExportLine},
     {">copy", kExportUsage, &CalcSession::ExportLine},
+    {">slider", kSliderUsage, &CalcSession::SliderLine},
+    {">slider-range", kSliderUsage, &CalcSession::SliderLine},
+    {">play", kSliderUsage, &CalcSession::SliderLine},
+    {">table", kTableUsage, &CalcSession::TableLine},
+    {">table-export", kTableUsage, &CalcSession::TableLine},
     {">tangent",
      "usage: >tangent [on|off]  (the Tangent box: the tangent and slope at the marked point; on when omitted)",
      &CalcSession::LessonLine},

@@ -13,7 +13,8 @@
 namespace plotvane {
 namespace {
 
-constexpr const char* kWindowNames[kToolWindowCount] = {nullptr, "axes", "colors", "buttons", "decimals", "log-file"};
+constexpr const char* kWindowNames[kToolWindowCount] = {nullptr,    "axes",    "colors", "buttons",
+                                                        "decimals", "log-file", "sliders", "table"};
 
 const char* MarkColorName(int kind) {
   switch (kind) {
@@ -90,6 +91,8 @@ std::string CalcSession::PlainError() const {
     const std::string where = "  (" + Utf8FromWindows1252(StringText(kAxisLimitCaptions[axes.markedLimit])) + ") ";
     out += where + Utf8(axisFields_[axes.markedLimit]) + "\n";
     out += std::string(where.size(), ' ') + MarkerLine(axes.marker.start, axes.marker.end) + "\n";
+  } else if (ui.shownOwner != kMainWindow && ui.shownOwner == state_.lessons.marker.window) {
+    out += PlainLessonError();
   }
   return out;
 }
@@ -141,6 +144,10 @@ std::string CalcSession::PlainState() const {
       return "clipboard: " + Utf8FromWindows1252(clipboard_) + "\n";
     case Shown::Tangent:
       return PlainTangent();
+    case Shown::Sliders:
+      return PlainSliders();
+    case Shown::Table:
+      return PlainTable();
     case Shown::Log: {
       static const char* const kModes[] = {"no log-file", "save only errors", "save all equations"};
       const int mode = settings.logMode;
@@ -174,6 +181,7 @@ std::string CalcSession::JsonReport() const {
     out += ", \"clipboard\": " + JsonString(Utf8FromWindows1252(clipboard_));
   }
   out += JsonTangent();
+  out += JsonTable();
   out += JsonState();
   if (ui.errorWindowOpen) out += JsonError();
   return out + "}\n";
@@ -208,6 +216,7 @@ std::string CalcSession::JsonState() const {
          std::to_string(font.weight) + "]";
   out += std::string(", \"grid\": ") + (settings.grid ? "true" : "false");
   out += std::string(", \"look\": \"") + LookName(settings.look) + "\"";
+  out += JsonSliders();
   const int open = OpenWindow();
   out += ", \"window\": " + (open == kMainWindow ? std::string("null") : JsonString(kWindowNames[open]));
   return out;
@@ -226,7 +235,9 @@ std::string CalcSession::JsonError() const {
   } else if (ui_.shownOwner == kAxesWindow && axes.markedLimit >= 0) {
     out += ", \"window\": \"axes\", \"limit\": " + std::to_string(axes.markedLimit) +
            ", \"start\": " + std::to_string(axes.marker.start) + ", \"end\": " + std::to_string(axes.marker.end);
-  } else if (ui_.shownOwner != kMainWindow) {
+  } else if (ui_.shownOwner != kMainWindow && ui_.shownOwner == state_.lessons.marker.window) {
+    out += JsonLessonError();
+  } else if (ui_.shownOwner != kMainWindow && ui_.shownOwner < kToolWindowCount) {
     out += ", \"window\": " + JsonString(kWindowNames[ui_.shownOwner]);
   }
   return out + "}";

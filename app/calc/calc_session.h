@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/logic/program_state.h"
+#include "app/logic/slider_operations.h"
+#include "app/logic/table_operations.h"
 #include "language/plain_user_interface.h"
 #include "graph/graph_pictures.h"
 #include "printing/pdf_printer.h"
@@ -45,7 +47,7 @@ class CalcSession {
 
  private:
   // What the plain output of a line shows besides an error.
-  enum class Shown { Fields, Axes, Colors, Buttons, Decimals, Window, Setup, Log, Export, Clipboard, Tangent };
+  enum class Shown { Fields, Axes, Colors, Buttons, Decimals, Window, Setup, Log, Export, Clipboard, Tangent, Sliders, Table };
 
   // One line of the terminal face that is not an equation: its name, the
   // usage text that answers it when its arguments are wrong, and the member
@@ -83,11 +85,23 @@ class CalcSession {
   bool ButtonsLine(const Line& line, const std::string& arguments, std::string& problem);
   bool DecimalsLine(const Line& line, const std::string& arguments, std::string& problem);
   bool CloseLine(const Line& line, const std::string& arguments, std::string& problem);
-  // The lines of the lessons: >tangent, >trace.
+  // The lines of the lessons: >trace and >tangent; >slider, >slider-range
+  // and >play; >table and >table-export.
   bool LessonLine(const Line& line, const std::string& arguments, std::string& problem);
   // >look classroom|program: the look the window's user chooses, so that
   // >export and >print draw the graph in either.
   bool LookLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool SliderLine(const Line& line, const std::string& arguments, std::string& problem);
+  SliderFields SliderRow();
+  bool TableLine(const Line& line, const std::string& arguments, std::string& problem);
+  TableFields TableRow();
+  std::string PlainTable() const;
+  std::string JsonTable() const;
+  std::string PlainSliders() const;
+  std::string JsonSliders() const;
+  // The marked field of an error in the Sliders or Table window.
+  std::string PlainLessonError() const;
+  std::string JsonLessonError() const;
   std::string PlainTangent() const;
   std::string JsonTangent() const;
   // >export FILE and >copy result.
@@ -120,6 +134,9 @@ class CalcSession {
   PlainField buttonNumber_;
   PlainField buttonName_;
   PlainField digits_;
+  std::array<PlainField, kSliderControls> sliderFields_;  // the row of the slider a line works on
+  std::array<PlainField, kTableControls> tableFields_;
+  std::string tableReport_;  // what the last >table-export did
   // What the last line showed besides the fields.
   bool boxShown_ = false;
   bool lastLineFailed_ = false;

@@ -47,6 +47,12 @@ bool ExportGraphFile(ProgramState& state, UserInterface& ui, std::string& path, 
                      GraphPictures& pictures, const OverwriteQuestion& askOverwrite, int owner) {
   if (!HasCurves(state, ui, owner)) return false;
   path = WithGraphExtension(path, format);
+  return WriteExportFile(
+      ui, path, [&] { return FileOf(state, format, pictures); }, askOverwrite, owner);
+}
+
+bool WriteExportFile(UserInterface& ui, const std::string& path, const std::function<std::vector<std::uint8_t>()>& bytesOf,
+                     const OverwriteQuestion& askOverwrite, int owner) {
   if (const FileWriteResult checked = CheckFileToWrite(path); !checked.Ok())
     return ReportWriteResult(ui, checked, path, owner);
   std::error_code error;
@@ -58,7 +64,7 @@ bool ExportGraphFile(ProgramState& state, UserInterface& ui, std::string& path, 
     if (!askOverwrite(path)) return false;
   }
   ui.SetBusy(true);
-  const std::vector<std::uint8_t> bytes = FileOf(state, format, pictures);
+  const std::vector<std::uint8_t> bytes = bytesOf();
   const FileWriteResult written =
       bytes.empty() ? FileWriteResult{FileWriteError::CannotCreate, 0} : WriteFileAtomically(path, bytes);
   ui.SetBusy(false);

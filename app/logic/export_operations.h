@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ std::string WithGraphExtension(std::string_view path, GraphFileFormat format);
 // whether the file was written; `path` ends as written.
 bool ExportGraphFile(ProgramState& state, UserInterface& ui, std::string& path, GraphFileFormat format,
                      GraphPictures& pictures, const OverwriteQuestion& askOverwrite, int owner);
+
+// Writes the bytes `bytesOf` makes to `path` through the atomic writer,
+// with the checks and errors of ExportGraphFile after its curve check.
+bool WriteExportFile(UserInterface& ui, const std::string& path, const std::function<std::vector<std::uint8_t>()>& bytesOf,
+                     const OverwriteQuestion& askOverwrite, int owner);
 
 // The picture for the clipboard: the metafile and a PNG of it. Error 47
 // without curves.

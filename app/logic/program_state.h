@@ -4,6 +4,7 @@
 // StartProgram and work on one ProgramState for the whole run.
 #pragma once
 
+#include "app/logic/lessons_state.h"
 #include "app/logic/tool_windows_state.h"
 #include "equations/analysis.h"
 #include "graph/plot.h"
@@ -25,6 +26,7 @@ struct ProgramState {
   FixedText<kPathBufferSize> filePath;
   ToolWindowsState tools;
   PrintState print;
+  LessonsState lessons;
 };
 
 // Gives every value of the state its start-up value: the letter e preset,

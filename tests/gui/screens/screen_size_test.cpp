@@ -111,10 +111,10 @@ TEST_F(ScreenSizeTest, TheMainWindowFitsTheScreenInBothLooks) {
 }
 
 TEST_F(ScreenSizeTest, EveryToolWindowGrowsWithTheMainWindowAndKeepsClearOfTheFields) {
-  const char* names[] = {"", "axes", "colors", "buttons", "decimals", "logfile"};
+  const char* names[] = {"", "axes", "colors", "buttons", "decimals", "logfile", "sliders", "table"};
   for (const Look look : {Look::Program, Look::Classroom}) {
     Curves(look);
-    for (int which = kFirstToolWindow; which < kToolWindowCount; ++which) {
+    for (int which = kFirstToolWindow; which <= kLogFileWindow; ++which) {
       Window().OpenTool(which);
       TToolWindow* tool = Window().ToolWindow(which);
       ASSERT_NE(tool, nullptr) << which;

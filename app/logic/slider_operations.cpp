@@ -1,0 +1,250 @@
+#include "app/logic/slider_operations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "app/logic/lesson_fields.h"
+#include "equations/number_definitions.h"
+#include "equations/shortest_decimal.h"
+#include "equations/trace_mark.h"
+#include "graph/axes.h"
+#include "resources/lesson_texts.h"
+
+namespace plotvane {
+namespace {
+
+constexpr double kDefaultLimit = 10;
+constexpr double kDefaultStep = 0.1;
+constexpr int kDefaultRangeSteps = 100;
+// A position's value is the shortest decimal within this part of a step.
+constexpr double kPositionTolerance = 1e-6;
+// Step counts this close to a whole number are that number.
+constexpr double kWholeSteps = 1e-9;
+
+int PositionOf(const SliderRange& range, int last, double value) {
+  const double steps = std::round((value - range.from) / range.step);
+  if (!(steps > 0)) return 0;
+  return steps >= last ? last : static_cast<int>(steps);
+}
+
+Slider MakeSlider(const NumberDefinition& d, int field, const SliderRange& range) {
+  Slider s;
+  s.letter = d.letter;
+  s.field = field;
+  s.start = d.start;
+  s.end = d.end;
+  s.value = d.value;
+  s.range = range;
+  s.lastPosition = LastSliderPosition(range);
+  s.position = PositionOf(range, s.lastPosition, d.value);
+  return s;
+}
+
+// A picked point before a slider move: the curve and the place on it.
+struct KeptPick {
+  int kind = kPickedNothing;
+  int curve = 0;
+  double argument = 0;
+};
+
+KeptPick KeepPick(const EquationState& eq) {
+  if (eq.mark.kind == kMarkNone) return {};
+  return {eq.pickedKind, eq.currentCurve, eq.pickedKind == kPickedXCurve ? eq.mark.y : eq.mark.x};
+}
+
+// The point comes back on the same curve at the same x (or y), when the
+// curve is still there and defined there.
+void RestorePick(Session& session, UserInterface& ui, const KeptPick& kept) {
+  EquationState& eq = session.equations;
+  if (kept.kind == kPickedNothing || eq.curves.count == 0) return;
+  eq.pickedKind = kept.kind;
+  eq.currentCurve = kept.curve;
+  if (!MarkCurveAt(session, ui, kept.argument)) eq.pickedKind = kPickedNothing;
+  SelectEntry(session);
+}
+
+// Whether the range is usable; the error and the control it is about otherwise.
+int RangeError(const SliderRange& r, int& control) {
+  control = kSliderTo;
+  if (!(r.from < r.to)) return kErrRangeOrder;
+  control = kSliderStep;
+  if (!(r.step > 0)) return kErrStepNotPositive;
+  if (!((r.to - r.from) / r.step < kMaxSliderPositions - 1 + kWholeSteps)) return kErrTooManyPositions;
+  return 0;
+}
+
+}  // namespace
+
+const Slider* SliderList::Find(int letter) const {
+  for (int i = 0; i < count; ++i) {
+    if (entries[i].letter == letter) return &entries[i];
+  }
+  return nullptr;
+}
+
+SliderRange DefaultSliderRange(double value) {
+  if (value >= -kDefaultLimit && value <= kDefaultLimit) return {-kDefaultLimit, kDefaultLimit, kDefaultStep};
+  float from = static_cast<float>(std::min(0.0, 2 * value));
+  float to = static_cast<float>(std::max(0.0, 2 * value));
+  float step = 0;
+  NormalizeAxis(from, to, step);
+  return {from, to, (static_cast<double>(to) - from) / kDefaultRangeSteps};
+}
+
+int LastSliderPosition(const SliderRange& range) {
+  const double steps = (range.to - range.from) / range.step;
+  if (!(steps > 0)) return 0;
+  return static_cast<int>(std::min<double>(std::floor(steps + kWholeSteps), kMaxSliderPositions - 1));
+}
+
+double SliderValueAt(const SliderRange& range, int position) {
+  const double v = range.from + position * range.step;
+  const double near = range.step * kPositionTolerance;
+  return ShortestDecimalWithin(v - near, v + near);
+}
+
+SliderList FindSliders(const SlidersState& sliders, UserInterface& ui) {
+  SliderList list;
+  NumberDefinitions found;
+  for (const int field : {kEquationField1, kEquationField2}) {
+    const int before = found.count;
+    FindNumberDefinitions(ui.Field(field).Text(), found);
+    for (int i = before; i < found.count; ++i) {
+      const NumberDefinition& d = found.entries[i];
+      const SliderRange range = sliders.ranged[d.letter] ? sliders.ranges[d.letter] : DefaultSliderRange(d.value);
+      list.entries[list.count++] = MakeSlider(d, field, range);
+    }
+  }
+  return list;
+}
+
+SliderList ListSliders(ProgramState& state, UserInterface& ui) {
+  SlidersState& sliders = state.lessons.sliders;
+  const SliderList list = FindSliders(sliders, ui);
+  std::array<bool, kLetterCount> listed{};
+  for (int i = 0; i < list.count; ++i) {
+    const Slider& s = list.entries[i];
+    listed[s.letter] = true;
+    sliders.ranges[s.letter] = s.range;
+  }
+  sliders.ranged = listed;
+  if (sliders.playing != kNotALetter && !listed[sliders.playing]) sliders.playing = kNotALetter;
+  return list;
+}
+
+bool MoveSlider(ProgramState& state, UserInterface& ui, int letter, double value) {
+  const SliderList list = ListSliders(state, ui);
+  const Slider* slider = list.Find(letter);
+  if (!slider || !std::isfinite(value)) return false;
+  Session& session = state.session;
+  InputField& field = ui.Field(slider->field);
+  const std::string number = PlainNumberText(value, session.settings.numberFormat.pointSeparator == 0);
+  const std::string text = field.Text();
+  if (text.substr(slider->start, slider->end - slider->start) == number) return true;
+  ErrorState& error = session.language.error;
+  if (text.size() - (slider->end - slider->start) + number.size() > static_cast<std::size_t>(kFieldTextLimit)) {
+    error.field = slider->field;
+    error.span.Set(slider->start, slider->end);
+    ReportInputError(ui, error, kErrNumberTooLong);
+    return false;
+  }
+  const KeptPick kept = KeepPick(session.equations);
+  // Replaced as typing would, so the field's undo brings the old number back.
+  field.SetSelection(slider->start, slider->end);
+  field.ReplaceSelection(number);
+  ui.CloseErrorWindow();
+  ui.SetBusy(true);
+  ProcessEnter(session, ui);
+  if (!error.Pending()) RestorePick(session, ui, kept);
+  ui.InvalidateGraph();
+  ui.SetBusy(false);
+  return !error.Pending();
+}
+
+bool MoveSliderTo(ProgramState& state, UserInterface& ui, int letter, int position) {
+  const SliderList list = ListSliders(state, ui);
+  const Slider* slider = list.Find(letter);
+  if (!slider) return false;
+  return MoveSlider(state, ui, letter, SliderValueAt(slider->range, std::clamp(position, 0, slider->lastPosition)));
+}
+
+void WriteSliderFields(const ProgramState& state, const Slider& slider, const SliderFields& fields) {
+  const Settings& settings = state.session.settings;
+  const double values[kSliderControls] = {slider.value, slider.range.from, slider.range.to, slider.range.step};
+  for (int c = 0; c < kSliderControls; ++c) {
+    fields[c]->SetText(LessonNumberText(settings, values[c]));
+    fields[c]->SetModified(false);
+  }
+}
+
+bool EnterSliderFields(ProgramState& state, UserInterface& ui, int letter, const SliderFields& fields) {
+  Session& session = state.session;
+  if (Recompute(session, ui)) return false;
+  const SliderList list = ListSliders(state, ui);
+  const Slider* slider = list.Find(letter);
+  if (!slider) return false;
+  state.lessons.marker = {};
+  double read[kSliderControls] = {slider->value, slider->range.from, slider->range.to, slider->range.step};
+  bool typed[kSliderControls] = {};
+  int c = 0;
+  try {
+    for (; c < kSliderControls; ++c) {
+      if (fields[c]->IsModified()) typed[c] = ReadConstantField(session.language, *fields[c], read[c]);
+    }
+  } catch (const InputError& e) {
+    ReportLessonFieldError(state, ui, kSlidersWindow, letter, c, *fields[c], e.code);
+    return false;
+  }
+  const SliderRange range{read[kSliderFrom], read[kSliderTo], read[kSliderStep]};
+  int control = 0;
+  if (const int code = RangeError(range, control)) {
+    // The field the user typed into, of the two a wrong order is about.
+    if (code == kErrRangeOrder && typed[kSliderFrom] && !typed[kSliderTo]) control = kSliderFrom;
+    ReportLessonFieldError(state, ui, kSlidersWindow, letter, control, *fields[control], code);
+    return false;
+  }
+  state.lessons.sliders.ranges[letter] = range;
+  bool moved = true;
+  if (typed[kSliderValue]) moved = MoveSlider(state, ui, letter, read[kSliderValue]);
+  const SliderList now = ListSliders(state, ui);
+  if (const Slider* shown = now.Find(letter)) WriteSliderFields(state, *shown, fields);
+  return moved;
+}
+
+bool StartPlay(ProgramState& state, UserInterface& ui, int letter) {
+  const SliderList list = ListSliders(state, ui);
+  const Slider* slider = list.Find(letter);
+  if (!slider || slider->lastPosition == 0) return false;
+  SlidersState& sliders = state.lessons.sliders;
+  sliders.playing = letter;
+  sliders.playPosition = slider->position;
+  sliders.playDirection = slider->position >= slider->lastPosition ? -1 : 1;
+  return true;
+}
+
+bool PlayFrame(ProgramState& state, UserInterface& ui) {
+  SlidersState& sliders = state.lessons.sliders;
+  const int letter = sliders.playing;
+  if (letter == kNotALetter) return false;
+  const SliderList list = ListSliders(state, ui);
+  const Slider* slider = list.Find(letter);
+  if (!slider) return false;  // the letter left: ListSliders has stopped Play
+  int next = sliders.playPosition + sliders.playDirection;
+  if (next > slider->lastPosition || next < 0) {
+    sliders.playDirection = -sliders.playDirection;
+    next = sliders.playPosition + sliders.playDirection;
+  }
+  sliders.playPosition = std::clamp(next, 0, slider->lastPosition);
+  if (!MoveSliderTo(state, ui, letter, sliders.playPosition)) {
+    StopPlay(state);
+    return false;
+  }
+  return sliders.playing != kNotALetter;
+}
+
+void StopPlay(ProgramState& state) { state.lessons.sliders.playing = kNotALetter; }
+
+bool IsPlaying(const ProgramState& state) { return state.lessons.sliders.playing != kNotALetter; }
+
+}  // namespace plotvane

@@ -1,0 +1,146 @@
+#include "app/logic/table_operations.h"
+
+#include <cmath>
+#include <vector>
+
+#include "app/logic/export_operations.h"
+#include "app/logic/lesson_fields.h"
+#include "equations/shortest_decimal.h"
+#include "language/number_format.h"
+#include "language/windows1252.h"
+#include "resources/lesson_texts.h"
+#include "settings/file_names.h"
+
+namespace plotvane {
+namespace {
+
+// A row's argument is the shortest decimal within this part of a step.
+constexpr double kRowTolerance = 1e-6;
+constexpr double kWholeSteps = 1e-9;
+
+// The text of a cell or head, in the form a separator and a decimal sign choose.
+struct TextForm {
+  char separator;
+  bool point;
+};
+
+std::string CellText(const Settings& settings, double v, bool point) {
+  if (!std::isfinite(v)) return "";
+  NumberFormat format = settings.numberFormat;
+  format.powerOfTen = 0;
+  if (point) format.pointSeparator = 1;
+  return FormatNumber(v, FormatKind::Result, format, settings.axes);
+}
+
+// RFC 4180: a field with the separator, a quote or a line break is quoted,
+// its quotes doubled.
+std::string Quoted(const std::string& field, char separator) {
+  if (field.find_first_of(std::string("\"\r\n") + separator) == std::string::npos) return field;
+  std::string out = "\"";
+  for (const char c : field) {
+    out += c;
+    if (c == '"') out += '"';
+  }
+  return out + "\"";
+}
+
+std::string TableText(ProgramState& state, TextForm form) {
+  Session& session = state.session;
+  const TableColumns columns = ValueTableColumns(session);
+  const TableSetup setup = CurrentTableSetup(state);
+  std::string out = "x";
+  for (int i = 0; i < columns.count; ++i) out += form.separator + Quoted(TableColumnHead(columns, i), form.separator);
+  out += "\r\n";
+  std::vector<double> values(static_cast<std::size_t>(columns.count));
+  for (int r = 0; r < setup.rows; ++r) {
+    const double t = TableArgument(setup, r);
+    ValueTableRow(session, columns, t, values.data());
+    out += Quoted(CellText(session.settings, t, form.point), form.separator);
+    for (const double v : values) out += form.separator + Quoted(CellText(session.settings, v, form.point), form.separator);
+    out += "\r\n";
+  }
+  return out;
+}
+
+}  // namespace
+
+TableSetup CurrentTableSetup(const ProgramState& state) {
+  const TableState& table = state.lessons.table;
+  if (table.chosen) return {table.from, table.step, table.rows};
+  const Axes& axes = state.session.settings.axes;
+  TableSetup setup{axes.xFrom, axes.xStep, 1};
+  if (axes.xStep > 0 && axes.xTo > axes.xFrom) {
+    const double steps = std::floor((static_cast<double>(axes.xTo) - axes.xFrom) / axes.xStep + kWholeSteps);
+    setup.rows = static_cast<int>(std::min<double>(steps + 1, kMaxTableRows));
+  }
+  return setup;
+}
+
+double TableArgument(const TableSetup& setup, int row) {
+  const double t = setup.from + row * setup.step;
+  const double near = std::fabs(setup.step) * kRowTolerance;
+  return ShortestDecimalWithin(t - near, t + near);
+}
+
+void WriteTableFields(const ProgramState& state, const TableFields& fields) {
+  const TableSetup setup = CurrentTableSetup(state);
+  const Settings& settings = state.session.settings;
+  fields[kTableFrom]->SetText(LessonNumberText(settings, setup.from));
+  fields[kTableStep]->SetText(LessonNumberText(settings, setup.step));
+  fields[kTableRows]->SetText(std::to_string(setup.rows));
+  for (InputField* field : fields) field->SetModified(false);
+}
+
+bool EnterTableFields(ProgramState& state, UserInterface& ui, const TableFields& fields) {
+  Session& session = state.session;
+  if (Recompute(session, ui)) return false;
+  state.lessons.marker = {};
+  const TableSetup setup = CurrentTableSetup(state);
+  double read[kTableControls] = {setup.from, setup.step, static_cast<double>(setup.rows)};
+  int c = 0;
+  try {
+    for (; c < kTableControls; ++c) {
+      if (fields[c]->IsModified()) ReadConstantField(session.language, *fields[c], read[c]);
+    }
+  } catch (const InputError& e) {
+    ReportLessonFieldError(state, ui, kTableWindow, kNotALetter, c, *fields[c], e.code);
+    return false;
+  }
+  const double rows = read[kTableRows];
+  if (!(std::isfinite(read[kTableStep]) && read[kTableStep] != 0)) {
+    ReportLessonFieldError(state, ui, kTableWindow, kNotALetter, kTableStep, *fields[kTableStep], kErrTableStepZero);
+    return false;
+  }
+  if (!(rows >= 1 && rows <= kMaxTableRows && rows == std::floor(rows))) {
+    ReportLessonFieldError(state, ui, kTableWindow, kNotALetter, kTableRows, *fields[kTableRows], kErrTooManyRows);
+    return false;
+  }
+  if (!std::isfinite(read[kTableFrom])) {
+    ReportLessonFieldError(state, ui, kTableWindow, kNotALetter, kTableFrom, *fields[kTableFrom],
+                           kErrAxisNumberExpected);
+    return false;
+  }
+  state.lessons.table = {true, read[kTableFrom], read[kTableStep], static_cast<int>(rows)};
+  WriteTableFields(state, fields);
+  return true;
+}
+
+std::string TableCellText(const Settings& settings, double v) { return CellText(settings, v, false); }
+
+std::string TableTsv(ProgramState& state) { return TableText(state, {'\t', false}); }
+
+std::string TableCsv(ProgramState& state) { return TableText(state, {',', true}); }
+
+bool ExportTable(ProgramState& state, UserInterface& ui, std::string& path, const OverwriteQuestion& askOverwrite,
+                 int owner) {
+  path = WithExtension(path, ".csv");
+  return WriteExportFile(
+      ui, path,
+      [&state] {
+        const std::string text = Utf8FromWindows1252(TableCsv(state));
+        return std::vector<std::uint8_t>(text.begin(), text.end());
+      },
+      askOverwrite, owner);
+}
+
+}  // namespace plotvane

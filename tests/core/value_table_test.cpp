@@ -1,0 +1,117 @@
+// The table of values: its columns and rows, the fields that set it up,
+// and the texts of Copy and Export.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/logic/table_operations.h"
+#include "file_fixture.h"
+#include "program_fixture.h"
+
+namespace plotvane::testing {
+namespace {
+
+class ValueTableTest : public ProgramTest {
+ protected:
+  TableFields Row() { return {&fields[0], &fields[1], &fields[2]}; }
+  bool EnterSetup(const std::string& from, const std::string& step, const std::string& rows) {
+    WriteTableFields(state, Row());
+    const std::string texts[3] = {from, step, rows};
+    for (int c = 0; c < 3; ++c) {
+      if (!texts[c].empty()) fields[c].Type(texts[c]);
+    }
+    return EnterTableFields(state, ui, Row());
+  }
+  std::array<PlainField, kTableControls> fields;
+};
+
+TEST_F(ValueTableTest, OneColumnPerCurveAndAnEmptyCellWhereThereIsNoValue) {
+  Enter("y = sqrt(x), y = 1 / x", "x = y ^ 2");
+  const TableColumns columns = ValueTableColumns(session());
+  ASSERT_EQ(columns.count, 3);
+  EXPECT_EQ(TableColumnHead(columns, 0), "y1");
+  EXPECT_EQ(TableColumnHead(columns, 1), "y2");
+  EXPECT_EQ(TableColumnHead(columns, 2), "x(y)");
+  double values[3];
+  ValueTableRow(session(), columns, 0, values);
+  EXPECT_TRUE(std::isnan(values[0]));  // 1/0: no value
+  EXPECT_EQ(values[1], 0);
+  EXPECT_EQ(values[2], 0);
+  ValueTableRow(session(), columns, -4, values);
+  EXPECT_EQ(values[0], -0.25);
+  EXPECT_TRUE(std::isnan(values[1]));  // sqrt(-4): not a number from another stretch
+  EXPECT_EQ(values[2], 16);           // x at y = -4
+}
+
+TEST_F(ValueTableTest, FromAndStepFollowTheXAxisUntilChosen) {
+  TableSetup setup = CurrentTableSetup(state);
+  EXPECT_EQ(setup.from, -10);
+  EXPECT_EQ(setup.step, 1);
+  EXPECT_EQ(setup.rows, 21);
+  axes() = Axes{0, 5, -1, 1, 0.5f, 0.5f};
+  setup = CurrentTableSetup(state);
+  EXPECT_EQ(setup.from, 0);
+  EXPECT_EQ(setup.rows, 11);
+  ASSERT_TRUE(EnterSetup("1", "0,1", "4"));
+  axes() = Axes{};
+  setup = CurrentTableSetup(state);
+  EXPECT_EQ(setup.from, 1);
+  EXPECT_EQ(TableArgument(setup, 2), 1.2);  // not 1.2000000000000002
+  EXPECT_EQ(fields[kTableStep].Text(), "0,1");
+}
+
+TEST_F(ValueTableTest, BadSetupsAreTheWindowsErrorAndChangeNothing) {
+  struct Case {
+    const char* from;
+    const char* step;
+    const char* rows;
+    int error;
+    int control;
+  } cases[] = {
+      {"", "0", "", 37, kTableStep},
+      {"", "", "100001", 44, kTableRows},
+      {"", "", "0", 44, kTableRows},
+      {"", "", "2,5", 44, kTableRows},
+      {"x", "", "", 38, kTableFrom},
+  };
+  for (const Case& c : cases) {
+    ui.CloseErrorWindow();
+    EXPECT_FALSE(EnterSetup(c.from, c.step, c.rows)) << c.from << c.step << c.rows;
+    EXPECT_EQ(Error(), c.error);
+    EXPECT_EQ(ui.shownOwner, kTableWindow);
+    EXPECT_EQ(state.lessons.marker.control, c.control);
+    EXPECT_FALSE(state.lessons.table.chosen);
+  }
+  ui.CloseErrorWindow();
+  EXPECT_TRUE(EnterSetup("3", "-1", "100000"));  // a step below 0 counts down
+  EXPECT_EQ(TableArgument(CurrentTableSetup(state), 4), -1);
+}
+
+TEST_F(ValueTableTest, CopyIsTabSeparatedAndExportIsCsv) {
+  Enter("y = x / 2, y = sqrt(x)");
+  ASSERT_TRUE(EnterSetup("-1", "1,5", "3"));
+  EXPECT_EQ(TableTsv(state), "x\ty1\ty2\r\n-1\t\t-0,5\r\n0,5\t0,70711\t0,25\r\n2\t1,4142\t1\r\n");
+  EXPECT_EQ(TableCsv(state), "x,y1,y2\r\n-1,,-0.5\r\n0.5,0.70711,0.25\r\n2,1.4142,1\r\n");
+  session().settings.numberFormat.digits = 2;
+  Enter("y = 1000000 * x");
+  ASSERT_TRUE(EnterSetup("1", "1", "1"));
+  EXPECT_EQ(TableTsv(state), "x\ty\r\n1\t1E6\r\n");  // powers of ten as spreadsheets read them
+}
+
+TEST_F(ValueTableTest, ExportWritesTheFileThroughTheAtomicWriter) {
+  TestFolder dir("table");
+  Enter("y = x ^ 2");
+  ASSERT_TRUE(EnterSetup("0", "1", "2"));
+  std::string path = (dir / "squares").string();
+  ASSERT_TRUE(ExportTable(state, ui, path, [](const std::string&) { return true; }, kTableWindow));
+  EXPECT_EQ(path, (dir / "squares.csv").string());
+  EXPECT_EQ(Read(path), "x,y\r\n0,0\r\n1,1\r\n");
+  EXPECT_EQ(dir.Names(), std::vector<std::string>{"squares.csv"});  // no temporary file left
+  // No overwrite: the old file stays.
+  Enter("y = x ^ 3");
+  EXPECT_FALSE(ExportTable(state, ui, path, [](const std::string&) { return false; }, kTableWindow));
+  EXPECT_EQ(Read(path), "x,y\r\n0,0\r\n1,1\r\n");
+}
+
+}  // namespace
+}  // namespace plotvane::testing
