@@ -72,7 +72,8 @@ class SlidersTest : public ProgramTest {
   // Types into the row's fields (empty texts leave a field as written) and presses Enter.
   bool EnterRow(char letter, const std::string& value, const std::string& from = "", const std::string& to = "",
                 const std::string& step = "") {
-    const Slider* s = List().Find(Letter(letter));
+    const SliderList list = List();
+    const Slider* s = list.Find(Letter(letter));
     EXPECT_NE(s, nullptr);
     WriteSliderFields(state, *s, Row());
     const std::string texts[4] = {value, from, to, step};
