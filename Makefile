@@ -32,19 +32,19 @@ test-sanitize: deps
 	cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 	cd $(SANITIZE_BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-# Each benchmark's output is kept in build-bench; the six ratios of the
-# evaluator and of the heaviest repaint come last.
+# Each benchmark's output is kept in build-bench; the summary at the end is
+# every ratio line of them all and every line that says a target is missed.
+BENCH_OUTPUTS = evaluator_bench repaint_bench pick_bench repaint_limit_bench
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOTVANE_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
 	bash -o pipefail -c 'build-bench/bench/evaluator_bench | tee build-bench/evaluator_bench.txt'
-	build-bench/bench/repaint_bench
-	build-bench/bench/pick_bench
+	bash -o pipefail -c 'build-bench/bench/repaint_bench | tee build-bench/repaint_bench.txt'
+	bash -o pipefail -c 'build-bench/bench/pick_bench | tee build-bench/pick_bench.txt'
 	bash -o pipefail -c 'build-bench/bench/repaint_limit_bench --benchmark_repetitions=5 \
 	  --benchmark_report_aggregates_only=true | tee build-bench/repaint_limit_bench.txt'
 	@echo
-	@grep -h -E '^(evaluator/native|evaluator/exprtk|evaluator/muparser|batch/native|batch/exprtk|repaint/limit) (time )?ratio: ' \
-	  build-bench/evaluator_bench.txt build-bench/repaint_limit_bench.txt
+	@cd build-bench && grep -h -E ' ratio: |missed' $(addsuffix .txt,$(BENCH_OUTPUTS))
 
 # FUZZ_SECONDS=600 make fuzz: each of the three targets that long. The corpora
 # grow in FUZZ_CORPUS, outside the build folder, so that a clean keeps them.

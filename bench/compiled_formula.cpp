@@ -27,7 +27,7 @@ CompiledFormula::CompiledFormula(const std::string& text) : session_(std::make_u
   }
   plotvane::Evaluate(language.code, position, language.letters.values.data());
   if (position != end_) problem_ = "the entry holds more than one statement";
-  program_ = ProgramFor(language.code, start_, end_, BatchArgument::X, 1);
+  program_ = session_->language.programs.Find(language.code, start_, end_, BatchArgument::X, 1);
 }
 
 }  // namespace plotvane_bench

@@ -2,8 +2,12 @@
 // offscreen image with the main window's frame, for a simple line, for
 // curves with poles and oscillation, and for the heaviest input the code
 // area holds; drawn exactly on a 1024 x 768 screen, and smoothly (as the
-// window paints) in the window's frame on a 1920 x 1080 screen. Each case also counts its statement runs and times those runs
+// window paints) in the window's frame on a 1920 x 1080 and a 3840 x 2160
+// screen. Each case also counts its statement runs and times those runs
 // alone, so the ratio shows what tracing and drawing add to evaluation.
+// Tables of 1 to 56 entries of one curve each show whether the cost of an
+// entry stays the same however many there are. With --images=DIR each
+// case's repaint on each screen is also written there as a PNG file.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -14,8 +18,9 @@
 #include <string>
 #include <vector>
 
-#include "bench/frozen_entries.h"
 #include "app/logic/window_layout.h"
+#include "bench/frozen_entries.h"
+#include "bench/image_folder.h"
 #include "bench/time_collecting_reporter.h"
 #include "equations/analysis.h"
 #include "graph/plot.h"
@@ -32,8 +37,18 @@ struct Screen {
   int width, height;  // the client area, below the menu bar on the wide screen
   SurfaceLook look;
 };
-constexpr Screen kScreens[] = {{"", 1024, 768, SurfaceLook::Exact},
-                               {"smooth_1920x1080/", 1920, 1050, SurfaceLook::Smooth}};
+constexpr Screen kExactScreen = {"", 1024, 768, SurfaceLook::Exact};
+constexpr Screen kScreens[] = {kExactScreen,
+                               {"smooth_1920x1080/", 1920, 1050, SurfaceLook::Smooth},
+                               {"smooth_3840x2160/", 3840, 2130, SurfaceLook::Smooth}};
+const char* const kHeaviest = "c_forty_curves";
+
+// The entry counts of the flatness cases: the largest table an Enter
+// makes (every frozen entry and the new one), and the sizes around where a
+// cache of programs could run out.
+constexpr int kMostEntries = kMaxFrozenEntries + 1;
+constexpr int kEntryCounts[] = {1, 8, 32, 33, kMostEntries};
+constexpr int kFlatnessBase = 8;
 
 struct Case {
   const char* name;
@@ -72,19 +87,37 @@ std::vector<Case> Cases() {
     heavy.push_back(text);
   }
   return {{"a_line", {"y = 2 * x - 3"}}, {"b_tan_and_sin_1_over_x", {"y = tan(x)", "y = sin(1 / x)"}},
-          {"c_forty_curves", heavy}};
+          {kHeaviest, heavy}};
 }
 
-void Register(const Case& c, const Screen& screen, std::uint64_t& runsPerRepaint) {
+std::string EntriesCaseName(int entries) { return "entries_" + std::to_string(entries); }
+
+// `count` entries of one curve each, y = sin(x + k).
+Case EntriesCase(int count) {
+  Case c{"", {}};
+  for (int k = 0; k < count; ++k) c.entries.push_back("y = sin(x + " + std::to_string(k) + ")");
+  return c;
+}
+
+void RegisterRepaint(const std::string& name, const std::shared_ptr<Graph>& graph) {
+  benchmark::RegisterBenchmark(("repaint/" + name).c_str(), [graph](benchmark::State& state) {
+    for (auto _ : state) graph->Repaint();
+  })->Unit(benchmark::kMillisecond);
+}
+
+void Register(const Case& c, const Screen& screen, const std::string& folder, std::uint64_t& runsPerRepaint) {
   auto graph = std::make_shared<Graph>(c, screen);
   const std::uint64_t before = graph->session.language.results.runs;
   graph->Repaint();
   runsPerRepaint = graph->session.language.results.runs - before;
 
   const std::string name = std::string(screen.name) + c.name;
-  benchmark::RegisterBenchmark(("repaint/" + name).c_str(), [graph](benchmark::State& state) {
-    for (auto _ : state) graph->Repaint();
-  })->Unit(benchmark::kMillisecond);
+  if (!folder.empty()) {
+    std::string file = name;
+    for (char& ch : file) ch = ch == '/' ? '_' : ch;
+    graph->image.save(QString::fromStdString(folder + "/" + file + ".png"));
+  }
+  RegisterRepaint(name, graph);
 
   // The same number of statement runs alone, shared out over the entries
   // (each entry is traced on its own) with x across the visible range.
@@ -112,6 +145,7 @@ int main(int argc, char** argv) {
   using namespace plotvane_bench;
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication application(argc, argv);
+  const std::string folder = ImageFolder(argc, argv);
   benchmark::Initialize(&argc, argv);
   const std::vector<Case> cases = Cases();
   std::vector<std::string> names;
@@ -120,8 +154,13 @@ int main(int argc, char** argv) {
     for (const Case& c : cases) {
       names.push_back(std::string(screen.name) + c.name);
       runs.emplace_back();
-      Register(c, screen, runs.back());
+      Register(c, screen, folder, runs.back());
     }
+  }
+  for (const int count : kEntryCounts) {
+    const Case c = EntriesCase(count);
+    auto graph = std::make_shared<Graph>(c, kExactScreen);
+    RegisterRepaint(EntriesCaseName(count), graph);
   }
   TimeCollectingReporter reporter(1);
   benchmark::RunSpecifiedBenchmarks(&reporter);
@@ -138,11 +177,36 @@ int main(int argc, char** argv) {
     const double ratio = repaint / statements;
     std::printf("%-40s %12.3f %14llu %14.3f %8.2f\n", name.c_str(), repaint / 1e6,
                 static_cast<unsigned long long>(runs[i]), statements / 1e6, ratio);
-    const bool heaviest = name.find("c_forty_curves") != std::string::npos;
+    const bool heaviest = name == kHeaviest || name == std::string(kScreens[1].name) + kHeaviest;
     if (!smooth) ok = ok && ratio < 1.5;
     if (heaviest) ok = ok && repaint < (smooth ? 4e6 : 16e6);
   }
   std::printf("targets: case c under 16 ms, smooth at 1920 x 1080 under 4 ms, every exact ratio under 1.5: %s\n",
               ok ? "met" : "missed");
+
+  // The cost of an entry at the largest table over that at eight entries.
+  std::printf("\n%-40s %12s %14s\n", "entries", "repaint ms", "ms per entry");
+  double perEntryBase = 0, perEntryMost = 0;
+  for (const int count : kEntryCounts) {
+    double repaint = 0;
+    if (!reporter.NanosecondsPerEvaluation("repaint/" + EntriesCaseName(count), repaint)) continue;
+    const double perEntry = repaint / count;
+    std::printf("%-40s %12.3f %14.4f\n", EntriesCaseName(count).c_str(), repaint / 1e6, perEntry / 1e6);
+    if (count == kFlatnessBase) perEntryBase = perEntry;
+    if (count == kMostEntries) perEntryMost = perEntry;
+  }
+  double wide = 0, tall = 0;
+  const bool haveWide = reporter.NanosecondsPerEvaluation("repaint/" + std::string(kScreens[1].name) + kHeaviest, wide);
+  const bool have4k = reporter.NanosecondsPerEvaluation("repaint/" + std::string(kScreens[2].name) + kHeaviest, tall);
+  const double flatness = perEntryBase > 0 ? perEntryMost / perEntryBase : 0;
+  const double overWide = haveWide && have4k ? tall / wide : 0;
+  std::printf("heaviest smooth repaint at 3840 x 2160: %.3f ms\n", tall / 1e6);
+  std::printf("targets: entries-flatness at most 1.2, 4k-over-1080p at most 5, the heaviest 4K repaint at most "
+              "16 ms: %s\n",
+              flatness > 0 && flatness <= 1.2 && overWide > 0 && overWide <= 5 && have4k && tall <= 16e6 ? "met"
+                                                                                                    : "missed");
+  std::printf("repaint/entries-flatness ratio: %.3f\n", flatness);
+  std::printf("repaint/4k-over-1080p ratio: %.3f\n", overWide);
+  std::printf("repaint/4k-heaviest/16ms ratio: %.3f\n", tall / 16e6);
   return 0;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/frozen_entries.h"
+#include "bench/image_folder.h"
 #include "bench/keeping_surface.h"
 #include "bench/time_collecting_reporter.h"
 #include "equations/analysis.h"
@@ -159,22 +160,6 @@ long DifferentPixels(const QImage& a, const QImage& b) {
     for (int x = 0; x < a.width(); ++x) different += p[x] != q[x];
   }
   return different;
-}
-
-// Takes --images=DIR out of the arguments.
-std::string ImageFolder(int& argc, char** argv) {
-  const char* const flag = "--images=";
-  std::string folder;
-  int kept = 1;
-  for (int i = 1; i < argc; ++i) {
-    if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) {
-      folder = argv[i] + std::strlen(flag);
-    } else {
-      argv[kept++] = argv[i];
-    }
-  }
-  argc = kept;
-  return folder;
 }
 
 }  // namespace

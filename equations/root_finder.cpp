@@ -547,8 +547,9 @@ const StatementProgram& CurveFunction::Program(int letter) {
   const int width = std::clamp(std::max(e.currentCurve, second) + 1, 1, kMaxYResults);
   const StatementRange& range = e.runRange;
   if (!f.program || f.range.start != range.start || f.range.end != range.end || f.program->width() < width) {
-    f.program = ProgramFor(session_.language.code, range.start, range.end,
-                           letter == kLetterX ? BatchArgument::X : BatchArgument::Y, width);
+    f.program = session_.language.programs.FindAtLeast(session_.language.code, range.start, range.end,
+                                                       letter == kLetterX ? BatchArgument::X : BatchArgument::Y,
+                                                       width);
     f.range = range;
   }
   return *f.program;

@@ -39,6 +39,9 @@ struct Settings {
   Look look = Look::Program;
 };
 
+static_assert(ProgramCache::kEntryRanges >= kMaxCurveEntries,
+              "the program cache keeps both sweeps of every curve entry");
+
 struct Session {
   LanguageState language;
   EquationState equations;

@@ -80,9 +80,9 @@ SampledExtremes SampleCurves(Session& session, double from, double to, bool yVal
   for (int k = 0; k < kAutoSamples; ++k, v += d) arguments[k] = v;
   const int count = yValues ? results.yCount : results.xCount;
   std::vector<double> sampled(static_cast<std::size_t>(kAutoSamples) * count);
-  const auto batch = yValues ? RunStatementsBatch : RunStatementsBatchX;
-  batch(language.code, curves.start[0], curves.End(), language.letters, results, arguments.data(), kAutoSamples,
-        sampled.data(), count);
+  language.programs.Find(language.code, curves.start[0], curves.End(), yValues ? BatchArgument::X : BatchArgument::Y,
+                         count)
+      ->Run(language.letters, results, arguments.data(), kAutoSamples, sampled.data());
   if (count == 0) return out;
   for (int k = 0; k < kAutoSamples; ++k) {
     const double* values = sampled.data() + static_cast<std::size_t>(k) * count;

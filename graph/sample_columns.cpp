@@ -6,7 +6,7 @@ SampleColumns::SampleColumns(Session& session, const PlotFrame& frame, int sampl
     : session_(session), width_(curves) {
   const StatementRange& range = session.equations.runRange;
   LanguageState& language = session.language;
-  program_ = ProgramFor(language.code, range.start, range.end, yCurve ? BatchArgument::X : BatchArgument::Y, curves);
+  program_ = language.programs.Find(language.code, range.start, range.end, yCurve ? BatchArgument::X : BatchArgument::Y, curves);
   if (!program_->DependsOnArgumentOnly() || curves <= 0) return;
   const SweepPositions positions(frame, yCurve);
   std::vector<double> arguments;

@@ -6,6 +6,7 @@
 #include "language/expression_code.h"
 #include "language/input_errors.h"
 #include "language/letters.h"
+#include "language/program_cache.h"
 
 namespace plotvane {
 
@@ -15,6 +16,7 @@ struct LanguageState {
   StatementResults results;
   AnalysisMode mode = AnalysisMode::Undecided;
   ErrorState error;
+  ProgramCache programs;  // the compiled ranges of `code`
 
   LanguageState() { letters.Reset(); }
 };

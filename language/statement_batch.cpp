@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <limits>
-#include <vector>
 
 #include "language/math_functions.h"
 #include "language/x87_program.h"
@@ -98,7 +96,7 @@ class BlockEvaluator {
 }  // namespace
 
 StatementProgram::StatementProgram(const CodeArea& code, int start, int end, BatchArgument argument, int width,
-                                   BatchForm form)
+                                   BatchForm form, std::shared_ptr<CodePages> pages)
     : code_(code),
       start_(start),
       end_(end),
@@ -115,7 +113,7 @@ StatementProgram::StatementProgram(const CodeArea& code, int start, int end, Bat
   xCount_ = std::min(xCount_, kMaxXResults);
   yCount_ = std::min(yCount_, kMaxYResults);
   if (form == BatchForm::Fastest) {
-    machineCode_ = X87Program::Compile(tree_, argumentLetter_, tracesY_, width_);
+    machineCode_ = X87Program::Compile(tree_, argumentLetter_, tracesY_, width_, std::move(pages));
     if (machineCode_) {
       form_ = BatchForm::Fastest;
       once_ = machineCode_->once();
@@ -214,66 +212,6 @@ void StatementProgram::RunPortable(LetterTable& letters, StatementResults& resul
   results.xCount = xCount;
   results.yCount = yCount;
   results.runs += static_cast<std::uint64_t>(m);
-}
-
-namespace {
-
-// Recently used programs, found by the bytes of their range.
-class ProgramCache {
- public:
-  std::shared_ptr<const StatementProgram> Find(const CodeArea& code, int start, int end, BatchArgument argument,
-                                               int width) {
-    const std::uint8_t* bytes = code.bytes.data() + start;
-    const std::size_t size = static_cast<std::size_t>(end - start);
-    for (Kept& k : kept_) {
-      if (k.program && k.code == &code && k.start == start && k.argument == argument && k.width == width &&
-          k.bytes.size() == size && std::memcmp(k.bytes.data(), bytes, size) == 0) {
-        k.lastUse = ++clock_;
-        return k.program;
-      }
-    }
-    Kept& k = *std::min_element(kept_.begin(), kept_.end(),
-                                [](const Kept& a, const Kept& b) { return a.lastUse < b.lastUse; });
-    k.program = std::make_shared<const StatementProgram>(code, start, end, argument, width);
-    k.code = &code;
-    k.start = start;
-    k.argument = argument;
-    k.width = width;
-    k.bytes.assign(bytes, bytes + size);
-    k.lastUse = ++clock_;
-    return k.program;
-  }
-
- private:
-  struct Kept {
-    std::shared_ptr<const StatementProgram> program;
-    const CodeArea* code = nullptr;
-    int start = 0;
-    BatchArgument argument = BatchArgument::X;
-    int width = 0;
-    std::vector<std::uint8_t> bytes;
-    unsigned long lastUse = 0;
-  };
-  std::array<Kept, 32> kept_;
-  unsigned long clock_ = 0;
-};
-
-}  // namespace
-
-std::shared_ptr<const StatementProgram> ProgramFor(const CodeArea& code, int start, int end, BatchArgument argument,
-                                                   int width) {
-  static ProgramCache cache;  // the program has one thread
-  return cache.Find(code, start, end, argument, width);
-}
-
-void RunStatementsBatch(const CodeArea& code, int start, int end, LetterTable& letters, StatementResults& results,
-                        const double* xs, int n, double* ys, int width) {
-  ProgramFor(code, start, end, BatchArgument::X, width)->Run(letters, results, xs, n, ys);
-}
-
-void RunStatementsBatchX(const CodeArea& code, int start, int end, LetterTable& letters, StatementResults& results,
-                         const double* ys, int n, double* xs, int width) {
-  ProgramFor(code, start, end, BatchArgument::Y, width)->Run(letters, results, ys, n, xs);
 }
 
 }  // namespace plotvane

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "language/code_pages.h"
 #include "language/evaluator.h"
 #include "language/statement_tree.h"
 
@@ -28,8 +29,10 @@ enum class BatchForm {
 
 class StatementProgram {
  public:
+  // Machine code is written into a block of `pages`.
   StatementProgram(const CodeArea& code, int start, int end, BatchArgument argument, int width,
-                   BatchForm form = BatchForm::Fastest);
+                   BatchForm form = BatchForm::Fastest,
+                   std::shared_ptr<CodePages> pages = std::make_shared<CodePages>());
   ~StatementProgram();
   StatementProgram(const StatementProgram&) = delete;
   StatementProgram& operator=(const StatementProgram&) = delete;
@@ -72,21 +75,5 @@ class StatementProgram {
   X87Once once_ = nullptr;
   BatchForm form_;
 };
-
-// The program of a range, compiled once and kept while the range holds the
-// same code (a few recent ranges are kept). It refers to `code`, which must
-// stay where it is.
-std::shared_ptr<const StatementProgram> ProgramFor(const CodeArea& code, int start, int end,
-                                                   BatchArgument argument, int width);
-
-// x := xs[i], then RunStatements, for i = 0 .. n-1; ys[i * width + j] is
-// y-result j of run i (NaN past the count).
-void RunStatementsBatch(const CodeArea& code, int start, int end, LetterTable& letters,
-                        StatementResults& results, const double* xs, int n, double* ys, int width);
-
-// The x-curves' twin: y := ys[i], then RunStatements; xs[i * width + j] is
-// x-result j of run i.
-void RunStatementsBatchX(const CodeArea& code, int start, int end, LetterTable& letters,
-                         StatementResults& results, const double* ys, int n, double* xs, int width);
 
 }  // namespace plotvane

@@ -444,7 +444,7 @@ void LoopEmitter::EmitNumbers() {
 }  // namespace
 
 std::unique_ptr<X87Program> X87Program::Compile(const StatementTree& tree, int argumentLetter, bool tracesY,
-                                                int width) {
+                                                int width, std::shared_ptr<CodePages> pages) {
   FailureFlag failure;
   CodeHolder code;
   if (code.init(Environment::host()) != kErrorOk) return nullptr;
@@ -458,27 +458,28 @@ std::unique_ptr<X87Program> X87Program::Compile(const StatementTree& tree, int a
   if (code.flatten() != kErrorOk || code.resolveUnresolvedLinks() != kErrorOk) return nullptr;
   const std::size_t size = code.codeSize();
   // Written while writable, then made executable and no longer writable.
-  void* pages = nullptr;
-  if (VirtMem::alloc(&pages, size, VirtMem::MemoryFlags::kAccessRW) != kErrorOk) return nullptr;
-  if (code.relocateToBase(reinterpret_cast<std::uint64_t>(pages)) != kErrorOk ||
-      code.copyFlattenedData(pages, size, CopySectionFlags::kPadSectionBuffer) != kErrorOk ||
-      VirtMem::protect(pages, size, VirtMem::MemoryFlags::kAccessRX) != kErrorOk) {
-    VirtMem::release(pages, size);
+  const CodePages::Block block = pages->Take(size);
+  if (block.base == nullptr) return nullptr;
+  if (code.relocateToBase(reinterpret_cast<std::uint64_t>(block.base)) != kErrorOk ||
+      code.copyFlattenedData(block.base, size, CopySectionFlags::kPadSectionBuffer) != kErrorOk ||
+      !CodePages::MakeExecutable(block)) {
+    pages->Give(block);
     return nullptr;
   }
-  VirtMem::flushInstructionCache(pages, size);
-  auto* const base = static_cast<std::uint8_t*>(pages);
-  return std::unique_ptr<X87Program>(new X87Program(pages, size, reinterpret_cast<X87Loop>(base),
+  auto* const base = static_cast<std::uint8_t*>(block.base);
+  return std::unique_ptr<X87Program>(new X87Program(std::move(pages), block, reinterpret_cast<X87Loop>(base),
                                                     reinterpret_cast<X87Once>(base + code.labelOffset(once))));
 }
 
-X87Program::~X87Program() { VirtMem::release(pages_, size_); }
+X87Program::~X87Program() { pages_->Give(block_); }
 
 bool X87Program::Available() { return true; }
 
 #else  // another machine, or no assembler: the portable forms serve
 
-std::unique_ptr<X87Program> X87Program::Compile(const StatementTree&, int, bool, int) { return nullptr; }
+std::unique_ptr<X87Program> X87Program::Compile(const StatementTree&, int, bool, int, std::shared_ptr<CodePages>) {
+  return nullptr;
+}
 
 X87Program::~X87Program() = default;
 

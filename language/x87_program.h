@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "language/code_pages.h"
 #include "language/statement_tree.h"
 
 namespace plotvane {
@@ -29,8 +30,10 @@ class X87Program {
   X87Program& operator=(const X87Program&) = delete;
 
   // Null where the compiler declines: an expression too deep for the eight
-  // registers, or a machine other than x86-64.
-  static std::unique_ptr<X87Program> Compile(const StatementTree& tree, int argumentLetter, bool tracesY, int width);
+  // registers, or a machine other than x86-64. The code is written into a
+  // block of `pages`, which gets it back when the program ends.
+  static std::unique_ptr<X87Program> Compile(const StatementTree& tree, int argumentLetter, bool tracesY, int width,
+                                             std::shared_ptr<CodePages> pages);
 
   // Whether this build makes machine code at all.
   static bool Available();
@@ -39,11 +42,11 @@ class X87Program {
   X87Once once() const { return once_; }
 
  private:
-  X87Program(void* pages, std::size_t size, X87Loop loop, X87Once once)
-      : pages_(pages), size_(size), loop_(loop), once_(once) {}
+  X87Program(std::shared_ptr<CodePages> pages, CodePages::Block block, X87Loop loop, X87Once once)
+      : pages_(std::move(pages)), block_(block), loop_(loop), once_(once) {}
 
-  void* pages_;
-  std::size_t size_;
+  std::shared_ptr<CodePages> pages_;
+  CodePages::Block block_;
   X87Loop loop_;
   X87Once once_;
 };

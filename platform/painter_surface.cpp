@@ -85,13 +85,32 @@ QPointF PainterSurface::StrokePoint(int x, int y) const {
 }
 
 // Qt strokes a wide smoothed line through a general path filler, several
-// times slower than its smoothed hairlines; on a pixel device a solid curve
-// a few units wide is therefore drawn as that many hairlines side by side.
-constexpr double kHairlineSpacing = 0.8;
+// times slower than its smoothed hairlines (a cosmetic pen one device
+// pixel wide); on a pixel device a solid curve a few pixels wide is
+// therefore drawn as that many hairlines side by side.
+//
+// Up to kNarrowHairlines pixels there are as many smoothed hairlines as
+// pixels, a little closer than a pixel apart, so that their smoothed edges
+// overlap into one even stroke. A wider band of them would come out
+// thinner than the pen and grey inside where it runs at a slant, so a
+// wider pen gets smoothed hairlines only along its two edges and plain
+// ones in the full color between them, at most kWideSpacing apart (a plain
+// line covers a pixel in each column or row, so up to a slant of 45
+// degrees they leave no gap).
+constexpr long kNarrowHairlines = 4;
+constexpr double kNarrowSpacing = 0.8;
+constexpr double kWideSpacing = 0.7;
+
+namespace {
+
+// The width of a cosmetic pen is in device pixels.
+long DevicePixels(const QPen& pen) { return std::lround(pen.widthF()); }
+
+}  // namespace
 
 bool PainterSurface::HairlineStrokes() const {
   const QPen& pen = painter_.pen();
-  const long width = std::lround(pen.widthF() / PixelsPerUnit());
+  const long width = DevicePixels(pen);
   const QPaintEngine* engine = painter_.paintEngine();
   return width > 1 && width <= kMostHairlines && pen.style() == Qt::SolidLine && engine &&
          engine->type() == QPaintEngine::Raster;
@@ -99,9 +118,9 @@ bool PainterSurface::HairlineStrokes() const {
 
 void PainterSurface::DrawAsHairlines(const QPointF* points, int count) {
   const QPen wide = painter_.pen();
-  const long width = std::lround(wide.widthF() / PixelsPerUnit());
+  const long width = DevicePixels(wide);
   QPen hairline = wide;
-  hairline.setWidthF(PixelsPerUnit());
+  hairline.setWidthF(1.0);
   hairline.setCapStyle(Qt::FlatCap);
   painter_.setPen(hairline);
   // Each point moves along the bisector of its two segments' normals, so
@@ -127,17 +146,25 @@ void PainterSurface::DrawAsHairlines(const QPointF* points, int count) {
     const double cosine = std::max(0.5, std::fabs(QPointF::dotProduct(n, edge)));
     normals[i] = n / cosine;
   }
+  // The offsets are in device pixels; the points are in units.
+  const bool narrow = width <= kNarrowHairlines;
+  const long lines = narrow ? width : static_cast<long>(std::ceil((width - 1) / kWideSpacing)) + 1;
+  const double spacing = (narrow ? kNarrowSpacing : (width - 1.0) / (lines - 1)) / PixelsPerUnit();
   QVarLengthArray<QPointF, 512> shifted(count);
-  for (long k = 0; k < width; ++k) {
-    // A little closer than a unit apart, so that their smoothed edges
-    // overlap into one even stroke.
-    const double offset = (k - (width - 1) / 2.0) * kHairlineSpacing;
+  const auto draw = [&](long k) {
+    const double offset = (k - (lines - 1) / 2.0) * spacing;
     for (int i = 0; i < count; ++i) shifted[i] = points[i] + normals[i] * offset;
     painter_.drawPolyline(shifted.constData(), count);
+  };
+  for (long k = 0; k < lines; ++k) {
+    if (narrow || k == 0 || k == lines - 1) draw(k);
   }
   // A core in the full color along the middle, as a wide stroke has.
   painter_.setRenderHint(QPainter::Antialiasing, false);
   painter_.drawPolyline(points, count);
+  if (!narrow) {
+    for (long k = 1; k < lines - 1; ++k) draw(k);
+  }
   painter_.setRenderHint(QPainter::Antialiasing, true);
   painter_.setPen(wide);
 }

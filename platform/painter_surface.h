@@ -48,8 +48,9 @@ class PainterSurface final : public DrawingSurface {
   // units on a smooth surface when its width is odd, so that it stays crisp.
   QPointF StrokePoint(int x, int y) const;
   double PixelsPerUnit() const;
-  // Whether the current pen is drawn as hairlines side by side (see there).
-  static constexpr long kMostHairlines = 4;
+  // Whether the current pen is drawn as hairlines side by side (see there):
+  // up to the curves of a window on an 8K screen, 11 pixels wide.
+  static constexpr long kMostHairlines = 12;
   bool HairlineStrokes() const;
   void DrawAsHairlines(const QPointF* points, int count);
 
