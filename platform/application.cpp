@@ -4,7 +4,9 @@
 #include <utility>
 
 #include <QApplication>
+#include <QSettings>
 #include <QStyle>
+#include <QTemporaryDir>
 
 #include "platform/detail/busy_input_filter.h"
 #include "platform/detail/key_router.h"
@@ -22,6 +24,11 @@ TApplication::TApplication(int& argc, char** argv, std::string name) : name_(std
   // theme: its grey background and the graph are fixed, so fields and
   // tool windows in the theme's dark colors would be a mix of both.
   QApplication::setPalette(QApplication::style()->standardPalette());
+  // Qt's file dialog keeps its history in Qt's own settings file in the
+  // home folder; the program writes there only what the user chooses (the
+  // look, in its own file), so that history lives in a folder of the run.
+  qtSettings_ = std::make_unique<QTemporaryDir>();
+  if (qtSettings_->isValid()) QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings_->path());
   // The filter installed last sees events first: thrown-away input never
   // reaches the key translation.
   keyRouter_ = std::make_unique<KeyRouter>(*this);

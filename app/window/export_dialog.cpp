@@ -1,5 +1,6 @@
 #include "app/window/export_dialog.h"
 
+#include "app/logic/dialog_folder.h"
 #include "app/logic/export_operations.h"
 #include "app/window/graph_window.h"
 #include "app/window/help.h"
@@ -93,13 +94,13 @@ void TExportDialog::ResultToClipboard() {
 
 void TExportDialog::ImageToFile(GraphFileFormat format, int caption, int helpTopic, const char* pattern) {
   ProgramState& state = main_.State();
-  std::string path = pattern;
+  std::string path = DialogStart(state, pattern);
   if (!ChooseFile(this, FileDialogMode::Save, path, helpTopic, ResourceText(caption))) return;
+  RememberChosenFile(state, path);
   const bool written = ExportGraphFile(
       state, main_, path, format, pictures_,
       [this, caption](const std::string& existing) { return AskOverwrite(this, ResourceText(caption), existing); },
       kExportDialog);
-  state.filePath.Assign(path);
   if (written) EndDialog(kIdOk);
 }
 

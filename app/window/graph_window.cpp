@@ -1,5 +1,6 @@
 #include "app/window/graph_window.h"
 
+#include "app/logic/dialog_folder.h"
 #include "app/logic/formula_buttons.h"
 #include "app/logic/opened_setup.h"
 #include "app/logic/setup_operations.h"
@@ -337,27 +338,27 @@ void TGraphWindow::Export() {
 
 void TGraphWindow::ReadSetupFile() {
   if (Recompute(state_.session, *this)) return;
-  std::string path = "*.tvo";
+  std::string path = DialogStart(state_, "*.tvo");
   if (!ChooseFile(this, FileDialogMode::Open, path, kHelpReadSetup, ResourceText(821))) return;
+  RememberChosenFile(state_, path);
   const SetupRead read = ReadSetupCommand(state_, *this, path, ProgramSetupPlaces());
-  state_.filePath.Assign(path);
   SetupApplied(read.fontChanged);
 }
 
 void TGraphWindow::OpenSetup(const std::string& path) {
   std::string tried = path;
+  RememberChosenFile(state_, path);
   const SetupRead read = OpenSetupFile(state_, *this, tried, ProgramSetupPlaces());
-  state_.filePath.Assign(tried);
   SetupApplied(read.fontChanged);
 }
 
 void TGraphWindow::SaveSetupFile() {
   if (Recompute(state_.session, *this)) return;
-  std::string path = "*.tvo";
+  std::string path = DialogStart(state_, "*.tvo");
   if (!ChooseFile(this, FileDialogMode::Save, path, kHelpSaveSetup, ResourceText(837))) return;
+  RememberChosenFile(state_, path);
   SaveSetup(state_, *this, path,
             [this](const std::string& existing) { return AskOverwrite(this, ResourceText(837), existing); });
-  state_.filePath.Assign(path);
 }
 
 void TGraphWindow::SetupApplied(bool fontChanged) {

@@ -2,9 +2,13 @@
 // error 50 with its name for a file that is missing, a folder or no setup.
 #include <unistd.h>
 
+#include <QFileDialog>
+
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
+#include "app/window/commands.h"
 #include "main_window_fixture.h"
 
 namespace plotvane::testing {
@@ -57,6 +61,32 @@ TEST_F(OpenedSetupTest, WhatIsNoSetupGivesError50WithItsName) {
     ASSERT_NE(Window().FormulaButton(0), nullptr);  // the buttons stay
     Window().CloseErrorWindow();
   }
+}
+
+// The file dialogs start in the folder of the file the user last chose,
+// the command line's included; before any, in the current folder.
+TEST_F(OpenedSetupTest, TheFileDialogsStartInTheFolderLastUsed) {
+  auto startFolder = [this](int command) {
+    auto folderShown = std::make_shared<QString>();
+    auto* timer = new QTimer(QCoreApplication::instance());
+    QObject::connect(timer, &QTimer::timeout, [timer, folderShown] {
+      auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      if (!dialog || !dialog->isVisible()) return;
+      timer->stop();
+      timer->deleteLater();
+      *folderShown = dialog->directory().absolutePath();
+      dialog->reject();
+    });
+    timer->start(20);
+    Window().DispatchCommand(command);
+    return folderShown->toStdString();
+  };
+  EXPECT_EQ(startFolder(kCmdSaveSetup), fs::current_path().string());
+  fs::create_directories(folder / "class 7b");
+  Put("class 7b/lesson.tvo", "Tarvo setup \"lesson\"\r\n");
+  Window().OpenSetup((folder / "class 7b" / "lesson.tvo").string());
+  EXPECT_EQ(startFolder(kCmdSaveSetup), (folder / "class 7b").string());
+  EXPECT_EQ(startFolder(kCmdReadSetup), (folder / "class 7b").string());
 }
 
 }  // namespace
