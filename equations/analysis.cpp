@@ -393,14 +393,12 @@ void SelectEntry(Session& session) {
     int total = 0;
     int i = 0;
     for (; i < curves.count; ++i) {
-      RunStatements(session.language.code, curves.start[i], curves.start[i + 1], session.language.letters, results);
+      RunStatements(session.language, EntryRun(curves, i).statements);
       total += eq.pickedKind == kPickedXCurve ? results.xCount : results.yCount;
       if (total > eq.currentCurve) break;
     }
     eq.selectedEntry = i;
   }
-  // The Colors / Freeze window shows the selected entry's frozen flag here.
-  eq.runRange = {curves.start[0], curves.End()};
 }
 
 void ProcessEnter(Session& session, UserInterface& ui) {

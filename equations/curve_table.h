@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "language/expression_code.h"
+#include "language/shared_types.h"
 
 namespace plotvane {
 
@@ -34,5 +35,14 @@ struct CurveTable {
   // Removes every entry that is not frozen, keeping the order of the rest.
   void RemoveUnfrozen(CodeArea& code);
 };
+
+// The statements of every entry, run as one, for curve `curve` of them.
+inline CurveRun WholeTableRun(const CurveTable& table, int curve = 0) {
+  return CurveRun{{table.start[0], table.End()}, curve};
+}
+// The statements of entry i alone.
+inline CurveRun EntryRun(const CurveTable& table, int i, int curve = 0) {
+  return CurveRun{{table.start[i], table.start[i + 1]}, curve};
+}
 
 }  // namespace plotvane

@@ -33,21 +33,15 @@ struct PointMark {
 // What the last click on the graph selected.
 enum PickedKind : int { kPickedNothing = 0, kPickedYCurve = 1, kPickedXCurve = 2 };
 
-struct StatementRange {
-  int start = 0;
-  int end = 0;
-};
-
 struct EquationState {
   CurveTable curves;
   ResultValues resultValues;
   int yAssignCount = 0;
   int selectedEntry = 0;
   int pickedKind = kPickedNothing;
-  int currentCurve = 0;   // the curve the root-finder functions work on
-  int secondXCurve = 0;   // the x-curve the difference and crossing functions compare with
-  int secondYCurve = 0;   // the y-curve they compare with
-  StatementRange runRange;  // the statements that drawing and solving run
+  // The curve picked last, of kind pickedKind, numbered over the whole
+  // table: solving, tracing and the tangent work on it.
+  int currentCurve = 0;
   PointMark mark;
 };
 

@@ -94,10 +94,15 @@ class Pick {
     lang_.letters.values[kLetterY] = y;
     RunAll();
   }
-  // FindRoots on one of the curve functions; returns how many of `out` to
-  // look at: a stretch counts as one root, more than 3 as one.
-  int Roots(CurveFunctionKind kind, double lo, double hi, double c, double step, double tol, int maxN);
-  void WholeTable() { eq_.runRange = {eq_.curves.start[0], eq_.curves.End()}; }
+  // FindRoots on one of the curve functions of `run`; returns how many of
+  // `out` to look at: a stretch counts as one root, more than 3 as one.
+  int Roots(CurveFunctionKind kind, const CurveRun& run, double lo, double hi, double c, double step, double tol,
+            int maxN);
+  // The whole table's run for the current curve, compared with the given
+  // second curves.
+  CurveRun Current(int secondXCurve = 0, int secondYCurve = 0) const {
+    return {statements_, eq_.currentCurve, secondXCurve, secondYCurve};
+  }
   bool CurrentIsY() const { return eq_.pickedKind == kPickedYCurve; }
   const StatementResults& Results() const { return lang_.results; }
 
@@ -107,6 +112,7 @@ class Pick {
   UserInterface& ui_;
   const PlotFrame& f_;
   const int u_, v_;
+  StatementRange statements_;  // of the whole table
 
   int margin_ = 0, edge_ = 0, near_ = 0;
   double xFrom_ = 0, xTo_ = 0, yFrom_ = 0, yTo_ = 0;
@@ -176,7 +182,7 @@ void Pick::Begin() {
 
   eq_.mark.kind = kMarkNone;
   savedY_ = lang_.letters.values[kLetterY];
-  WholeTable();
+  statements_ = WholeTableRun(eq_.curves).statements;
   cx_ = (u_ - f_.frameLeft) / static_cast<double>(f_.xScale) + xFrom_;
   cy_ = (f_.frameBottom - v_) / static_cast<double>(f_.yScale) + yFrom_;
   eq_.mark.x = cx_;
@@ -186,13 +192,12 @@ void Pick::Begin() {
   RunAll();
 }
 
-void Pick::RunAll() {
-  RunStatements(lang_.code, eq_.runRange.start, eq_.runRange.end, lang_.letters, lang_.results);
-}
+void Pick::RunAll() { RunStatements(lang_, statements_); }
 
-int Pick::Roots(CurveFunctionKind kind, double lo, double hi, double c, double step, double tol, int maxN) {
+int Pick::Roots(CurveFunctionKind kind, const CurveRun& run, double lo, double hi, double c, double step, double tol,
+                int maxN) {
   std::fill(std::begin(out_), std::end(out_), kNotDefined);
-  CurveFunction f(s_, kind);
+  CurveFunction f(s_, kind, run);
   const RootResult found = FindRoots(lo, hi, c, step, tol, out_, static_cast<std::int16_t>(maxN), f);
   if (found == kInfiniteRoots || found > 3) return 1;
   return std::min(found, maxN);
@@ -206,7 +211,7 @@ void Pick::ReadAtClickedX() {
   if (CurrentIsY()) {
     mark.y = YValue(Results(), eq_.currentCurve);
     if (!IsSpecial(ClassifyY(mark.y, s_.settings.axes))) mark.kind = kMarkCurvePoint;
-  } else if (Roots(CurveFunctionKind::XOfY, yFrom_, yTo_, cx_, yStep_, tolX_, 2) != 0) {
+  } else if (Roots(CurveFunctionKind::XOfY, Current(), yFrom_, yTo_, cx_, yStep_, tolX_, 2) != 0) {
     mark.y = out_[0];
     mark.kind = kMarkCurvePoint;
   }
@@ -220,7 +225,7 @@ void Pick::ReadAtClickedY() {
   if (!CurrentIsY()) {
     mark.x = XValue(Results(), eq_.currentCurve);
     if (!IsSpecial(ClassifyX(mark.x, s_.settings.axes))) mark.kind = kMarkCurvePoint;
-  } else if (Roots(CurveFunctionKind::YOfX, xFrom_, xTo_, cy_, xStep_, tolY_, 2) != 0) {
+  } else if (Roots(CurveFunctionKind::YOfX, Current(), xFrom_, xTo_, cy_, xStep_, tolY_, 2) != 0) {
     mark.x = out_[0];
     mark.kind = kMarkCurvePoint;
   }
@@ -251,35 +256,30 @@ void Pick::NearestSearch() {
 // or the clicked y (y-curves) within the best distance found so far?
 void Pick::FinerSearch(Candidate& best) {
   const CurveTable& table = eq_.curves;
-  const int savedCurve = eq_.currentCurve;
   int xBase = 0, yBase = 0;
   for (int e = 0; e < table.count; ++e) {
-    eq_.runRange = {table.start[e], table.start[e + 1]};
-    RunAll();
+    const StatementRange entry = EntryRun(table, e).statements;
+    RunStatements(lang_, entry);
     const int xCurves = Results().xCount;
     const int yCurves = Results().yCount;
     // Curves beyond what a run of the whole table keeps are not seen, here as elsewhere.
     for (int j = 0; j < xCurves && xBase + j < kMaxXResults; ++j) {
-      eq_.currentCurve = j;
       const double reach = std::max(best.distance / static_cast<double>(f_.yScale), yStep_);
       const double lo = std::max(cy_ - reach, yFrom_), hi = std::min(cy_ + reach, yTo_);
       if (lo > hi) continue;
-      const int n = Roots(CurveFunctionKind::XOfY, lo, hi, cx_, yStep_, tolX_, 3);
+      const int n = Roots(CurveFunctionKind::XOfY, {entry, j}, lo, hi, cx_, yStep_, tolX_, 3);
       for (int k = 0; k < n; ++k) best.Offer(Pixels(cy_ - out_[k], f_.yScale), kXCurveCrossing, xBase + j, out_[k]);
     }
     for (int j = 0; j < yCurves && yBase + j < kMaxYResults; ++j) {
-      eq_.currentCurve = j;
       const double reach = std::max(best.distance / static_cast<double>(f_.xScale), xStep_);
       const double lo = std::max(cx_ - reach, xFrom_), hi = std::min(cx_ + reach, xTo_);
       if (lo > hi) continue;
-      const int n = Roots(CurveFunctionKind::YOfX, lo, hi, cy_, xStep_, tolY_, 3);
+      const int n = Roots(CurveFunctionKind::YOfX, {entry, j}, lo, hi, cy_, xStep_, tolY_, 3);
       for (int k = 0; k < n; ++k) best.Offer(Pixels(cx_ - out_[k], f_.xScale), kYCurveCrossing, yBase + j, out_[k]);
     }
     xBase += xCurves;
     yBase += yCurves;
   }
-  eq_.currentCurve = savedCurve;
-  WholeTable();
 }
 
 void Pick::Take(const Candidate& best) {
@@ -352,13 +352,11 @@ bool Pick::SnapToYCurves(const StatementResults& y0, const StatementResults& yLo
   for (int i = 0; i < y0.yCount; ++i) {
     if (CurrentIsY() && i == current) continue;
     if (!(std::fabs(y0.y[i] - py) < wy_ || (YValue(yLo, i) - py) * (YValue(yHi, i) - py) <= 0)) continue;
-    eq_.secondYCurve = i;
     int n;
     if (CurrentIsY()) {
-      n = Roots(CurveFunctionKind::YDifference, px - wx_, px + wx_, 0, wx_, tolY_, 1);
+      n = Roots(CurveFunctionKind::YDifference, Current(0, i), px - wx_, px + wx_, 0, wx_, tolY_, 1);
     } else {
-      eq_.secondXCurve = current;
-      n = Roots(CurveFunctionKind::YCrossX, px - wx_, px + wx_, 0, wx_, tolY_, 3);
+      n = Roots(CurveFunctionKind::YCrossX, Current(current, i), px - wx_, px + wx_, 0, wx_, tolY_, 3);
     }
     const double roots[kRootSpace] = {out_[0], out_[1], out_[2], out_[3]};
     for (int k = 0; k < n; ++k) {
@@ -379,7 +377,7 @@ bool Pick::SnapToXAxis(const StatementResults& y0, const StatementResults& yLo, 
   if (CurrentIsY()) {
     const bool near = std::fabs(YValue(y0, current)) < wy_ ||
                       (std::fabs(cy_) < wy_ && YValue(yLo, current) * YValue(yHi, current) <= 0);
-    if (near && Roots(CurveFunctionKind::YOfX, px - wx_, px + wx_, 0, wx_, tolY_, 1) != 0) {
+    if (near && Roots(CurveFunctionKind::YOfX, Current(), px - wx_, px + wx_, 0, wx_, tolY_, 1) != 0) {
       eq_.mark = {kMarkAxisPoint, out_[0], 0.0};
       return true;
     }
@@ -401,13 +399,11 @@ bool Pick::SnapToXCurves(const StatementResults& x0, const StatementResults& xLo
   for (int i = 0; i < x0.xCount; ++i) {
     if (!CurrentIsY() && i == current) continue;
     if (!(std::fabs(x0.x[i] - px) < wx_ || (XValue(xLo, i) - px) * (XValue(xHi, i) - px) <= 0)) continue;
-    eq_.secondXCurve = i;
     int n;
     if (!CurrentIsY()) {
-      n = Roots(CurveFunctionKind::XDifference, py - wy_, py + wy_, 0, wy_, tolX_, 1);
+      n = Roots(CurveFunctionKind::XDifference, Current(i, 0), py - wy_, py + wy_, 0, wy_, tolX_, 1);
     } else {
-      eq_.secondYCurve = current;
-      n = Roots(CurveFunctionKind::XCrossY, py - wy_, py + wy_, 0, wy_, tolX_, 3);
+      n = Roots(CurveFunctionKind::XCrossY, Current(i, current), py - wy_, py + wy_, 0, wy_, tolX_, 3);
     }
     const double roots[kRootSpace] = {out_[0], out_[1], out_[2], out_[3]};
     for (int k = 0; k < n; ++k) {
@@ -428,7 +424,7 @@ void Pick::SnapToYAxis(const StatementResults& x0, const StatementResults& xLo, 
   if (!CurrentIsY()) {
     const bool near = std::fabs(XValue(x0, current)) < wx_ ||
                       (std::fabs(cx_) < wx_ && XValue(xLo, current) * XValue(xHi, current) <= 0);
-    if (near && Roots(CurveFunctionKind::XOfY, py - wy_, py + wy_, 0, wy_, tolX_, 1) != 0) {
+    if (near && Roots(CurveFunctionKind::XOfY, Current(), py - wy_, py + wy_, 0, wy_, tolX_, 1) != 0) {
       eq_.mark = {kMarkAxisPoint, 0.0, out_[0]};
     }
   } else if (std::fabs(px) < wx_) {

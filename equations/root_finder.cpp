@@ -469,45 +469,43 @@ double XCurve(const Session& session, int curve) {
   return CurveValue(r.x.data(), r.xCount, curve);
 }
 
-void RunWith(Session& session, int letter, double value) {
+void RunWith(Session& session, const StatementRange& statements, int letter, double value) {
   session.language.letters.values[letter] = value;
-  const StatementRange& range = session.equations.runRange;
-  RunStatements(session.language.code, range.start, range.end, session.language.letters,
-                session.language.results);
+  RunStatements(session.language, statements);
 }
 
-// The six functions, over any way `run(letter, value)` of running the range
-// with a letter set.
-template <typename Run>
-long double CurveValueAt(CurveFunctionKind kind, Session& session, double a, Run run) {
-  const EquationState& e = session.equations;
+// The six functions, over any way `runAt(letter, value)` of running the
+// statements with a letter set.
+template <typename RunAt>
+long double CurveValueAt(CurveFunctionKind kind, Session& session, const CurveRun& run, double a, RunAt runAt) {
   switch (kind) {
     case CurveFunctionKind::YOfX:
-      run(kLetterX, a);
-      return YCurve(session, e.currentCurve);
+      runAt(kLetterX, a);
+      return YCurve(session, run.curve);
     case CurveFunctionKind::XOfY:
-      run(kLetterY, a);
-      return XCurve(session, e.currentCurve);
+      runAt(kLetterY, a);
+      return XCurve(session, run.curve);
     case CurveFunctionKind::XDifference:
-      run(kLetterY, a);
-      return static_cast<long double>(XCurve(session, e.currentCurve)) - XCurve(session, e.secondXCurve);
+      runAt(kLetterY, a);
+      return static_cast<long double>(XCurve(session, run.curve)) - XCurve(session, run.secondXCurve);
     case CurveFunctionKind::YDifference:
-      run(kLetterX, a);
-      return static_cast<long double>(YCurve(session, e.currentCurve)) - YCurve(session, e.secondYCurve);
+      runAt(kLetterX, a);
+      return static_cast<long double>(YCurve(session, run.curve)) - YCurve(session, run.secondYCurve);
     case CurveFunctionKind::YCrossX:
-      run(kLetterX, a);
-      run(kLetterY, YCurve(session, e.secondYCurve));
-      return static_cast<long double>(XCurve(session, e.secondXCurve)) - a;
+      runAt(kLetterX, a);
+      runAt(kLetterY, YCurve(session, run.secondYCurve));
+      return static_cast<long double>(XCurve(session, run.secondXCurve)) - a;
     case CurveFunctionKind::XCrossY:
-      run(kLetterY, a);
-      run(kLetterX, XCurve(session, e.secondXCurve));
-      return static_cast<long double>(YCurve(session, e.secondYCurve)) - a;
+      runAt(kLetterY, a);
+      runAt(kLetterX, XCurve(session, run.secondXCurve));
+      return static_cast<long double>(YCurve(session, run.secondYCurve)) - a;
   }
   return kNotDefined;
 }
 
-long double ByStatements(CurveFunctionKind kind, Session& session, double a) {
-  return CurveValueAt(kind, session, a, [&session](int letter, double v) { RunWith(session, letter, v); });
+long double ByStatements(CurveFunctionKind kind, Session& session, const CurveRun& run, double a) {
+  return CurveValueAt(kind, session, run, a,
+                      [&](int letter, double v) { RunWith(session, run.statements, letter, v); });
 }
 
 // The kinds that run the statements once per value, and the letter they set.
@@ -529,34 +527,39 @@ RootResult FindRoots(double lo, double hi, double c, double step, double tol, do
   return result;
 }
 
-long double YOfX(Session& session, double x) { return ByStatements(CurveFunctionKind::YOfX, session, x); }
-long double XOfY(Session& session, double y) { return ByStatements(CurveFunctionKind::XOfY, session, y); }
-long double XDifference(Session& session, double y) {
-  return ByStatements(CurveFunctionKind::XDifference, session, y);
+long double YOfX(Session& session, const CurveRun& run, double x) {
+  return ByStatements(CurveFunctionKind::YOfX, session, run, x);
 }
-long double YDifference(Session& session, double x) {
-  return ByStatements(CurveFunctionKind::YDifference, session, x);
+long double XOfY(Session& session, const CurveRun& run, double y) {
+  return ByStatements(CurveFunctionKind::XOfY, session, run, y);
 }
-long double YCrossX(Session& session, double x) { return ByStatements(CurveFunctionKind::YCrossX, session, x); }
-long double XCrossY(Session& session, double y) { return ByStatements(CurveFunctionKind::XCrossY, session, y); }
+long double XDifference(Session& session, const CurveRun& run, double y) {
+  return ByStatements(CurveFunctionKind::XDifference, session, run, y);
+}
+long double YDifference(Session& session, const CurveRun& run, double x) {
+  return ByStatements(CurveFunctionKind::YDifference, session, run, x);
+}
+long double YCrossX(Session& session, const CurveRun& run, double x) {
+  return ByStatements(CurveFunctionKind::YCrossX, session, run, x);
+}
+long double XCrossY(Session& session, const CurveRun& run, double y) {
+  return ByStatements(CurveFunctionKind::XCrossY, session, run, y);
+}
 
 const StatementProgram& CurveFunction::Program(int letter) {
-  Fetched& f = letter == kLetterX ? overX_ : overY_;
-  const EquationState& e = session_.equations;
-  const int second = letter == kLetterX ? e.secondYCurve : e.secondXCurve;
-  const int width = std::clamp(std::max(e.currentCurve, second) + 1, 1, kMaxYResults);
-  const StatementRange& range = e.runRange;
-  if (!f.program || f.range.start != range.start || f.range.end != range.end || f.program->width() < width) {
-    f.program = session_.language.programs.FindAtLeast(session_.language.code, range.start, range.end,
-                                                       letter == kLetterX ? BatchArgument::X : BatchArgument::Y,
-                                                       width);
-    f.range = range;
+  std::shared_ptr<const StatementProgram>& program = letter == kLetterX ? overX_ : overY_;
+  if (!program) {
+    const int second = letter == kLetterX ? run_.secondYCurve : run_.secondXCurve;
+    const int width = std::clamp(std::max(run_.curve, second) + 1, 1, kMaxYResults);
+    program = session_.language.programs.FindAtLeast(session_.language.code, run_.statements.start,
+                                                     run_.statements.end,
+                                                     letter == kLetterX ? BatchArgument::X : BatchArgument::Y, width);
   }
-  return *f.program;
+  return *program;
 }
 
 long double CurveFunction::operator()(double argument) {
-  return CurveValueAt(kind_, session_, argument, [this](int letter, double v) {
+  return CurveValueAt(kind_, session_, run_, argument, [this](int letter, double v) {
     Program(letter).RunOnce(session_.language.letters, session_.language.results, v);
   });
 }
@@ -570,14 +573,13 @@ void CurveFunction::RunAhead(const double* arguments, int n, long double* values
   double rows[kMostAhead * kMaxYResults];
   program.Run(session_.language.letters, session_.language.results, arguments, n, rows);
   const int width = program.width();
-  const EquationState& e = session_.equations;
-  const int second = ArgumentLetter(kind_) == kLetterX ? e.secondYCurve : e.secondXCurve;
+  const int second = ArgumentLetter(kind_) == kLetterX ? run_.secondYCurve : run_.secondXCurve;
   const auto curve = [width](const double* row, int j) { return j >= 0 && j < width ? row[j] : kNotDefined; };
   for (int i = 0; i < n; ++i) {
     const double* row = rows + i * width;
-    values[i] = curve(row, e.currentCurve);
+    values[i] = curve(row, run_.curve);
     if (kind_ == CurveFunctionKind::XDifference || kind_ == CurveFunctionKind::YDifference) {
-      values[i] = static_cast<long double>(curve(row, e.currentCurve)) - curve(row, second);
+      values[i] = static_cast<long double>(curve(row, run_.curve)) - curve(row, second);
     }
   }
 }

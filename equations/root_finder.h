@@ -80,50 +80,47 @@ class RootFunction {
 RootResult FindRoots(double lo, double hi, double c, double step, double tol, double* out,
                      std::int16_t maxN, RootFunction f);
 
-// The six functions that run the statements of the session's run range for
-// a given x or y and return a curve's value, or the difference of two. They
-// read the curve numbers currentCurve, secondXCurve and secondYCurve of the
-// equation state and leave x and y in the letter table changed. A curve
-// number that the run did not produce gives "not defined".
+// The six functions that run the statements of a CurveRun for a given x or
+// y and return a curve's value, or the difference of two, by the curve
+// numbers of the run (curve, secondXCurve, secondYCurve). They leave x and y
+// in the letter table changed. A curve number that the run did not produce
+// gives "not defined".
 enum class CurveFunctionKind {
-  YOfX,         // x := argument; y-curve currentCurve
-  XOfY,         // y := argument; x-curve currentCurve
-  XDifference,  // y := argument; x-curve currentCurve - x-curve secondXCurve
-  YDifference,  // x := argument; y-curve currentCurve - y-curve secondYCurve
+  YOfX,         // x := argument; y-curve curve
+  XOfY,         // y := argument; x-curve curve
+  XDifference,  // y := argument; x-curve curve - x-curve secondXCurve
+  YDifference,  // x := argument; y-curve curve - y-curve secondYCurve
   YCrossX,      // x := argument; y := y-curve secondYCurve; x-curve secondXCurve - argument
   XCrossY,      // y := argument; x := x-curve secondXCurve; y-curve secondYCurve - argument
 };
 
-long double YOfX(Session& session, double x);
-long double XOfY(Session& session, double y);
-long double XDifference(Session& session, double y);
-long double YDifference(Session& session, double x);
-long double YCrossX(Session& session, double x);
-long double XCrossY(Session& session, double y);
+long double YOfX(Session& session, const CurveRun& run, double x);
+long double XOfY(Session& session, const CurveRun& run, double y);
+long double XDifference(Session& session, const CurveRun& run, double y);
+long double YDifference(Session& session, const CurveRun& run, double x);
+long double YCrossX(Session& session, const CurveRun& run, double x);
+long double XCrossY(Session& session, const CurveRun& run, double y);
 
-// One of the six, bound to a session, to hand to FindRoots. Its runs go
-// through the compiled program of the run range; the four that run the
-// statements once per value also run ahead in batches.
+// One of the six, bound to a session and a run, to hand to FindRoots. Its
+// runs go through the compiled program of the run's statements; the four
+// that run the statements once per value also run ahead in batches.
 class CurveFunction {
  public:
-  CurveFunction(Session& session, CurveFunctionKind kind) : session_(session), kind_(kind) {}
+  CurveFunction(Session& session, CurveFunctionKind kind, const CurveRun& run)
+      : session_(session), kind_(kind), run_(run) {}
   long double operator()(double argument);
 
   bool RunsAhead();
   void RunAhead(const double* arguments, int n, long double* values);
 
  private:
-  // The program that sets `letter` before a run; fetched again when the run
-  // range has changed.
+  // The program that sets `letter` before a run, fetched at its first use.
   const StatementProgram& Program(int letter);
 
   Session& session_;
   CurveFunctionKind kind_;
-  struct Fetched {
-    std::shared_ptr<const StatementProgram> program;
-    StatementRange range;
-  };
-  Fetched overX_, overY_;
+  CurveRun run_;
+  std::shared_ptr<const StatementProgram> overX_, overY_;
 };
 
 }  // namespace plotvane

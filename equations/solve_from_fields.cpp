@@ -219,10 +219,7 @@ void FieldSolver::CutAtSeparatingComma(int equalSign) {
   }
 }
 
-void FieldSolver::RunWholeTable() {
-  const StatementRange& range = eq_.runRange;
-  RunStatements(lang_.code, range.start, range.end, lang_.letters, lang_.results);
-}
+void FieldSolver::RunWholeTable() { RunStatements(lang_, WholeTableRun(eq_.curves).statements); }
 
 void FieldSolver::Solve(double v) {
   const CurveTable& curves = eq_.curves;
@@ -230,7 +227,6 @@ void FieldSolver::Solve(double v) {
     Answer().SetText("");
     return;
   }
-  eq_.runRange = {curves.start[0], curves.End()};
   RunWholeTable();
   const StatementResults& results = lang_.results;
   const bool xGiven = roles_.given == kXField;
@@ -283,12 +279,9 @@ void FieldSolver::FindSolutions(int curveKind, int curve, double v) {
   const double tol = otherRange * kToleranceFactor;
   if (!(step > 0) || !(tol > 0)) return;
 
-  const int savedCurve = eq_.currentCurve;
-  eq_.currentCurve = curve;
   double out[kMaxSolutions + 2] = {};
-  CurveFunction f(s_, xSought ? CurveFunctionKind::YOfX : CurveFunctionKind::XOfY);
+  CurveFunction f(s_, xSought ? CurveFunctionKind::YOfX : CurveFunctionKind::XOfY, WholeTableRun(eq_.curves, curve));
   const RootResult found = FindRoots(from, to, v, step, tol, out, kMaxSolutions, f);
-  eq_.currentCurve = savedCurve;
 
   const char sought = roles_.AnswerChar();
   if (found == kInfiniteRoots) {

@@ -43,7 +43,9 @@ class Tracer {
   const Axes& axes() const { return axes_; }
 
  private:
-  double Root(CurveFunctionKind kind, double lo, double hi, double target);
+  double Root(CurveFunctionKind kind, const CurveRun& run, double lo, double hi, double target);
+  // The whole table's run for the current curve.
+  CurveRun Current() const { return WholeTableRun(eq_.curves, eq_.currentCurve); }
 
   Session& s_;
   LanguageState& lang_;
@@ -56,27 +58,26 @@ bool Tracer::Ready() {
   if (Recompute(s_, ui_)) return false;
   if (eq_.mark.kind == kMarkNone || eq_.curves.count == 0) return false;
   if (eq_.pickedKind != kPickedYCurve && eq_.pickedKind != kPickedXCurve) return false;
-  eq_.runRange = {eq_.curves.start[0], eq_.curves.End()};
   return eq_.currentCurve >= 0 && eq_.currentCurve < CurveCount(OnYCurve());
 }
 
 int Tracer::CurveCount(bool yCurve) {
-  RunStatements(lang_.code, eq_.runRange.start, eq_.runRange.end, lang_.letters, lang_.results);
+  RunStatements(lang_, Current().statements);
   return yCurve ? lang_.results.yCount : lang_.results.xCount;
 }
 
 double Tracer::ValueAt(double t, int curve, bool yCurve) {
   lang_.letters.values[yCurve ? kLetterX : kLetterY] = t;
-  RunStatements(lang_.code, eq_.runRange.start, eq_.runRange.end, lang_.letters, lang_.results);
+  RunStatements(lang_, Current().statements);
   const StatementResults& r = lang_.results;
   if (yCurve) return curve < r.yCount ? r.y[curve] : kNotDefined;
   return curve < r.xCount ? r.x[curve] : kNotDefined;
 }
 
-double Tracer::Root(CurveFunctionKind kind, double lo, double hi, double target) {
+double Tracer::Root(CurveFunctionKind kind, const CurveRun& run, double lo, double hi, double target) {
   double out[4] = {kNotDefined, kNotDefined, kNotDefined, kNotDefined};
   const double range = To() - From();
-  CurveFunction f(s_, kind);
+  CurveFunction f(s_, kind, run);
   const double left = std::min(lo, hi), right = std::max(lo, hi);
   const RootResult found = FindRoots(left, right, target, right - left, range * kRootTolerance, out, 3, f);
   if (found == 0) return kNotDefined;
@@ -102,8 +103,7 @@ bool Tracer::Crossing(double t0, double t1, double& at, int& kind) {
   // The axis along the sweep: the curve's value passes 0.
   const double v0 = ValueAt(start), v1 = ValueAt(t1);
   if (Defined(v0) && Defined(v1) && (v0 > 0) != (v1 > 0)) {
-    eq_.currentCurve = current;
-    offer(Root(yCurve ? CurveFunctionKind::YOfX : CurveFunctionKind::XOfY, start, t1, 0), kMarkAxisPoint);
+    offer(Root(yCurve ? CurveFunctionKind::YOfX : CurveFunctionKind::XOfY, Current(), start, t1, 0), kMarkAxisPoint);
   } else if (Defined(v1) && v1 == 0) {
     offer(t1, kMarkAxisPoint);
   }
@@ -116,16 +116,11 @@ bool Tracer::Crossing(double t0, double t1, double& at, int& kind) {
     const double d0 = ValueAt(start) - ValueAt(start, i, yCurve);
     const double d1 = ValueAt(t1) - ValueAt(t1, i, yCurve);
     if (!Defined(d0) || !Defined(d1) || ((d0 > 0) == (d1 > 0) && d1 != 0)) continue;
-    if (yCurve) {
-      eq_.secondYCurve = i;
-    } else {
-      eq_.secondXCurve = i;
-    }
-    eq_.currentCurve = current;
-    offer(Root(yCurve ? CurveFunctionKind::YDifference : CurveFunctionKind::XDifference, start, t1, 0),
+    CurveRun pair = Current();
+    (yCurve ? pair.secondYCurve : pair.secondXCurve) = i;
+    offer(Root(yCurve ? CurveFunctionKind::YDifference : CurveFunctionKind::XDifference, pair, start, t1, 0),
           kMarkIntersection);
   }
-  eq_.currentCurve = current;
   return found;
 }
 
@@ -147,7 +142,6 @@ bool MarkCurveAt(Session& session, UserInterface& ui, double argument) {
   EquationState& eq = session.equations;
   if (eq.curves.count == 0 || (eq.pickedKind != kPickedYCurve && eq.pickedKind != kPickedXCurve)) return false;
   Tracer tracer(session, ui);
-  eq.runRange = {eq.curves.start[0], eq.curves.End()};
   if (eq.currentCurve >= tracer.CurveCount(tracer.OnYCurve())) return false;
   if (!std::isfinite(tracer.ValueAt(argument))) return false;
   tracer.Mark(argument, kMarkCurvePoint);
@@ -206,7 +200,7 @@ void TraceToCurve(Session& session, UserInterface& ui, int direction) {
       eq.pickedKind = kPickedXCurve;
       eq.currentCurve = next - yCount;
       double out[4];
-      CurveFunction f(session, CurveFunctionKind::XOfY);
+      CurveFunction f(session, CurveFunctionKind::XOfY, WholeTableRun(eq.curves, eq.currentCurve));
       const double range = axes.yTo - axes.yFrom;
       const RootResult roots = FindRoots(axes.yFrom, axes.yTo, x, range / kCrossingSearchSteps,
                                          (axes.xTo - axes.xFrom) * kRootTolerance, out, 3, f);

@@ -179,9 +179,7 @@ void AutoScale(AxesWindowState& window, Session& session, UserInterface& ui, con
   LanguageState& language = session.language;
   EquationState& equations = session.equations;
   Axes& axes = session.settings.axes;
-  const CurveTable& curves = equations.curves;
-  equations.runRange = {curves.start[0], curves.End()};
-  RunStatements(language.code, curves.start[0], curves.End(), language.letters, language.results);
+  RunStatements(language, WholeTableRun(equations.curves).statements);
   const bool fitY = language.results.yCount > 0;
   if (!fitY && language.results.xCount == 0) return;
   SampledExtremes s = fitY ? SampleCurves(session, axes.xFrom, axes.xTo, true)

@@ -10,7 +10,6 @@ namespace {
 void CurvesChanged(Session& session, UserInterface& ui) {
   const CurveTable& curves = session.equations.curves;
   session.language.code.position = curves.End();
-  session.equations.runRange = {curves.start[0], curves.End()};
   ui.Field(kEquationField1).SetModified(true);
   ui.InvalidateGraph();
 }

@@ -43,6 +43,7 @@ class Sweep {
   Sweep(const TraceSetup& setup, bool yCurve, int curve, const SampleColumns* columns, const double* start)
       : surface_(setup.surface),
         session_(setup.session),
+        statements_(setup.statements),
         axes_(setup.session.settings.axes),
         frame_(setup.frame),
         s_(setup.sampleStep),
@@ -88,6 +89,7 @@ class Sweep {
 
   DrawingSurface& surface_;
   Session& session_;
+  const StatementRange statements_;
   const Axes& axes_;
   const PlotFrame frame_;
   const int s_;
@@ -124,8 +126,7 @@ Sample Sweep::Classify(double v) const {
 Sample Sweep::Evaluate(double argument) {
   LanguageState& language = session_.language;
   language.letters.values[yCurve_ ? kLetterX : kLetterY] = argument;
-  const StatementRange& range = session_.equations.runRange;
-  RunStatements(language.code, range.start, range.end, language.letters, language.results);
+  RunStatements(language, statements_);
   const StatementResults& r = language.results;
   const int count = yCurve_ ? r.yCount : r.xCount;
   const double v = curve_ < count ? (yCurve_ ? r.y[curve_] : r.x[curve_])
@@ -275,10 +276,7 @@ void Sweep::Cross(int position, int previous, int now) {
   const double step = (yCurve_ ? axes_.yStep : axes_.xStep) * 0.1;
   const double tolerance = (yCurve_ ? axes_.xStep : axes_.yStep) * 0.01;
 
-  EquationState& equations = session_.equations;
-  const int savedCurve = equations.currentCurve;
-  equations.currentCurve = curve_;
-  CurveFunction f(session_, yCurve_ ? CurveFunctionKind::YOfX : CurveFunctionKind::XOfY);
+  CurveFunction f(session_, yCurve_ ? CurveFunctionKind::YOfX : CurveFunctionKind::XOfY, {statements_, curve_});
   double out[2];
   if (FindRoots(lo, hi, firstTarget, step, tolerance, out, 1, f) != 0 && lo <= out[0] && out[0] <= hi) {
     const double first = out[0];
@@ -288,7 +286,6 @@ void Sweep::Cross(int position, int previous, int now) {
       surface_.Polyline(line, 2);
     }
   }
-  equations.currentCurve = savedCurve;
 }
 
 // A piece of a single point becomes a 2-unit stroke across the sweep.
@@ -311,7 +308,7 @@ double GraphRunStart(const StatementResults& r) {
 
 void TraceCurves(const TraceSetup& setup, bool yCurve, int count) {
   const double start = GraphRunStart(setup.session.language.results);
-  const SampleColumns columns(setup.session, setup.frame, setup.sampleStep, yCurve, count);
+  const SampleColumns columns(setup.session, setup.statements, setup.frame, setup.sampleStep, yCurve, count);
   for (int j = 0; j < count; ++j) {
     if (setup.beforeCurve) setup.beforeCurve(yCurve, j);
     Sweep(setup, yCurve, j, &columns, yCurve && j == 0 ? &start : nullptr).Run();

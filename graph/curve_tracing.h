@@ -14,11 +14,12 @@ namespace plotvane {
 
 // What the graph drawing hands to the tracing of each curve.
 struct TraceSetup {
-  DrawingSurface& surface;  // its pen is the curve's
-  Session& session;         // its run range is the entry being drawn
-  PlotFrame frame;          // the mapping of this drawing, on any device
-  int sampleStep;           // device units between two samples, at least 1
-  bool clipping;            // off on the Metafile: pieces then end on the frame edges
+  DrawingSurface& surface;    // its pen is the curve's
+  Session& session;
+  StatementRange statements;  // of the entry being drawn
+  PlotFrame frame;            // the mapping of this drawing, on any device
+  int sampleStep;             // device units between two samples, at least 1
+  bool clipping;              // off on the Metafile: pieces then end on the frame edges
   // Called before each curve of TraceYCurves and TraceXCurves is traced
   // (a look that gives every curve its own pen); may be empty.
   std::function<void(bool yCurve, int j)> beforeCurve = {};

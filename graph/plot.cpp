@@ -262,7 +262,7 @@ bool DrawCurves(Drawing& d, const KeepDrawing& keepDrawing) {
   const CurveTable& table = equations.curves;
   if (d.device != PlotDevice::Metafile) d.surface.SetClipRect({f.frameLeft, f.frameTop, f.frameRight, f.frameBottom});
   const int divisor = d.device == PlotDevice::Screen ? 140 : 250;
-  TraceSetup setup{d.surface, d.session, f, std::max(1, (f.frameRight - f.frameLeft) / divisor),
+  TraceSetup setup{d.surface, d.session, {}, f, std::max(1, (f.frameRight - f.frameLeft) / divisor),
                    d.device != PlotDevice::Metafile};
   // The classroom's look: every curve in a color of its own.
   CurveColorSequence colors;
@@ -278,13 +278,12 @@ bool DrawCurves(Drawing& d, const KeepDrawing& keepDrawing) {
   if (!d.colorPens && (d.look.grows || d.look.classroom)) d.surface.SetPen(Pen{kBlack, d.look.curvePen, PenStyle::Solid});
   const double savedY = language.letters.values[kLetterY];
   for (int i = 0; i < table.count; ++i) {
-    equations.runRange = {table.start[i], table.start[i + 1]};
+    setup.statements = EntryRun(table, i).statements;
     if (d.colorPens) d.surface.SetPen(Pen{PaletteColor(table.color[i]), d.look.curvePen, PenStyle::Solid});
     entryColor = table.color[i];
     entryStarts = true;
     language.letters.values[kLetterX] = d.axes.xFrom;
-    RunStatements(language.code, equations.runRange.start, equations.runRange.end, language.letters,
-                  language.results);
+    RunStatements(language, setup.statements);
     const int yCurves = language.results.yCount;
     const int xCurves = language.results.xCount;
     if (yCurves > 0 && !language.error.Pending()) {

@@ -2,11 +2,12 @@
 
 namespace plotvane {
 
-SampleColumns::SampleColumns(Session& session, const PlotFrame& frame, int sampleStep, bool yCurve, int curves)
+SampleColumns::SampleColumns(Session& session, const StatementRange& statements, const PlotFrame& frame,
+                             int sampleStep, bool yCurve, int curves)
     : session_(session), width_(curves) {
-  const StatementRange& range = session.equations.runRange;
   LanguageState& language = session.language;
-  program_ = language.programs.Find(language.code, range.start, range.end, yCurve ? BatchArgument::X : BatchArgument::Y, curves);
+  program_ = language.programs.Find(language.code, statements.start, statements.end,
+                                    yCurve ? BatchArgument::X : BatchArgument::Y, curves);
   if (!program_->DependsOnArgumentOnly() || curves <= 0) return;
   const SweepPositions positions(frame, yCurve);
   std::vector<double> arguments;

@@ -31,10 +31,11 @@ inline double SweepArgument(const PlotFrame& frame, const Axes& axes, bool yCurv
 
 class SampleColumns {
  public:
-  // Runs the batch for `curves` curves of the session's run range. Nothing
-  // is computed ahead when a run depends on more than its argument (a
-  // letter read before the range sets it): the sweeps then run each sample.
-  SampleColumns(Session& session, const PlotFrame& frame, int sampleStep, bool yCurve, int curves);
+  // Runs the batch for `curves` curves of `statements`. Nothing is computed
+  // ahead when a run depends on more than its argument (a letter read
+  // before the statements set it): the sweeps then run each sample.
+  SampleColumns(Session& session, const StatementRange& statements, const PlotFrame& frame, int sampleStep,
+                bool yCurve, int curves);
 
   bool Ready() const { return ready_; }
   // Curve j at the k-th sample of the sweep.

@@ -7,6 +7,7 @@
 #include "language/input_errors.h"
 #include "language/letters.h"
 #include "language/program_cache.h"
+#include "language/shared_types.h"
 
 namespace plotvane {
 
@@ -20,5 +21,10 @@ struct LanguageState {
 
   LanguageState() { letters.Reset(); }
 };
+
+// Runs `statements` with the letters as they are, into the result lists.
+inline void RunStatements(LanguageState& language, const StatementRange& statements) {
+  RunStatements(language.code, statements.start, statements.end, language.letters, language.results);
+}
 
 }  // namespace plotvane

@@ -1,5 +1,6 @@
 // The plain records that every layer of the core shares: the coordinate
-// system's limits and the pixel mapping of a graph drawing.
+// system's limits, the pixel mapping of a graph drawing and the run of a
+// curve's statements.
 //
 // The core is built in layers, each a library of its own, and includes run
 // downward only: resources, language, equations, graph, settings and
@@ -41,6 +42,26 @@ struct PlotFrame {
   std::int16_t frameTop = 0;     // y = yTo
   std::int16_t xTickPixels = 0;  // device units between two x ticks
   std::int16_t yTickPixels = 0;
+};
+
+// A stretch of statements in the code area, from start up to end.
+struct StatementRange {
+  int start = 0;
+  int end = 0;
+};
+
+// Which statements run, and for which of the curves they give: the value
+// that every function running curves is handed, so that no shared field
+// says it. `statements` are one curve entry's or the whole curve table's;
+// `curve` is the number, among the y-curves or the x-curves of that run,
+// of the curve the root-finder functions work on; `secondXCurve` and
+// `secondYCurve` are the curves the difference and crossing functions
+// compare it with.
+struct CurveRun {
+  StatementRange statements;
+  int curve = 0;
+  int secondXCurve = 0;
+  int secondYCurve = 0;
 };
 
 // Device column of x and row of y, limited to the 16-bit range.

@@ -116,7 +116,6 @@ TEST_F(SessionTest, FrozenEntriesStayAndTheNewOneComesLast) {
   EXPECT_EQ(Curves().color[1], 5);
   EXPECT_EQ(EntryCode(0), std::string("\x01\x18\x03\x17", 4));
   EXPECT_EQ(session.equations.selectedEntry, 1);
-  EXPECT_EQ(session.equations.runRange.end, Curves().start[2]);
   Enter("");
   EXPECT_EQ(Curves().count, 1);
 }

@@ -23,12 +23,11 @@ class BatchedTracingTest : public GraphTest, public ::testing::WithParamInterfac
   Traced Trace(bool batched) {
     RecordingSurface recorder;
     const LetterTable before = session.language.letters;
-    session.equations.runRange = {Curves().start[0], Curves().start[1]};
+    const StatementRange entry = EntryRun(Curves(), 0).statements;
     session.language.letters.values[kLetterX] = axes().xFrom;
-    RunStatements(session.language.code, session.equations.runRange.start, session.equations.runRange.end,
-                  session.language.letters, session.language.results);
+    RunStatements(session.language, entry);
     const int yCurves = session.language.results.yCount, xCurves = session.language.results.xCount;
-    const TraceSetup setup{recorder, session, frame(), 2, true};
+    const TraceSetup setup{recorder, session, entry, frame(), 2, true};
     if (batched) {
       TraceYCurves(setup, yCurves);
       TraceXCurves(setup, xCurves);

@@ -150,7 +150,6 @@ TEST_F(PickTest, TheCurveHitBecomesCurrentAndItsEntrySelected) {
   ClickAt(5, 8);
   EXPECT_EQ(CurrentCurve(), 1);
   EXPECT_EQ(session.equations.selectedEntry, 1);
-  EXPECT_EQ(session.equations.runRange.end, Curves().End()) << "the statements of the whole table";
 
   // On x ^ 2 next to its crossing with x + 3: the point snaps to the
   // crossing, and x + 3, current before the click, stays current.

@@ -293,8 +293,6 @@ TEST_F(GraphTest, EachEntryIsDrawnInItsColorInTableOrder) {
   EXPECT_EQ(polylines[1]->pen.color, CurvePalette[7]);
   EXPECT_EQ(polylines[2]->pen.color, CurvePalette[7]);
   EXPECT_EQ(session.language.letters.values[kLetterY], 42);
-  EXPECT_EQ(session.equations.runRange.start, Curves().start[1]);
-  EXPECT_EQ(session.equations.runRange.end, Curves().start[2]);
 }
 
 TEST_F(GraphTest, APendingInputErrorLeavesTheFrameLabelsAndMarkButNoCurve) {

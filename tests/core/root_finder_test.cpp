@@ -82,7 +82,7 @@ struct CurveRootCase {
   const char* field1;
   const char* field2;
   CurveFunctionKind kind;
-  int currentCurve, secondXCurve, secondYCurve;
+  int curve, secondXCurve, secondYCurve;
   std::vector<double> roots;
 };
 
@@ -91,15 +91,14 @@ void PrintTo(const CurveRootCase& c, std::ostream* os) { *os << c.field1 << " | 
 class CurveRootTest : public SessionTest, public ::testing::WithParamInterface<CurveRootCase> {};
 
 // The curves of the whole table, as picking and solving search them.
-TEST_P(CurveRootTest, RunsTheStatementsOfTheRunRange) {
+TEST_P(CurveRootTest, RunsTheStatementsOfTheRun) {
   const CurveRootCase& t = GetParam();
   Enter(t.field1, t.field2);
   ASSERT_EQ(Error(), 0) << ui.shownCode;
-  EquationState& eq = session.equations;
-  eq.currentCurve = t.currentCurve;
-  eq.secondXCurve = t.secondXCurve;
-  eq.secondYCurve = t.secondYCurve;
-  CurveFunction f(session, t.kind);
+  CurveRun run = WholeTableRun(Curves(), t.curve);
+  run.secondXCurve = t.secondXCurve;
+  run.secondYCurve = t.secondYCurve;
+  CurveFunction f(session, t.kind, run);
   double out[10];
   const RootResult result = FindRoots(-10, 10, 0, 0.1, 2e-8, out, 10, f);
   ASSERT_EQ(result, static_cast<int>(t.roots.size()));
@@ -115,12 +114,26 @@ INSTANTIATE_TEST_SUITE_P(
                       CurveRootCase{"y = x ^ 2", "x = y - 2", CurveFunctionKind::YCrossX, 0, 0, 0, {-1, 2}},
                       CurveRootCase{"y = x ^ 2", "x = y - 2", CurveFunctionKind::XCrossY, 0, 0, 0, {1, 4}}));
 
+// Curve numbers count within the run: curve 0 of the second entry's run is
+// the second entry's curve, whatever the first entry holds.
+TEST_F(SessionTest, ARunOfOneEntryRunsThatEntryAlone) {
+  Enter("y = x ^ 2 - 4");
+  session.equations.curves.frozen[0] = 1;
+  Enter("y = x - 3");
+  ASSERT_EQ(Curves().count, 2);
+  double out[4];
+  CurveFunction second(session, CurveFunctionKind::YOfX, EntryRun(Curves(), 1));
+  ASSERT_EQ(FindRoots(-10, 10, 0, 0.1, 2e-8, out, 4, second), 1);
+  EXPECT_NEAR(out[0], 3, 1e-7);
+  CurveFunction first(session, CurveFunctionKind::YOfX, WholeTableRun(Curves(), 0));
+  ASSERT_EQ(FindRoots(-10, 10, 0, 0.1, 2e-8, out, 4, first), 2);
+  EXPECT_NEAR(out[0], -2, 1e-7);
+}
+
 TEST_F(SessionTest, ACurveNumberTheRunDidNotMakeIsNotDefined) {
   Enter("y = x + 1");
-  session.equations.currentCurve = 1;
-  EXPECT_TRUE(std::isnan(static_cast<double>(YOfX(session, 0))));
-  session.equations.currentCurve = 0;
-  EXPECT_EQ(YOfX(session, 2), 3);
+  EXPECT_TRUE(std::isnan(static_cast<double>(YOfX(session, WholeTableRun(Curves(), 1), 0))));
+  EXPECT_EQ(YOfX(session, WholeTableRun(Curves(), 0), 2), 3);
   EXPECT_EQ(session.language.letters.values[kLetterX], 2);
 }
 

@@ -42,20 +42,19 @@ TEST_P(RootScanAheadTest, FindsTheRootsOfAScanValueByValue) {
   const ScanCase& c = GetParam();
   Enter(c.input);
   ASSERT_EQ(Error(), 0);
-  session.equations.runRange = {Curves().start[0], Curves().End()};
-  session.equations.currentCurve = 0;
-  session.equations.secondXCurve = session.equations.secondYCurve = c.second;
+  CurveRun run = WholeTableRun(Curves());
+  run.secondXCurve = run.secondYCurve = c.second;
 
-  CurveFunction ahead(session, c.kind);
+  CurveFunction ahead(session, c.kind, run);
   ASSERT_TRUE(ahead.RunsAhead());
   const Found batched = Scan(ahead);
   // The same function without the batch: RunStatements for every value.
   auto single = [&](double v) -> long double {
     switch (c.kind) {
-      case CurveFunctionKind::YOfX: return YOfX(session, v);
-      case CurveFunctionKind::XOfY: return XOfY(session, v);
-      case CurveFunctionKind::YDifference: return YDifference(session, v);
-      default: return XDifference(session, v);
+      case CurveFunctionKind::YOfX: return YOfX(session, run, v);
+      case CurveFunctionKind::XOfY: return XOfY(session, run, v);
+      case CurveFunctionKind::YDifference: return YDifference(session, run, v);
+      default: return XDifference(session, run, v);
     }
   };
   const Found byValue = Scan(single);

@@ -117,11 +117,10 @@ TEST_F(TraceTest, AFullBufferIsDrawnAndThePieceGoesOn) {
   f.frameRight = 1200;
   f.frameTop = 0;
   f.frameBottom = 320;
-  session.equations.runRange = {Curves().start[0], Curves().start[1]};
+  const StatementRange entry = EntryRun(Curves(), 0).statements;
   session.language.letters.values[kLetterX] = axes().xFrom;
-  RunStatements(session.language.code, session.equations.runRange.start, session.equations.runRange.end,
-                session.language.letters, session.language.results);
-  TraceYCurve(TraceSetup{surface, session, f, 1, true}, 0);
+  RunStatements(session.language, entry);
+  TraceYCurve(TraceSetup{surface, session, entry, f, 1, true}, 0);
 
   const auto polylines = surface.Find(Op::Polyline);
   ASSERT_EQ(polylines.size(), 3u);
