@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "graph/curve_colors.h"
 #include "graph/curve_tracing.h"
+#include "graph/plot_frame.h"
 #include "graph/plot_look.h"
 #include "graph/tangent_line.h"
 #include "graph/tick_labels.h"
@@ -17,30 +17,13 @@
 namespace plotvane {
 namespace {
 
-// The layout was designed for a 320-unit square; lengths scale with it.
-constexpr int kDesignSize = 320;
 constexpr int kMaxPrintedText = 199;
-
-// a * b / c rounded to the nearest integer, halves away from zero; -1 for c = 0.
-int MulDiv(int a, int b, int c) {
-  if (c == 0) return -1;
-  const long long product = static_cast<long long>(a) * b;
-  const long long half = std::llabs(c) / 2;
-  const bool negative = (product < 0) != (c < 0);
-  const long long magnitude = (std::llabs(product) + half) / std::llabs(c);
-  return static_cast<int>(negative ? -magnitude : magnitude);
-}
 
 std::int16_t Int16(int v) { return static_cast<std::int16_t>(v); }
 
 SurfacePoint Point(int x, int y) { return {Int16(x), Int16(y)}; }
 
 int PositiveModulo(int k, int m) { return ((k % m) + m) % m; }
-
-struct Labels {
-  char top[kNumberTextSize];
-  char bottom[kNumberTextSize];
-};
 
 // Everything the drawing steps share.
 struct Drawing {
@@ -56,61 +39,6 @@ struct Drawing {
   bool dottedLines = true;
   PlotLook look;
 };
-
-// Steps 2 and 3 of the layout: text measures and where the frame goes.
-void PlaceFrame(Drawing& d, int top, const Labels& labels) {
-  const int w = d.width, h = d.height;
-  int charWidth, labelWidth;
-  if (d.device == PlotDevice::Metafile) {
-    // A recording cannot be measured: estimate from the size of the square.
-    d.charHeight = MulDiv(26, h, kDesignSize);
-    charWidth = MulDiv(13, w, kDesignSize);
-    const int longest = static_cast<int>(std::max({std::strlen(labels.top), std::strlen(labels.bottom), std::size_t{2}}));
-    labelWidth = charWidth * longest;
-  } else {
-    const TextSize x = d.surface.TextExtent("X");
-    charWidth = x.width;
-    d.charHeight = x.height;
-    labelWidth = std::max({d.surface.TextExtent(labels.top).width, d.surface.TextExtent(labels.bottom).width,
-                           MulDiv(30, w, kDesignSize)});
-    // The numbers at the y ticks stand there too.
-    if (d.look.classroom)
-      labelWidth = std::max(labelWidth, WidestYTickLabel(d.surface, d.axes, d.session.settings.numberFormat));
-  }
-  int frameLeft = (4 * w) / kDesignSize + labelWidth;
-  int frameRight = frameLeft + w;
-  int frameBottom = d.bottom;
-  if (d.device == PlotDevice::Printer) {
-    const int pageWidth = d.surface.PageWidth();
-    if (pageWidth != 0 && frameRight >= pageWidth) {  // shrink to fit the page
-      frameRight = pageWidth - 1;
-      frameBottom = top + MulDiv(h, frameRight - frameLeft, w);
-    }
-  }
-  d.frame.frameLeft = Int16(frameLeft);
-  d.frame.frameRight = Int16(frameRight);
-  d.frame.frameBottom = Int16(frameBottom);
-  d.frame.frameTop = Int16(top);
-}
-
-bool AxesInOrder(const Axes& a) { return a.xTo > a.xFrom && a.yTo > a.yFrom && a.xStep > 0 && a.yStep > 0; }
-
-// Scales snapped to whole tick distances; the frame follows.
-void SnapScales(Drawing& d) {
-  const Axes& a = d.axes;
-  PlotFrame& f = d.frame;
-  f.xScale = static_cast<float>(f.frameRight - f.frameLeft) / (a.xTo - a.xFrom);
-  f.yScale = static_cast<float>(f.frameBottom - f.frameTop) / (a.yTo - a.yFrom);
-  f.xTickPixels = RoundToInt16(a.xStep * f.xScale);
-  f.yTickPixels = RoundToInt16(a.yStep * f.yScale);
-  f.xScale = f.xTickPixels / a.xStep;
-  f.yScale = f.yTickPixels / a.yStep;
-  f.frameRight = Int16(f.frameLeft + RoundToInt16((a.xTo - a.xFrom) * f.xScale));
-  f.frameBottom = Int16(f.frameTop + RoundToInt16((a.yTo - a.yFrom) * f.yScale));
-  // A limit of exactly 0 draws no axis line: the frame edge is the axis.
-  f.yAxisColumn = a.xFrom * a.xTo < 0 ? Int16(f.frameLeft - RoundToInt16(a.xFrom * f.xScale)) : 0;
-  f.xAxisRow = a.yFrom * a.yTo < 0 ? Int16(f.frameBottom + RoundToInt16(a.yFrom * f.yScale)) : 0;
-}
 
 Pen LinePen(const Drawing& d) { return Pen{kBlack, d.look.linePen, PenStyle::Solid}; }
 
@@ -187,7 +115,7 @@ void DrawFrameAndAxes(Drawing& d) {
 void DrawTicks(Drawing& d) {
   const PlotFrame& f = d.frame;
   DrawingSurface& s = d.surface;
-  const int tickLength = (7 * d.width) / kDesignSize;
+  const int tickLength = (7 * d.width) / kGraphDesignSize;
   const int minorLength = (3 * tickLength) / 7;
   ForEachTick(d, true, [&](int c, bool major) {
     const int length = major ? tickLength : minorLength;
@@ -209,12 +137,12 @@ void DrawTicks(Drawing& d) {
   });
 }
 
-void DrawLabels(Drawing& d, const Labels& labels, PrintedEquations printed) {
+void DrawLabels(Drawing& d, const YLabels& labels, PrintedEquations printed) {
   const Axes& a = d.axes;
   const PlotFrame& f = d.frame;
   DrawingSurface& s = d.surface;
   const NumberFormat& format = d.session.settings.numberFormat;
-  const int gap = (3 * d.width) / kDesignSize;
+  const int gap = (3 * d.width) / kGraphDesignSize;
   if (d.device == PlotDevice::Screen) s.SetFill(BackgroundColor);  // for the mark circle
   const int labelRight = f.frameLeft - gap;
   s.Text(labelRight, f.frameTop, labels.top, HorizontalAlign::Right, VerticalAlign::Top);
@@ -327,16 +255,15 @@ void DrawMark(Drawing& d) {
 void DrawGraph(DrawingSurface& surface, PlotDevice device, int left, int right, int bottom, int top,
                Session& session, GraphView& view, PrintedEquations printed, const KeepDrawing& keepDrawing) {
   const Axes& axes = session.settings.axes;
-  Labels labels;
-  FormatNumber(labels.top, sizeof labels.top, axes.yTo, FormatKind::YAxisLabel, session.settings.numberFormat, axes);
-  FormatNumber(labels.bottom, sizeof labels.bottom, axes.yFrom, FormatKind::YAxisLabel,
-               session.settings.numberFormat, axes);
+  const YLabels labels = YLabelsOf(session.settings);
   Drawing d{surface, device, session, axes, right - left, bottom - top, bottom, 0, PlotFrame{}, true, true,
             LookFor(surface, device, right - left, session.settings.look)};
   if (d.look.grows) surface.FitFontToFrame(d.width);
-  PlaceFrame(d, top, labels);
+  // A recording cannot be measured: its text height is estimated from the square.
+  d.charHeight = device == PlotDevice::Metafile ? MulDiv(26, d.height, kGraphDesignSize)
+                                                : surface.TextExtent("X").height;
+  d.frame = FrameOf(axes, {left, top, right, bottom}, RoomOf(surface, device, d.look, d.width, session.settings, labels));
   if (!AxesInOrder(axes)) return;
-  SnapScales(d);
 
   // A recorded picture keeps every object it selected; the caller releases
   // them after closing the recording.

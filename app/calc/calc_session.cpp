@@ -11,7 +11,7 @@
 #include "app/logic/tool_windows.h"
 #include "app/logic/window_layout.h"
 #include "equations/pick_point.h"
-#include "graph/plot.h"
+#include "graph/plot_frame.h"
 #include "graph/recording_surface.h"
 #include "language/windows1252.h"
 
@@ -81,8 +81,8 @@ bool CalcSession::PrintFileLine(const Line& line, const std::string& arguments, 
   return PrintLine(state_, ui_, devices_.pdf, arguments, line.usage, problem);
 }
 
-// The mapping of a screen drawing is what a click is turned back with, so
-// the graph is drawn first, as the window has painted it before any click.
+// A click is turned back through the frame of the main window's graph at
+// scale 1, as the window has painted it before any click.
 bool CalcSession::ClickLine(const Line& line, const std::string& arguments, std::string& problem) {
   const std::vector<Word> words = SplitWords(arguments, 0);
   double x = 0, y = 0;
@@ -90,24 +90,21 @@ bool CalcSession::ClickLine(const Line& line, const std::string& arguments, std:
     problem = line.usage;
     return false;
   }
-  const PlotFrame& frame = ScreenFrame();
+  const PlotFrame frame = ScreenFrame();
   Session& session = state_.session;
   const Axes& axes = session.settings.axes;
   PickPoint(session, ui_, frame, ColumnOf(frame, axes, x), RowOf(frame, axes, y));
   return true;
 }
 
-const PlotFrame& CalcSession::ScreenFrame() {
+PlotFrame CalcSession::ScreenFrame() {
+  // Only measured, never drawn on: the labels' text widths place the frame.
   RecordingSurface surface;
   surface.charWidth = kCharWidth;
   surface.charHeight = kCharHeight;
   // The main window's layout in its design space, at scale 1.
   const MainWindowLayout layout = LayOutMainWindow(kDesignWidth, kDesignHeight);
-  const SurfaceRect& square = layout.graphFrame;
-  GraphView& view = state_.graph;
-  view.graphAreaRight = layout.graphAreaRight;
-  DrawGraph(surface, PlotDevice::Screen, square.left, square.right, square.bottom, square.top, state_.session, view);
-  return view.plotFrame;
+  return MeasureFrame(surface, PlotDevice::Screen, layout.graphFrame, state_.session.settings);
 }
 
 std::string CalcSession::Rejected(const std::string& problem) const {

@@ -71,9 +71,9 @@ class CalcSession {
   // >x and >y.
   bool ValueLine(const Line& line, const std::string& arguments, std::string& problem);
   bool ClickLine(const Line& line, const std::string& arguments, std::string& problem);
-  // The graph drawn as the window paints it: the mapping clicks and the
-  // tracing keys are turned back with.
-  const PlotFrame& ScreenFrame();
+  // The frame of the graph as the window paints it at scale 1: the mapping
+  // clicks and the tracing keys are turned back with.
+  PlotFrame ScreenFrame();
   bool PrintFileLine(const Line& line, const std::string& arguments, std::string& problem);
   // The lines of the tool windows.
   bool AxesLine(const Line& line, const std::string& arguments, std::string& problem);

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "graph/plot_frame.h"
 #include "tests/core/graph_fixture.h"
 
 namespace plotvane::testing {
@@ -211,6 +213,39 @@ TEST_F(GraphTest, APrinterPageNarrowerThanTheSquareShrinksTheFrame) {
   // 199 - 34 = 165 wide and high, then snapped to 8 pixels per unit.
   ASSERT_NE(FrameCall(), nullptr);
   EXPECT_EQ(FrameCall()->points, (Points{{34, 6}, {194, 166}}));
+}
+
+// A click and the tracing keys turn the pointer back through the frame
+// measured without drawing: it must be the frame the drawing stands in,
+// for short and long labels, tiny and wide ranges, both looks and a narrow
+// page.
+TEST_F(GraphTest, TheFrameMeasuredWithoutDrawingIsTheOneDrawn) {
+  const Axes cases[] = {
+      Axes{},
+      Axes{-1234.5f, 5678, -0.5f, 0.25f, 1000, 0.05f},
+      Axes{-0.001f, 0.001f, -0.001f, 0.001f, 0.0002f, 0.0002f},
+      Axes{0, 5, -3e6f, 1e7f, 1, 1e6f},
+  };
+  for (const Look look : {Look::Program, Look::Classroom})
+  for (const Axes& a : cases) {
+    session.settings.look = look;
+    axes() = a;
+    session.settings.numberFormat.digits = a.xTo > 1000 ? 8 : 5;
+    RecordingSurface measuring;
+    const PlotFrame measured = MeasureFrame(measuring, PlotDevice::Screen, {60, 6, 380, 326}, session.settings);
+    DrawScreen();
+    EXPECT_EQ(std::memcmp(&measured, &frame(), sizeof measured), 0) << a.xFrom << " .. " << a.xTo;
+    EXPECT_TRUE(measuring.calls.empty()) << "nothing is drawn to measure";
+
+    surface.pageWidth = 200;
+    RecordingSurface page;
+    page.pageWidth = 200;
+    const PlotFrame printed = MeasureFrame(page, PlotDevice::Printer, {0, 6, 320, 326}, session.settings);
+    Draw(PlotDevice::Printer, 0, 320, 326, 6);
+    ASSERT_NE(FrameCall(), nullptr);
+    EXPECT_EQ(FrameCall()->points, (Points{{printed.frameLeft, printed.frameTop}, {printed.frameRight, printed.frameBottom}}));
+    surface.pageWidth = 0;
+  }
 }
 
 class MarkTest : public GraphTest {
