@@ -69,7 +69,7 @@ string(CONCAT CPACK_PACKAGE_DESCRIPTION
   "Formula buttons, axes and number formats are kept in setup files for a\n"
   "class. The graph can be printed or exported as PNG, SVG, PDF, metafile or\n"
   "bitmap, and the same calculator runs in the terminal for scripts.")
-set(CPACK_PACKAGE_FILE_NAME plotvane_${PROJECT_VERSION}_amd64)
+# plotvane_VERSION_ARCH.deb, as Debian names packages.
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION math)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
