@@ -257,8 +257,10 @@ CompileResult Compiler::CompileSingleLetter(int end, int opPos, int letter) {
   }
   if (!(flags & (kFlagRemembered | kFlagGivenNow | kFlagUsesX | kFlagYCurve | kFlagUsesY)))
     Raise(kErrNotDefined, opPos, opPos + 1);
-  if (flags >= 4) return flags & (kUsesXIndirect | kUsesYIndirect);
-  Fold(piece);  // a constant letter is compiled into its current value
+  // A letter that depends on x or y is used as it stands; a constant one is
+  // compiled into its current value.
+  if (flags & ~(kFlagRemembered | kFlagGivenNow)) return IndirectUses(flags);
+  Fold(piece);
   return kConstant;
 }
 

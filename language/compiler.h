@@ -14,22 +14,40 @@ namespace plotvane {
 // pending letter (0xFF when two operands wait for different letters).
 using CompileResult = std::uint16_t;
 
+// A letter defined by an expression keeps in its flags whether that
+// expression depends on x or y (kFlagUsesX, kFlagUsesY), and a later use of
+// the letter gives it back as an indirect use: the indirect bits are those
+// flags, and each direct bit is its indirect one shifted down by one.
 enum CompileResultBits : CompileResult {
   kEmpty = 0,
   kConstant = 0x01,
-  kUsesX = 0x02,
-  kUsesXIndirect = 0x04,
-  kUsesY = 0x08,
-  kUsesYIndirect = 0x10,
+  kUsesXIndirect = kFlagUsesX,
+  kUsesX = kUsesXIndirect >> 1,
+  kUsesYIndirect = kFlagUsesY,
+  kUsesY = kUsesYIndirect >> 1,
   kPending = 0x20,
   kStatement = 0x80,
   kDeferred = kStatement | kPending | kConstant,  // read again in the next pass
   kPendingLetterMask = 0xFF00,
 };
 
+// The bits taken from the letter flags must stay apart from each other and
+// from the compiler's own: IndirectUses hands a letter's flags on as uses.
+static_assert((kUsesX | kUsesXIndirect | kUsesY | kUsesYIndirect) == 0x1E && (0x1E & (kConstant | kPending)) == 0,
+              "the direct and indirect uses of x and y are four separate bits");
+
 inline int PendingLetter(CompileResult r) { return r >> 8; }
 inline bool UsesXAtAll(CompileResult r) { return (r & (kUsesX | kUsesXIndirect)) != 0; }
 inline bool UsesYAtAll(CompileResult r) { return (r & (kUsesY | kUsesYIndirect)) != 0; }
+
+// The flags of a letter defined by an expression that compiled to `r`.
+inline std::uint8_t DependencyFlags(CompileResult r) {
+  return static_cast<std::uint8_t>((UsesXAtAll(r) ? kFlagUsesX : 0) | (UsesYAtAll(r) ? kFlagUsesY : 0));
+}
+// What a use of a letter with those flags gives.
+inline CompileResult IndirectUses(std::uint8_t flags) {
+  return static_cast<CompileResult>(flags & (kFlagUsesX | kFlagUsesY));
+}
 
 enum class AnalysisMode : int { Undecided = 0, Calculator = 1, Curves = 2 };
 
