@@ -33,19 +33,29 @@ bool Finite(long double v) { return std::isfinite(v); }
 TangentLine TangentAtMark(const Session& session) {
   const EquationState& eq = session.equations;
   TangentLine tangent;
-  const bool yCurve = eq.pickedKind == kPickedYCurve;
-  if (eq.mark.kind == kMarkNone || eq.curves.count == 0 || (!yCurve && eq.pickedKind != kPickedXCurve)) {
-    return tangent;
-  }
+  if (eq.mark.kind == kMarkNone || eq.curves.count == 0) return tangent;
   LetterTable letters = session.language.letters;
   letters.values[kLetterX] = eq.mark.x;
   letters.values[kLetterY] = eq.mark.y;
+  // The curve the mark is on: the current one, or, when none was picked
+  // (the x or y field marked the point), the newest y-curve, else the
+  // newest x-curve, as a click and the fields take it.
+  int kind = eq.pickedKind, curve = eq.currentCurve;
+  if (kind == kPickedNothing) {
+    StatementResults counts;
+    LetterTable scratch = letters;
+    RunStatements(session.language.code, eq.curves.start[0], eq.curves.End(), scratch, counts);
+    kind = counts.yCount > 0 ? kPickedYCurve : counts.xCount > 0 ? kPickedXCurve : kPickedNothing;
+    curve = (kind == kPickedYCurve ? counts.yCount : counts.xCount) - 1;
+  }
+  const bool yCurve = kind == kPickedYCurve;
+  if (kind == kPickedNothing) return tangent;
   DualResults results;
   RunStatementsDual(session.language.code, eq.curves.start[0], eq.curves.End(), letters,
                     yCurve ? kLetterX : kLetterY, results);
   const int count = yCurve ? results.yCount : results.xCount;
-  if (eq.currentCurve < 0 || eq.currentCurve >= count) return tangent;
-  const Dual d = yCurve ? results.y[eq.currentCurve] : results.x[eq.currentCurve];
+  if (curve < 0 || curve >= count) return tangent;
+  const Dual d = yCurve ? results.y[curve] : results.x[curve];
   if (!Finite(d.value) || std::isnan(d.slope)) return tangent;
   if (yCurve) {
     if (!Finite(d.slope)) return tangent;  // the curve rises without bound here

@@ -57,6 +57,13 @@ class Tracer {
 bool Tracer::Ready() {
   if (Recompute(s_, ui_)) return false;
   if (eq_.mark.kind == kMarkNone || eq_.curves.count == 0) return false;
+  if (eq_.pickedKind == kPickedNothing) {
+    // The x or y field marked the point: on the newest y-curve, else the
+    // newest x-curve, which now becomes current as by a click.
+    const int yCount = CurveCount(true), xCount = CurveCount(false);
+    eq_.pickedKind = yCount > 0 ? kPickedYCurve : xCount > 0 ? kPickedXCurve : kPickedNothing;
+    eq_.currentCurve = (yCount > 0 ? yCount : xCount) - 1;
+  }
   if (eq_.pickedKind != kPickedYCurve && eq_.pickedKind != kPickedXCurve) return false;
   return eq_.currentCurve >= 0 && eq_.currentCurve < CurveCount(OnYCurve());
 }

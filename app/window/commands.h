@@ -15,6 +15,12 @@ enum Command : int {
   kCmdNextField = 544,
   kCmdClearField = 545,
   kCmdHomeAxes = 546,  // Ctrl+0: back to the default axes
+  kCmdTraceLeft = 551,  // Alt+Left, Alt+Right: the mark along its curve
+  kCmdTraceRight = 552,
+  kCmdTraceLeftTen = 553,  // with Shift: ten columns
+  kCmdTraceRightTen = 554,
+  kCmdTracePreviousCurve = 555,  // Alt+Page Up, Alt+Page Down
+  kCmdTraceNextCurve = 556,
   kCmdConsumePageUp = 549,
   kCmdConsumePageDown = 550,
   kCmdInsertPower = 561,
@@ -33,6 +39,8 @@ enum Command : int {
   kCmdReadSetup = 614,
   kCmdSaveSetup = 615,
   kCmdAxes = 621,
+  kCmdSliders = 625,
+  kCmdTable = 626,
   kCmdColorsFreeze = 630,
   kCmdPrint = 641,
   kCmdExport = 642,

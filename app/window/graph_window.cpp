@@ -17,9 +17,12 @@
 #include "app/window/help.h"
 #include "app/window/help_file_dialog.h"
 #include "app/window/log_file_window.h"
+#include "app/window/sliders_window.h"
+#include "app/window/table_window.h"
 #include "app/window/main_menu.h"
 #include "app/window/print_command.h"
 #include "equations/pick_point.h"
+#include "equations/trace_mark.h"
 #include "graph/view_operations.h"
 #include "graph/plot_colors.h"
 #include "platform/application.h"
@@ -119,6 +122,15 @@ void TGraphWindow::MapCommands() {
   OnCommand(kCmdExit, [this] { AskExit(); });
   OnCommand(kCmdAxes, [this] { OpenTool(kAxesWindow); });
   OnCommand(kCmdColorsFreeze, [this] { OpenTool(kColorsWindow); });
+  OnCommand(kCmdSliders, [this] { OpenTool(kSlidersWindow); });
+  OnCommand(kCmdTable, [this] { OpenTool(kTableWindow); });
+  // The tracing keys: the mark of the last click along its curve, or to another curve.
+  for (const auto& [command, steps] : {std::pair{kCmdTraceLeft, -1}, std::pair{kCmdTraceRight, 1},
+                                       std::pair{kCmdTraceLeftTen, -10}, std::pair{kCmdTraceRightTen, 10}}) {
+    OnCommand(command, [this, steps = steps] { TraceAlongCurve(state_.session, *this, state_.graph.plotFrame, steps); });
+  }
+  OnCommand(kCmdTracePreviousCurve, [this] { TraceToCurve(state_.session, *this, -1); });
+  OnCommand(kCmdTraceNextCurve, [this] { TraceToCurve(state_.session, *this, 1); });
   OnCommand(kCmdButtons, [this] { OpenTool(kButtonsWindow); });
   OnCommand(kCmdDecimals, [this] { OpenTool(kDecimalsWindow); });
   OnCommand(kCmdPrint, [this] { PrintGraph(*this); });
@@ -435,6 +447,8 @@ void TGraphWindow::InvalidateGraph() {
   const SurfaceRect& area = state_.graph.graphArea;
   InvalidateRect(TRect{area.left, area.top, area.right, area.bottom});
   if (auto* colors = static_cast<TColorsWindow*>(tools_[kColorsWindow])) colors->ShowFrozenFlag();
+  if (auto* sliders = static_cast<TSlidersWindow*>(tools_[kSlidersWindow])) sliders->Refresh();
+  if (auto* table = static_cast<TTableWindow*>(tools_[kTableWindow])) table->Refresh();
 }
 
 // --- the tool windows --------------------------------------------------------
@@ -450,6 +464,8 @@ void TGraphWindow::OpenTool(int which) {
     case kButtonsWindow: tool = new TButtonsWindow(*this); break;
     case kDecimalsWindow: tool = new TDecimalsWindow(*this); break;
     case kLogFileWindow: tool = new TLogFileWindow(*this); break;
+    case kSlidersWindow: tool = new TSlidersWindow(*this); break;
+    case kTableWindow: tool = new TTableWindow(*this); break;
     default: ToolWindowClosed(state_, which); return;
   }
   tools_[which] = tool;

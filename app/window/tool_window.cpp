@@ -26,6 +26,17 @@ void TToolWindow::FocusAfterError() {
   if (TWindow* control = FocusAfterErrorControl()) control->SetFocus();
 }
 
+void TToolWindow::MoveFocusAmong(const std::vector<TWindow*>& order, int direction) {
+  if (order.empty()) return;
+  const TWindow* focus = FocusWindow();
+  const int n = static_cast<int>(order.size());
+  int at = direction > 0 ? -1 : 0;
+  for (int i = 0; i < n; ++i) {
+    if (order[i] == focus) at = i;
+  }
+  order[((at + direction) % n + n) % n]->SetFocus();
+}
+
 void TToolWindow::ErrorWindowGone() { main_.ForgetErrorWindow(); }
 
 }  // namespace plotvane

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "app/window/error_window.h"
 #include "platform/window.h"
@@ -32,6 +33,9 @@ class TToolWindow : public TWindow, public ErrorWindowOwner {
  protected:
   TGraphWindow& Main() { return main_; }
   ProgramState& State();
+  // Tab and Shift+Tab (direction +1, -1) through `order`, from the control
+  // that has the focus, round at the ends.
+  static void MoveFocusAmong(const std::vector<TWindow*>& order, int direction);
   // The window's own control that the focus goes to after an explanation.
   virtual TWindow* FocusAfterErrorControl() { return nullptr; }
 

@@ -118,6 +118,8 @@ TEST_F(TangentTest, TheSlopeAtTheMarkIsWrittenInTheNumberFormat) {
   EXPECT_EQ(Text(t), "slope = 6");
   t = At("y = sin(x)", std::acos(-1.0) / 6, 0.5);
   EXPECT_EQ(Text(t), "slope = 0,86603");
+  // A point the x field marked lies on the newest curve.
+  EXPECT_EQ(At("y = x ^ 2, y = x ^ 3", 2, 8, kPickedNothing, 0).slope, 4);
   // The rounding of the last digit does not show: 0.1 * 3 is 0.3.
   EXPECT_EQ(At("y = x * 0,1 * 3", 1, 0.3).slope, 0.3);
 }

@@ -51,7 +51,7 @@ TEST_F(MainWindowTest, TheMainFieldsAreNamedForWhatTheyHold) {
 }
 
 TEST_F(MainWindowTest, EveryControlOfEveryToolWindowHasAName) {
-  for (int which = kFirstToolWindow; which <= kLogFileWindow; ++which) {
+  for (int which = kFirstToolWindow; which < kToolWindowCount; ++which) {
     Window().OpenTool(which);
     TToolWindow* tool = Window().ToolWindow(which);
     ASSERT_NE(tool, nullptr) << which;

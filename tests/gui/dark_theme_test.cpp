@@ -61,7 +61,7 @@ TEST_F(DarkThemeTest, TheWindowsKeepTheProgramsLightLook) {
   QWidget* field = window.Edit(kEquationField1).Widget();
   const QImage picture = field->grab().toImage();
   EXPECT_TRUE(Light(picture.pixelColor(picture.width() / 2, picture.height() / 2)));
-  for (int which = kFirstToolWindow; which <= kLogFileWindow; ++which) {
+  for (int which = kFirstToolWindow; which < kToolWindowCount; ++which) {
     window.OpenTool(which);
     TToolWindow* tool = window.ToolWindow(which);
     ASSERT_NE(tool, nullptr);

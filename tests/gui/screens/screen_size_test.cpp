@@ -110,11 +110,30 @@ TEST_F(ScreenSizeTest, TheMainWindowFitsTheScreenInBothLooks) {
   }
 }
 
+// A lesson: two sliders, a picked point with its tangent, and the table.
+TEST_F(ScreenSizeTest, TheSlidersAndTableWindowsWithATangent) {
+  TypeInto(kEquationField1, "y = a * x ^ 2 + b, a = 0,5, b = -2, y = 2 * x + 1");
+  Press(Qt::Key_Return);
+  TypeInto(kXField, "2");
+  Press(Qt::Key_Return);
+  Settle();
+  app.State().session.settings.tangent = true;
+  Window().InvalidateGraph();
+  for (const int which : {kSlidersWindow, kTableWindow}) {
+    Window().OpenTool(which);
+    TToolWindow* tool = Window().ToolWindow(which);
+    ASSERT_NE(tool, nullptr) << which;
+    CheckWindow(*tool->Widget(), which == kSlidersWindow ? "lesson_sliders" : "lesson_table");
+    tool->Destroy();
+    Settle();
+  }
+}
+
 TEST_F(ScreenSizeTest, EveryToolWindowGrowsWithTheMainWindowAndKeepsClearOfTheFields) {
   const char* names[] = {"", "axes", "colors", "buttons", "decimals", "logfile", "sliders", "table"};
   for (const Look look : {Look::Program, Look::Classroom}) {
     Curves(look);
-    for (int which = kFirstToolWindow; which <= kLogFileWindow; ++which) {
+    for (int which = kFirstToolWindow; which < kToolWindowCount; ++which) {
       Window().OpenTool(which);
       TToolWindow* tool = Window().ToolWindow(which);
       ASSERT_NE(tool, nullptr) << which;

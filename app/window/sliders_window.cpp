@@ -1,0 +1,233 @@
+#include "app/window/sliders_window.h"
+
+#include "app/logic/lesson_fields.h"
+#include "app/window/commands.h"
+#include "app/window/graph_window.h"
+#include "app/window/help.h"
+#include "equations/tangent.h"
+#include "graph/tangent_line.h"
+#include "platform/resource_text.h"
+#include "platform/system_info.h"
+#include "platform/window_text.h"
+#include "resources/help_topics.h"
+#include "resources/lesson_texts.h"
+
+namespace plotvane {
+namespace {
+
+enum : int {
+  kIdClose = 101,
+  kIdHelp = 102,
+  kIdTangent = 103,
+  kIdSlope = 104,
+  kIdEmpty = 105,
+  kIdFirstRow = 200,  // row r: 200 + 10 r + the control
+  kIdRowStride = 10,
+  kIdName = 5,
+  kIdSlider = 6,
+  kIdPlay = 7,
+};
+
+constexpr int kRowTop = 34, kRowHeight = 34;
+constexpr int kFieldX[kSliderControls] = {40, 330, 400, 470};
+constexpr int kFieldWidth[kSliderControls] = {84, 64, 64, 64};
+constexpr int kSliderX = 130, kSliderWidth = 194;
+constexpr int kPlayX = 540, kPlayWidth = 56;
+constexpr int kWindowWidth = 606;
+constexpr int kCaptions[kSliderControls] = {0, kStrFromCaption, kStrToCaption, kStrStepCaption};
+
+int WindowHeight(int rows) { return kRowTop + kRowHeight * std::max(rows, 1) + 92; }
+
+}  // namespace
+
+TSlidersWindow::TSlidersWindow(TGraphWindow& main)
+    : TToolWindow(main, kSlidersWindow, ResourceText(kStrSlidersTitle), ScreenWidth() - kWindowWidth - 10,
+                  ScreenHeight() - WindowHeight(kShownSliders) - 40, kWindowWidth,
+                  WindowHeight(std::min(kShownSliders, FindSliders(main.State().lessons.sliders, main).count))),
+      timer_([this] { Tick(); }) {
+  // Enter and Tab come as the accelerator table's commands, as in the Axes window.
+  EnableDialogKeys(false);
+  const int bottom = WindowHeight(std::min(kShownSliders, FindSliders(State().lessons.sliders, main).count)) - 84;
+  empty_ = new TStatic(this, kIdEmpty, ResourceText(kStrNoSliders), 14, kRowTop, 500, 40);
+  tangent_ = new TCheckBox(this, kIdTangent, ResourceText(kStrTangentCaption), 14, bottom, 110, 24);
+  tangent_->SetTabStop(true);
+  slope_ = new TStatic(this, kIdSlope, "", 130, bottom + 3, 260, 22);
+  auto* close = new TButton(this, kIdClose, ResourceText(772), 400, bottom + 30, 90, 30, true);
+  close->SetTabStop(true);
+  auto* help = new TButton(this, kIdHelp, ResourceText(771), 500, bottom + 30, 90, 30);
+  help->SetTabStop(true);
+
+  Session& session = State().session;
+  OnClicked(kIdTangent, [this, &session] { ShowTangent(session, Main(), tangent_->GetCheck()); });
+  OnClicked(kIdClose, [this] {
+    StopPlaying();
+    if (!Recompute(State().session, Main())) Destroy();
+  });
+  OnClicked(kIdHelp, [this] { ShowHelpTopic(kHelpSliders, this); });
+  OnCommand(kCmdEnter, [this] { Enter(); });
+  OnCommand(kCmdNextInRing, [this] { MoveFocus(+1); });
+  OnCommand(kCmdPreviousInRing, [this] { MoveFocus(-1); });
+  OnCommand(kCmdClearField, [this] {  // Esc closes
+    StopPlaying();
+    Main().InvalidateGraph();
+    Destroy();
+  });
+  BuildRows(ListSliders(State(), main));
+}
+
+void TSlidersWindow::SetupWindow() {
+  empty_->Show(rows_.empty());
+  tangent_->SetCheck(State().session.settings.tangent);
+  Refresh();
+  SetFocus();
+  if (!rows_.empty()) rows_.front().slider->SetFocus();
+}
+
+void TSlidersWindow::Paint(QPainter& painter, const TRect& area) {
+  if (rows_.empty()) return;
+  for (int c = kSliderFrom; c <= kSliderStep; ++c) DrawWindowText(painter, kFieldX[c] + 4, 10, ResourceText(kCaptions[c]));
+}
+
+void TSlidersWindow::BuildRows(const SliderList& list) {
+  for (Row& row : rows_) {
+    for (TFormulaEdit* field : row.fields) field->Destroy();
+    row.name->Destroy();
+    row.slider->Destroy();
+    row.play->Destroy();
+  }
+  rows_.clear();
+  const ErrorState* error = &State().session.language.error;
+  for (int r = 0; r < std::min(list.count, kShownSliders); ++r) {
+    const Slider& s = list.entries[r];
+    const int y = kRowTop + r * kRowHeight;
+    const int id = kIdFirstRow + r * kIdRowStride;
+    Row row;
+    row.letter = s.letter;
+    const std::string letter(1, static_cast<char>(LetterDisplayChar(s.letter)));
+    row.name = new TStatic(this, id + kIdName, letter + " =", 14, y + 4, 26, 22);
+    for (int c = 0; c < kSliderControls; ++c) {
+      row.fields[c] = new TFormulaEdit(this, id + c, kFieldX[c], y, kFieldWidth[c], 26, kLessonFieldTextLength, error, 0);
+      row.fields[c]->SetTabStop(true);
+      row.fields[c]->SetAccessibleName(c == kSliderValue ? letter : letter + " " + ResourceText(kCaptions[c]));
+      Main().ApplyFormulaFont(*row.fields[c]);
+    }
+    row.slider = new TTrackBar(this, id + kIdSlider, kSliderX, y, kSliderWidth, 26);
+    row.slider->SetTabStop(true);
+    row.slider->SetAccessibleName(letter);
+    row.play = new TButton(this, id + kIdPlay, ResourceText(kStrPlayCaption), kPlayX, y, kPlayWidth, 26);
+    row.play->SetTabStop(true);
+    OnNotify(id + kIdSlider, Notification::Scrolled, [this, r] { Moved(r); });
+    OnClicked(id + kIdPlay, [this, r] { Play(r); });
+    rows_.push_back(row);
+    if (IsCreated()) {
+      row.name->Create();
+      for (TFormulaEdit* field : row.fields) field->Create();
+      row.slider->Create();
+      row.play->Create();
+    }
+  }
+  empty_->Show(rows_.empty());
+  Invalidate();
+}
+
+SliderFields TSlidersWindow::FieldsOf(Row& row) {
+  return {row.fields[0], row.fields[1], row.fields[2], row.fields[3]};
+}
+
+void TSlidersWindow::ShowRow(Row& row, const Slider& slider) {
+  row.slider->SetRange(0, slider.lastPosition);
+  row.slider->SetPosition(slider.position);
+  // A field the user is typing into keeps its text until Enter.
+  bool typing = false;
+  for (TFormulaEdit* field : row.fields) typing = typing || field->IsModified();
+  if (!typing) WriteSliderFields(State(), slider, FieldsOf(row));
+  row.play->SetCaption(ResourceText(State().lessons.sliders.playing == row.letter ? kStrStopCaption : kStrPlayCaption));
+}
+
+void TSlidersWindow::Refresh() {
+  if (refreshing_) return;
+  refreshing_ = true;
+  const SliderList list = ListSliders(State(), Main());
+  bool same = static_cast<int>(rows_.size()) == std::min(list.count, kShownSliders);
+  for (int r = 0; same && r < RowCount(); ++r) same = rows_[r].letter == list.entries[r].letter;
+  if (!same) BuildRows(list);
+  for (Row& row : rows_) ShowRow(row, *list.Find(row.letter));
+  if (!IsPlaying(State())) timer_.Stop();
+  const Session& session = State().session;
+  slope_->SetText(session.settings.tangent ? TangentText(TangentAtMark(session), session.settings) : "");
+  refreshing_ = false;
+}
+
+int TSlidersWindow::FocusedRow() const {
+  const TWindow* focus = FocusWindow();
+  for (int r = 0; r < RowCount(); ++r) {
+    for (const TFormulaEdit* field : rows_[r].fields) {
+      if (focus == field) return r;
+    }
+  }
+  return -1;
+}
+
+void TSlidersWindow::Enter() {
+  const int r = FocusedRow();
+  if (r < 0) {
+    if (TWindow* focus = FocusWindow()) {
+      if (auto* button = dynamic_cast<TButton*>(focus)) button->Click();
+    }
+    return;
+  }
+  StopPlaying();
+  EnterSliderFields(State(), Main(), rows_[r].letter, FieldsOf(rows_[r]));
+  Refresh();
+}
+
+void TSlidersWindow::Moved(int r) {
+  if (refreshing_ || r >= RowCount()) return;
+  MoveSliderTo(State(), Main(), rows_[r].letter, rows_[r].slider->GetPosition());
+  Refresh();
+}
+
+void TSlidersWindow::Play(int r) {
+  const int letter = rows_.at(r).letter;
+  const bool wasPlaying = State().lessons.sliders.playing == letter;
+  StopPlaying();
+  if (!wasPlaying && StartPlay(State(), Main(), letter)) timer_.Start(kPlayFrameMilliseconds);
+  Refresh();
+}
+
+void TSlidersWindow::Tick() {
+  if (!PlayFrame(State(), Main())) timer_.Stop();
+  Refresh();
+}
+
+void TSlidersWindow::StopPlaying() {
+  timer_.Stop();
+  StopPlay(State());
+}
+
+void TSlidersWindow::MoveFocus(int direction) {
+  std::vector<TWindow*> order;
+  for (TWindow* child : Children()) {
+    if (child->IsTabStop() && child->IsVisible()) order.push_back(child);
+  }
+  MoveFocusAmong(order, direction);
+}
+
+void TSlidersWindow::MarkErrorField() {
+  const LessonMarker& m = State().lessons.marker;
+  if (m.window != kSlidersWindow) return;
+  for (Row& row : rows_) {
+    if (row.letter == m.letter) row.fields[m.control]->SetSelection(m.span.start, m.span.end);
+  }
+}
+
+TWindow* TSlidersWindow::FocusAfterErrorControl() {
+  const LessonMarker& m = State().lessons.marker;
+  if (m.window != kSlidersWindow) return nullptr;
+  for (Row& row : rows_) {
+    if (row.letter == m.letter) return row.fields[m.control];
+  }
+  return nullptr;
+}
+
+}  // namespace plotvane

@@ -1,0 +1,87 @@
+#include "platform/grid.h"
+
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <QColor>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableView>
+
+#include "platform/text_codec.h"
+
+namespace plotvane {
+
+class GridModel final : public QAbstractTableModel {
+ public:
+  GridModel(QObject* parent, const TGrid& grid) : QAbstractTableModel(parent), grid_(grid) {}
+
+  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : grid_.RowCount(); }
+  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : grid_.ColumnCount(); }
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  void Reset() {
+    beginResetModel();
+    endResetModel();
+  }
+
+  std::vector<TGrid::ColumnHead> heads;
+
+ private:
+  const TGrid& grid_;
+};
+
+QVariant GridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  if (role == Qt::DisplayRole) return QStringFromWindows1252(grid_.Cell(index.row(), index.column()));
+  if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
+  if (role == Qt::ForegroundRole && index.column() < static_cast<int>(heads.size())) {
+    const TGrid::ColumnHead& h = heads[index.column()];
+    return QBrush(QColor(h.red, h.green, h.blue));
+  }
+  return {};
+}
+
+QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (role != Qt::DisplayRole) return {};
+  if (orientation == Qt::Vertical) return section + 1;
+  return section < static_cast<int>(heads.size()) ? QStringFromWindows1252(heads[section].text) : QString();
+}
+
+TGrid::TGrid(TWindow* parent, int id, int x, int y, int width, int height)
+    : TControl(parent, id, {}, x, y, width, height) {}
+
+TGrid::~TGrid() = default;
+
+TWindow::Widgets TGrid::CreateWidgets() {
+  auto* view = new QTableView(ParentClientWidget());
+  model_ = new GridModel(view, *this);
+  model_->heads = heads_;
+  view->setModel(model_);
+  view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view->setSelectionMode(QAbstractItemView::NoSelection);
+  view->verticalHeader()->setVisible(false);
+  view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  // A screen reader names the view's own scroll bars by what they move.
+  view->verticalScrollBar()->setAccessibleName("Rows");
+  view->horizontalScrollBar()->setAccessibleName("Columns");
+  return Widgets{view, view};
+}
+
+void TGrid::SetTable(std::vector<ColumnHead> heads, int rows, CellText cells) {
+  heads_ = std::move(heads);
+  rows_ = rows;
+  cells_ = std::move(cells);
+  if (!model_) return;
+  model_->heads = heads_;
+  model_->Reset();
+}
+
+int TGrid::RowCount() const { return rows_; }
+int TGrid::ColumnCount() const { return static_cast<int>(heads_.size()); }
+
+std::string TGrid::Cell(int row, int column) const {
+  if (!cells_ || row < 0 || row >= rows_ || column < 0 || column >= ColumnCount()) return {};
+  return cells_(row, column);
+}
+
+}  // namespace plotvane

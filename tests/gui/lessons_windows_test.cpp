@@ -1,0 +1,170 @@
+// The Sliders and Table windows and the tracing keys, driven with keys and
+// clicks as a pupil drives them.
+#include <QCheckBox>
+#include <QSlider>
+#include <QTableView>
+
+#include "app/window/commands.h"
+#include "app/window/error_window.h"
+#include "app/window/sliders_window.h"
+#include "app/window/table_window.h"
+#include "main_window_fixture.h"
+#include "platform/clipboard.h"
+#include "resources/lesson_texts.h"
+
+namespace plotvane::testing {
+namespace {
+
+class LessonsWindowTest : public MainWindowTest {
+ protected:
+  void EnterEquations(const std::string& text) {
+    TypeInto(kEquationField1, text);
+    Press(Qt::Key_Return);
+    Settle();
+  }
+  template <class W>
+  W* Open(int command, int which) {
+    Settle();
+    Window().DispatchCommand(command);
+    auto* window = static_cast<W*>(Window().ToolWindow(which));
+    if (window) EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window->Widget(); }));
+    return window;
+  }
+  void Focus(TToolWindow& tool, TWindow& control) {
+    tool.Widget()->activateWindow();
+    control.SetFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return control.HasFocus(); }));
+  }
+  void TypeIntoTool(TToolWindow& tool, TFormulaEdit& field, const std::string& text) {
+    Focus(tool, field);
+    field.TEdit::SetSelection(0, -1);
+    Type(text);
+    Press(Qt::Key_Return);
+  }
+  // Types a value into the x field, which marks the curve's point there.
+  void MarkAt(const std::string& x) {
+    TypeInto(kXField, x);
+    Press(Qt::Key_Return);
+    Settle();
+    ASSERT_NE(State().equations.mark.kind, kMarkNone);
+  }
+};
+
+TEST_F(LessonsWindowTest, ASliderRewritesTheFieldAndUndoBringsTheTypedTextBack) {
+  EnterEquations("y = a * x ^ 2 + b, a = 1, b = -2");
+  auto* sliders = Open<TSlidersWindow>(kCmdSliders, kSlidersWindow);
+  ASSERT_NE(sliders, nullptr);
+  ASSERT_EQ(sliders->RowCount(), 2);
+  EXPECT_EQ(sliders->Field(0, kSliderValue).Text(), "1");
+  EXPECT_EQ(sliders->Track(0).GetPosition(), 110);
+  Focus(*sliders, sliders->Track(0));
+  Press(Qt::Key_Right);  // one step of 0,1
+  Settle();
+  EXPECT_EQ(Text(kEquationField1), "y = a * x ^ 2 + b, a = 1,1, b = -2");
+  EXPECT_EQ(sliders->Field(0, kSliderValue).Text(), "1,1");
+  EXPECT_EQ(State().equations.curves.count, 1);
+  // The field's own undo: the typed number comes back.
+  Window().Edit(kEquationField1).Undo();
+  EXPECT_EQ(Text(kEquationField1), "y = a * x ^ 2 + b, a = 1, b = -2");
+  // A retyped letter leaves the window.
+  EnterEquations("y = a * x ^ 2 + b, a = 1 + 1, b = -2");
+  EXPECT_EQ(sliders->RowCount(), 1);
+  EXPECT_EQ(sliders->RowLetter(0), LetterIndex('b'));
+}
+
+TEST_F(LessonsWindowTest, AWrongRangeIsTheSlidersWindowsErrorAndChangesNothing) {
+  EnterEquations("y = k * x, k = 2");
+  auto* sliders = Open<TSlidersWindow>(kCmdSliders, kSlidersWindow);
+  ASSERT_NE(sliders, nullptr);
+  TypeIntoTool(*sliders, sliders->Field(0, kSliderStep), "0");
+  Settle();
+  TErrorWindow* error = Window().ErrorWindow();
+  ASSERT_NE(error, nullptr);
+  EXPECT_EQ(error->Parent(), sliders);
+  EXPECT_EQ(State().language.error.code, kErrStepNotPositive);
+  int start = 0, end = 0;
+  sliders->Field(0, kSliderStep).GetSelection(start, end);
+  EXPECT_EQ(end - start, 1);
+  EXPECT_EQ(app.State().lessons.sliders.ranges[LetterIndex('k')].step, 0.1);
+}
+
+TEST_F(LessonsWindowTest, PlayMovesTheLetterFrameByFrameUntilStop) {
+  EnterEquations("y = k * x, k = 0");
+  auto* sliders = Open<TSlidersWindow>(kCmdSliders, kSlidersWindow);
+  ASSERT_NE(sliders, nullptr);
+  sliders->PlayButton(0).Click();
+  EXPECT_TRUE(sliders->TimerRunning());
+  EXPECT_EQ(sliders->PlayButton(0).GetCaption(), "Stop");
+  sliders->PlayTick();
+  sliders->PlayTick();
+  EXPECT_EQ(Text(kEquationField1), "y = k * x, k = 0,2");
+  sliders->PlayButton(0).Click();
+  EXPECT_FALSE(sliders->TimerRunning());
+  EXPECT_EQ(sliders->PlayButton(0).GetCaption(), "Play");
+}
+
+TEST_F(LessonsWindowTest, TheTangentBoxDrawsTheTangentAndWritesTheSlope) {
+  EnterEquations("y = x ^ 2");
+  MarkAt("3");
+  auto* sliders = Open<TSlidersWindow>(kCmdSliders, kSlidersWindow);
+  ASSERT_NE(sliders, nullptr);
+  qobject_cast<QCheckBox*>(sliders->TangentBox().Widget())->click();
+  Settle();
+  EXPECT_TRUE(State().settings.tangent);
+  EXPECT_EQ(sliders->SlopeText(), "slope = 6");
+  // The tangent's grey line is on the graph.
+  const QImage graph = Window().Widget()->grab().toImage();
+  int grey = 0;
+  for (int y = 0; y < graph.height(); ++y) {
+    for (int x = 0; x < graph.width(); ++x) grey += graph.pixelColor(x, y) == QColor(96, 96, 96);
+  }
+  EXPECT_GT(grey, 20);
+  EnterEquations("y = abs(x)");
+  MarkAt("0");
+  EXPECT_EQ(sliders->SlopeText(), "no tangent here");
+}
+
+TEST_F(LessonsWindowTest, TheTableFollowsTheCurvesCopiesAndRefusesAStepOf0) {
+  EnterEquations("y = x ^ 2");
+  auto* table = Open<TTableWindow>(kCmdTable, kTableWindow);
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->Grid().RowCount(), 21);
+  EXPECT_EQ(table->Grid().ColumnCount(), 2);
+  EXPECT_EQ(table->Grid().Cell(13, 0), "3");
+  EXPECT_EQ(table->Grid().Cell(13, 1), "9");
+  EnterEquations("y = sqrt(x)");
+  EXPECT_EQ(table->Grid().Cell(0, 1), "");  // no value at x = -10
+  EXPECT_EQ(table->Grid().Cell(14, 1), "2");
+  table->Button(0).Click();  // Copy
+  EXPECT_EQ(ClipboardText().substr(0, 11), "x\ty\r\n-10\t\r\n");
+  TypeIntoTool(*table, table->Field(kTableStep), "0");
+  Settle();
+  ASSERT_NE(Window().ErrorWindow(), nullptr);
+  EXPECT_EQ(Window().ErrorWindow()->Parent(), table);
+  EXPECT_EQ(State().language.error.code, kErrTableStepZero);
+  EXPECT_EQ(table->Grid().RowCount(), 21);
+}
+
+TEST_F(LessonsWindowTest, TheTracingKeysMoveTheMarkAndChangeTheCurve) {
+  EnterEquations("y = x ^ 2, y = x + 1");
+  MarkAt("3");
+  const double column = 1.0 / app.State().graph.plotFrame.xScale;
+  const PointMark& mark = State().equations.mark;
+  Window().Edit(kEquationField1).SetFocus();
+  Press(Qt::Key_Right, Qt::AltModifier);  // one pixel column
+  EXPECT_DOUBLE_EQ(mark.x, 3 + column);
+  EXPECT_DOUBLE_EQ(mark.y, mark.x * mark.x);
+  Press(Qt::Key_Left, Qt::AltModifier | Qt::ShiftModifier);  // ten back
+  EXPECT_NEAR(mark.x, 3 - 9 * column, 1e-12);
+  const double x = mark.x;
+  Press(Qt::Key_PageDown, Qt::AltModifier);  // the line at the same x
+  EXPECT_EQ(mark.x, x);
+  EXPECT_DOUBLE_EQ(mark.y, x + 1);
+  Press(Qt::Key_PageUp, Qt::AltModifier);
+  EXPECT_DOUBLE_EQ(mark.y, x * x);
+  // The keys typed nothing into the field.
+  EXPECT_EQ(Text(kEquationField1), "y = x ^ 2, y = x + 1");
+}
+
+}  // namespace
+}  // namespace plotvane::testing
