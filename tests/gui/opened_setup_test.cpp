@@ -89,5 +89,37 @@ TEST_F(OpenedSetupTest, TheFileDialogsStartInTheFolderLastUsed) {
   EXPECT_EQ(startFolder(kCmdReadSetup), (folder / "class 7b").string());
 }
 
+// The whole road from the command line: the program starts its window and
+// reports the missing setup there.
+TEST(CommandLineWindowTest, ASetupNamedOnTheCommandLineIsReportedInTheWindow) {
+  std::string program = "plotvane", file = "NO-SUCH.tvo";
+  char* argv[] = {program.data(), file.data(), nullptr};
+  int argc = 2;
+  int shownCode = 0;
+  std::string shownText;
+  auto* timer = new QTimer(QCoreApplication::instance());
+  int ticks = 0;
+  QObject::connect(timer, &QTimer::timeout, [timer, &ticks, &shownCode, &shownText] {
+    TGraphWindow* window = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (auto* main = dynamic_cast<TGraphWindow*>(TWindow::FromWidget(top))) window = main;
+    }
+    // Waits for the explanation, five seconds at most.
+    if (!window || (!window->ErrorWindow() && ++ticks < 250)) return;
+    timer->stop();
+    timer->deleteLater();
+    if (TErrorWindow* error = window->ErrorWindow()) {
+      shownCode = error->Code();
+      shownText = error->Message();
+    }
+    window->Destroy();  // ends the run as closing the window does
+  });
+  timer->start(20);
+  EXPECT_EQ(RunDesktop(argc, argv), 0);
+  EXPECT_EQ(shownCode, 50);
+  EXPECT_NE(shownText.find("NO-SUCH.tvo"), std::string::npos) << shownText;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 }  // namespace
 }  // namespace plotvane::testing
