@@ -34,7 +34,7 @@ test-sanitize: deps
 
 # Each benchmark's output is kept in build-bench; the summary at the end is
 # every ratio line of them all and every line that says a target is missed.
-BENCH_OUTPUTS = evaluator_bench repaint_bench pick_bench repaint_limit_bench
+BENCH_OUTPUTS = evaluator_bench repaint_bench pick_bench repaint_limit_bench lessons_bench
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOTVANE_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
@@ -43,6 +43,7 @@ bench: deps
 	bash -o pipefail -c 'build-bench/bench/pick_bench | tee build-bench/pick_bench.txt'
 	bash -o pipefail -c 'build-bench/bench/repaint_limit_bench --benchmark_repetitions=5 \
 	  --benchmark_report_aggregates_only=true | tee build-bench/repaint_limit_bench.txt'
+	bash -o pipefail -c 'build-bench/bench/lessons_bench | tee build-bench/lessons_bench.txt'
 	@echo
 	@cd build-bench && grep -h -E ' ratio: |missed' $(addsuffix .txt,$(BENCH_OUTPUTS))
 
