@@ -44,7 +44,7 @@ std::string FormatResult(double v, const Settings& settings) {
 class Analysis {
  public:
   Analysis(Session& session, UserInterface& ui)
-      : s_(session),
+      : session_(session),
         lang_(session.language),
         eq_(session.equations),
         letters_(session.language.letters),
@@ -72,7 +72,7 @@ class Analysis {
   // Every result text goes into its field through here, and so into the log.
   void ShowResult(int field, const std::string& text);
 
-  Session& s_;
+  Session& session_;
   LanguageState& lang_;
   EquationState& eq_;
   LetterTable& letters_;
@@ -110,7 +110,7 @@ void Analysis::Run() {
   try {
     // A full table has no entry n to give a color.
     if (n > kMaxFrozenEntries) RaiseInputError(kErrTooManyEquations);
-    curves.color[n] = static_cast<std::int8_t>(s_.settings.currentColor);
+    curves.color[n] = static_cast<std::int8_t>(session_.settings.currentColor);
     curves.frozen[n] = 0;
     InputField& field1 = ui_.Field(kEquationField1);
     InputField& field2 = ui_.Field(kEquationField2);
@@ -134,7 +134,7 @@ void Analysis::Run() {
     ui_.Field(kYField).SetText("");
 
     for (int copy = 0; copy < 2; ++copy) SyntaxPrecheck(compiler_, copies_.start[copy], copies_.End(copy));
-    curves.color[n] = static_cast<std::int8_t>(s_.settings.currentColor);
+    curves.color[n] = static_cast<std::int8_t>(session_.settings.currentColor);
     code.position = curves.runStart;
 
     Passes();
@@ -270,7 +270,7 @@ void Analysis::Results() {
       RunStatements(code, curves.runStart, code.position, letters_, results_);
       letters_.values[kLetterY] = results_.y[0];
       flags_[kLetterY] = kFlagRemembered;
-      ShowResult(kYField, "y = " + FormatResult(results_.y[0], s_.settings));
+      ShowResult(kYField, "y = " + FormatResult(results_.y[0], session_.settings));
       eq_.resultValues.Clear();
       eq_.resultValues.Add(results_.y[0]);
     } else {
@@ -290,7 +290,7 @@ void Analysis::Results() {
     ++curves.count;
     curves.start[curves.count] = static_cast<std::uint16_t>(code.position);
     eq_.pickedKind = kPickedNothing;
-    SelectEntry(s_);
+    SelectEntry(session_);
   }
 }
 
@@ -311,7 +311,7 @@ void Analysis::ShowCalculatorLetters() {
     std::string& out = i < inXField ? xText : yText;
     if (!out.empty()) out += ",  ";
     out += static_cast<char>(LetterDisplayChar(l));
-    out += " = " + FormatResult(letters_.values[l], s_.settings);
+    out += " = " + FormatResult(letters_.values[l], session_.settings);
     eq_.resultValues.Add(letters_.values[l]);
   }
   if (!xText.empty()) ShowResult(kXField, xText);
@@ -326,7 +326,7 @@ void Analysis::ShowConstantYResults() {
     std::string text = "y = ";
     for (int i = from; i >= downTo; --i) {
       if (i != from) text += ", ";
-      text += FormatResult(results_.y[i], s_.settings);
+      text += FormatResult(results_.y[i], session_.settings);
     }
     return text;
   };

@@ -61,309 +61,358 @@ struct Candidate {
 // Pixel distance of a difference in units, as the 16-bit device arithmetic gives it.
 int Pixels(double units, float scale) { return RoundToInt16(static_cast<float>(std::fabs(units) * scale)); }
 
+// The two axes, for the steps of a click that are the same on either: the
+// axis a curve gives values on (y for a y-curve) and the axis of its
+// argument.
+enum Axis : int { kAxisX = 0, kAxisY = 1 };
+Axis Other(Axis a) { return a == kAxisX ? kAxisY : kAxisX; }
+
+double& On(PointMark& mark, Axis a) { return a == kAxisX ? mark.x : mark.y; }
+double On(const PointMark& mark, Axis a) { return a == kAxisX ? mark.x : mark.y; }
+int CurveCount(const StatementResults& r, Axis values) { return values == kAxisX ? r.xCount : r.yCount; }
+double CurveValue(const StatementResults& r, Axis values, int curve) {
+  return values == kAxisX ? XValue(r, curve) : YValue(r, curve);
+}
+ValueClass Classify(double v, Axis a, const Axes& axes) {
+  return a == kAxisX ? ClassifyX(v, axes) : ClassifyY(v, axes);
+}
+
+// The curve functions by the axis their curves give values on: the value
+// at an argument, the difference of two such curves, and the crossing with
+// a curve of the other kind.
+CurveFunctionKind ValueFunction(Axis values) {
+  return values == kAxisX ? CurveFunctionKind::XOfY : CurveFunctionKind::YOfX;
+}
+CurveFunctionKind DifferenceFunction(Axis values) {
+  return values == kAxisX ? CurveFunctionKind::XDifference : CurveFunctionKind::YDifference;
+}
+CurveFunctionKind CrossingFunction(Axis values) {
+  return values == kAxisX ? CurveFunctionKind::XCrossY : CurveFunctionKind::YCrossX;
+}
+
+// What a click knows of one axis.
+struct AxisScan {
+  double from = 0, to = 0;
+  double scanStep = 0;       // the root finder's scan step over the range
+  double neighbourhood = 0;  // searched around the point for intersections and axes
+  double tolerance = 0;      // of a root's value on this axis
+  double clicked = 0;        // the click's coordinate
+  float scale = 0;           // pixels per unit
+};
+
+// The values of all curves at the point's argument and a neighbourhood
+// either side of it.
+struct Samples {
+  StatementResults at, below, above;
+};
+
 class Pick {
  public:
   Pick(Session& session, UserInterface& ui, const PlotFrame& frame, int column, int row)
-      : s_(session), lang_(session.language), eq_(session.equations), ui_(ui), f_(frame), u_(column), v_(row) {}
+      : session_(session),
+        language_(session.language),
+        equations_(session.equations),
+        ui_(ui),
+        frame_(frame),
+        column_(column),
+        row_(row) {}
 
   void Run();
 
  private:
   bool Outside() const;
   void Begin();
-  void ReadAtClickedX();
-  void ReadAtClickedY();
+  // The clicked coordinate on `clicked` is kept; the current curve gives
+  // the other one (near the bottom edge x is read, near the left edge y).
+  void ReadAtClicked(Axis clicked);
   void NearestSearch();
   void FinerSearch(Candidate& best);
   void Take(const Candidate& best);
   void Snap();
-  bool SnapToYCurves(const StatementResults& y0, const StatementResults& yLo, const StatementResults& yHi);
-  bool SnapToXAxis(const StatementResults& y0, const StatementResults& yLo, const StatementResults& yHi);
-  bool SnapToXCurves(const StatementResults& x0, const StatementResults& xLo, const StatementResults& xHi);
-  void SnapToYAxis(const StatementResults& x0, const StatementResults& xLo, const StatementResults& xHi);
+  Samples SampleAround(Axis argument, double at);
+  // The point snaps to a crossing of the current curve with another curve
+  // that gives values on `values`, or onto the axis line where those values
+  // are 0.
+  bool SnapToCurves(Axis values, const Samples& s);
+  bool SnapToAxisLine(Axis values, const Samples& s);
   void BecomeIntersection(double x, double y, int curveKind, int curve);
   void Show();
 
   // Runs the statements of the whole table with x (or y) set first.
   void RunAll();
-  void RunAtX(double x) {
-    lang_.letters.values[kLetterX] = x;
-    RunAll();
-  }
-  void RunAtY(double y) {
-    lang_.letters.values[kLetterY] = y;
+  void RunAt(Axis argument, double v) {
+    language_.letters.values[argument == kAxisX ? kLetterX : kLetterY] = v;
     RunAll();
   }
   // FindRoots on one of the curve functions of `run`; returns how many of
   // `out` to look at: a stretch counts as one root, more than 3 as one.
   int Roots(CurveFunctionKind kind, const CurveRun& run, double lo, double hi, double c, double step, double tol,
             int maxN);
-  // The whole table's run for the current curve, compared with the given
-  // second curves.
-  CurveRun Current(int secondXCurve = 0, int secondYCurve = 0) const {
-    return {statements_, eq_.currentCurve, secondXCurve, secondYCurve};
+  // The whole table's run for the current curve.
+  CurveRun Current() const { return {statements_, equations_.currentCurve}; }
+  // The same, compared with curve `second` of the kind that gives values on
+  // `values` and curve `other` of the other kind.
+  CurveRun Current(Axis values, int second, int other) const {
+    CurveRun run = Current();
+    (values == kAxisX ? run.secondXCurve : run.secondYCurve) = second;
+    (values == kAxisX ? run.secondYCurve : run.secondXCurve) = other;
+    return run;
   }
-  bool CurrentIsY() const { return eq_.pickedKind == kPickedYCurve; }
-  const StatementResults& Results() const { return lang_.results; }
+  bool CurrentIsY() const { return equations_.pickedKind == kPickedYCurve; }
+  // Whether the current curve gives values on that axis.
+  bool CurrentGives(Axis values) const { return CurrentIsY() == (values == kAxisY); }
+  const StatementResults& Results() const { return language_.results; }
 
-  Session& s_;
-  LanguageState& lang_;
-  EquationState& eq_;
+  Session& session_;
+  LanguageState& language_;
+  EquationState& equations_;
   UserInterface& ui_;
-  const PlotFrame& f_;
-  const int u_, v_;
+  const PlotFrame& frame_;
+  const int column_, row_;  // of the click
   StatementRange statements_;  // of the whole table
 
-  int margin_ = 0, edge_ = 0, near_ = 0;
-  double xFrom_ = 0, xTo_ = 0, yFrom_ = 0, yTo_ = 0;
-  double xStep_ = 0, yStep_ = 0, wx_ = 0, wy_ = 0, tolX_ = 0, tolY_ = 0;
-  double cx_ = 0, cy_ = 0;
+  int margin_ = 0;      // pixels outside the frame that still count
+  int edgeMargin_ = 0;  // this near the bottom or left edge, x or y is read
+  int nearPixels_ = 0;  // a curve this near needs no finer search
+  AxisScan axis_[2];
   double savedY_ = 0;
   int savedKind_ = kPickedNothing, savedCurve_ = 0;
   double out_[kRootSpace] = {};
 };
 
 void Pick::Run() {
-  if (Recompute(s_, ui_)) return;
-  const int width = f_.frameRight - f_.frameLeft;
+  if (Recompute(session_, ui_)) return;
+  const int width = frame_.frameRight - frame_.frameLeft;
   margin_ = 6 * width / kDesignFrame;
-  edge_ = margin_ >> 1;
-  near_ = width / 80;
+  edgeMargin_ = margin_ >> 1;
+  nearPixels_ = width / 80;
   // No screen drawing has left a mapping yet.
-  if (!(f_.xScale > 0) || !(f_.yScale > 0)) return;
-  if (Outside() || eq_.curves.count == 0) return;
+  if (!(frame_.xScale > 0) || !(frame_.yScale > 0)) return;
+  if (Outside() || equations_.curves.count == 0) return;
 
   ui_.SetBusy(true);
   Begin();
-  if (eq_.pickedKind == kPickedNothing) {
+  if (equations_.pickedKind == kPickedNothing) {
     if (Results().yCount > 0) {
-      eq_.pickedKind = kPickedYCurve;
-      eq_.currentCurve = Results().yCount - 1;
+      equations_.pickedKind = kPickedYCurve;
+      equations_.currentCurve = Results().yCount - 1;
     } else if (Results().xCount > 0) {
-      eq_.pickedKind = kPickedXCurve;
-      eq_.currentCurve = Results().xCount - 1;
+      equations_.pickedKind = kPickedXCurve;
+      equations_.currentCurve = Results().xCount - 1;
     } else {
-      lang_.letters.values[kLetterY] = savedY_;
+      language_.letters.values[kLetterY] = savedY_;
       ui_.SetBusy(false);
       return;
     }
   }
-  savedKind_ = eq_.pickedKind;
-  savedCurve_ = eq_.currentCurve;
+  savedKind_ = equations_.pickedKind;
+  savedCurve_ = equations_.currentCurve;
 
-  if (v_ > f_.frameBottom - edge_) {
-    ReadAtClickedX();
-  } else if (u_ < f_.frameLeft + edge_) {
-    ReadAtClickedY();
+  if (row_ > frame_.frameBottom - edgeMargin_) {
+    ReadAtClicked(kAxisX);
+  } else if (column_ < frame_.frameLeft + edgeMargin_) {
+    ReadAtClicked(kAxisY);
   } else {
     NearestSearch();
   }
-  if (eq_.mark.kind != kMarkNone) Snap();
+  if (equations_.mark.kind != kMarkNone) Snap();
   Show();
 }
 
 bool Pick::Outside() const {
-  return u_ < f_.frameLeft - margin_ || u_ > f_.frameRight + margin_ || v_ < f_.frameTop - margin_ ||
-         v_ > f_.frameBottom + margin_;
+  return column_ < frame_.frameLeft - margin_ || column_ > frame_.frameRight + margin_ ||
+         row_ < frame_.frameTop - margin_ || row_ > frame_.frameBottom + margin_;
 }
 
 void Pick::Begin() {
-  const Axes& a = s_.settings.axes;
-  xFrom_ = a.xFrom;
-  xTo_ = a.xTo;
-  yFrom_ = a.yFrom;
-  yTo_ = a.yTo;
-  xStep_ = (xTo_ - xFrom_) / kScanSteps;
-  yStep_ = (yTo_ - yFrom_) / kScanSteps;
-  wx_ = (xTo_ - xFrom_) * kNeighbourhood;
-  wy_ = (yTo_ - yFrom_) * kNeighbourhood;
-  tolX_ = (xTo_ - xFrom_) * kRootTolerance;
-  tolY_ = (yTo_ - yFrom_) * kRootTolerance;
+  const Axes& a = session_.settings.axes;
+  const float scales[2] = {frame_.xScale, frame_.yScale};
+  const double froms[2] = {a.xFrom, a.yFrom}, tos[2] = {a.xTo, a.yTo};
+  for (const Axis axis : {kAxisX, kAxisY}) {
+    AxisScan& scan = axis_[axis];
+    scan.from = froms[axis];
+    scan.to = tos[axis];
+    scan.scanStep = (scan.to - scan.from) / kScanSteps;
+    scan.neighbourhood = (scan.to - scan.from) * kNeighbourhood;
+    scan.tolerance = (scan.to - scan.from) * kRootTolerance;
+    scan.scale = scales[axis];
+  }
 
-  eq_.mark.kind = kMarkNone;
-  savedY_ = lang_.letters.values[kLetterY];
-  statements_ = WholeTableRun(eq_.curves).statements;
-  cx_ = (u_ - f_.frameLeft) / static_cast<double>(f_.xScale) + xFrom_;
-  cy_ = (f_.frameBottom - v_) / static_cast<double>(f_.yScale) + yFrom_;
-  eq_.mark.x = cx_;
-  eq_.mark.y = cy_;
-  lang_.letters.values[kLetterX] = cx_;
-  lang_.letters.values[kLetterY] = cy_;
+  equations_.mark.kind = kMarkNone;
+  savedY_ = language_.letters.values[kLetterY];
+  statements_ = WholeTableRun(equations_.curves).statements;
+  axis_[kAxisX].clicked = XAtColumn(frame_, a, column_);
+  axis_[kAxisY].clicked = YAtRow(frame_, a, row_);
+  equations_.mark.x = axis_[kAxisX].clicked;
+  equations_.mark.y = axis_[kAxisY].clicked;
+  language_.letters.values[kLetterX] = axis_[kAxisX].clicked;
+  language_.letters.values[kLetterY] = axis_[kAxisY].clicked;
   RunAll();
 }
 
-void Pick::RunAll() { RunStatements(lang_, statements_); }
+void Pick::RunAll() { RunStatements(language_, statements_); }
 
 int Pick::Roots(CurveFunctionKind kind, const CurveRun& run, double lo, double hi, double c, double step, double tol,
                 int maxN) {
   std::fill(std::begin(out_), std::end(out_), kNotDefined);
-  CurveFunction f(s_, kind, run);
+  CurveFunction f(session_, kind, run);
   const RootResult found = FindRoots(lo, hi, c, step, tol, out_, static_cast<std::int16_t>(maxN), f);
   if (found == kInfiniteRoots || found > 3) return 1;
   return std::min(found, maxN);
 }
 
-// The point of the current curve at the clicked x (near the bottom edge, or
-// on a horizontal line).
-void Pick::ReadAtClickedX() {
-  PointMark& mark = eq_.mark;
-  mark.x = cx_;
-  if (CurrentIsY()) {
-    mark.y = YValue(Results(), eq_.currentCurve);
-    if (!IsSpecial(ClassifyY(mark.y, s_.settings.axes))) mark.kind = kMarkCurvePoint;
-  } else if (Roots(CurveFunctionKind::XOfY, Current(), yFrom_, yTo_, cx_, yStep_, tolX_, 2) != 0) {
-    mark.y = out_[0];
-    mark.kind = kMarkCurvePoint;
-  }
-}
-
-// The point of the current curve at the clicked y (near the left edge, or
-// on a vertical line).
-void Pick::ReadAtClickedY() {
-  PointMark& mark = eq_.mark;
-  mark.y = cy_;
-  if (!CurrentIsY()) {
-    mark.x = XValue(Results(), eq_.currentCurve);
-    if (!IsSpecial(ClassifyX(mark.x, s_.settings.axes))) mark.kind = kMarkCurvePoint;
-  } else if (Roots(CurveFunctionKind::YOfX, Current(), xFrom_, xTo_, cy_, xStep_, tolY_, 2) != 0) {
-    mark.x = out_[0];
+void Pick::ReadAtClicked(Axis clicked) {
+  const Axis read = Other(clicked);
+  const AxisScan& along = axis_[clicked];
+  const AxisScan& across = axis_[read];
+  PointMark& mark = equations_.mark;
+  On(mark, clicked) = along.clicked;
+  if (CurrentGives(read)) {
+    On(mark, read) = CurveValue(Results(), read, equations_.currentCurve);
+    if (!IsSpecial(Classify(On(mark, read), read, session_.settings.axes))) mark.kind = kMarkCurvePoint;
+  } else if (Roots(ValueFunction(clicked), Current(), across.from, across.to, along.clicked, across.scanStep,
+                   along.tolerance, 2) != 0) {
+    On(mark, read) = out_[0];
     mark.kind = kMarkCurvePoint;
   }
 }
 
 void Pick::NearestSearch() {
-  const Axes& axes = s_.settings.axes;
+  const Axes& axes = session_.settings.axes;
   const StatementResults& r = Results();
   Candidate best;
-  for (int i = 0; i < r.yCount; ++i) {
-    if (IsSpecial(ClassifyY(r.y[i], axes))) continue;
-    best.Offer(Pixels(cy_ - r.y[i], f_.yScale), kYCurveValue, i, r.y[i]);
+  for (const Axis values : {kAxisY, kAxisX}) {
+    const int kind = values == kAxisY ? kYCurveValue : kXCurveValue;
+    for (int i = 0; i < CurveCount(r, values); ++i) {
+      const double v = CurveValue(r, values, i);
+      if (IsSpecial(Classify(v, values, axes))) continue;
+      best.Offer(Pixels(axis_[values].clicked - v, axis_[values].scale), kind, i, v);
+    }
   }
-  for (int i = 0; i < r.xCount; ++i) {
-    if (IsSpecial(ClassifyX(r.x[i], axes))) continue;
-    best.Offer(Pixels(cx_ - r.x[i], f_.xScale), kXCurveValue, i, r.x[i]);
-  }
-  const int rows[3] = {f_.frameBottom, f_.frameTop, f_.xAxisRow != 0 ? f_.xAxisRow : f_.frameTop};
-  const int columns[3] = {f_.frameLeft, f_.frameRight, f_.yAxisColumn != 0 ? f_.yAxisColumn : f_.frameRight};
-  for (int k = 0; k < 3; ++k) best.Offer(std::abs(v_ - rows[k]), kFrameLine, kBottomEdge + k, 0.0);
-  for (int k = 0; k < 3; ++k) best.Offer(std::abs(u_ - columns[k]), kFrameLine, kLeftEdge + k, 0.0);
+  const PlotFrame& f = frame_;
+  const int rows[3] = {f.frameBottom, f.frameTop, f.xAxisRow != 0 ? f.xAxisRow : f.frameTop};
+  const int columns[3] = {f.frameLeft, f.frameRight, f.yAxisColumn != 0 ? f.yAxisColumn : f.frameRight};
+  for (int k = 0; k < 3; ++k) best.Offer(std::abs(row_ - rows[k]), kFrameLine, kBottomEdge + k, 0.0);
+  for (int k = 0; k < 3; ++k) best.Offer(std::abs(column_ - columns[k]), kFrameLine, kLeftEdge + k, 0.0);
 
-  if (best.distance > near_) FinerSearch(best);
+  if (best.distance > nearPixels_) FinerSearch(best);
   Take(best);
 }
 
 // Nothing lies close by: where does each curve pass the clicked x (x-curves)
 // or the clicked y (y-curves) within the best distance found so far?
 void Pick::FinerSearch(Candidate& best) {
-  const CurveTable& table = eq_.curves;
-  int xBase = 0, yBase = 0;
+  const CurveTable& table = equations_.curves;
+  int base[2] = {0, 0};  // the number of the entry's first x-curve and y-curve over the whole table
   for (int e = 0; e < table.count; ++e) {
     const StatementRange entry = EntryRun(table, e).statements;
-    RunStatements(lang_, entry);
-    const int xCurves = Results().xCount;
-    const int yCurves = Results().yCount;
-    // Curves beyond what a run of the whole table keeps are not seen, here as elsewhere.
-    for (int j = 0; j < xCurves && xBase + j < kMaxXResults; ++j) {
-      const double reach = std::max(best.distance / static_cast<double>(f_.yScale), yStep_);
-      const double lo = std::max(cy_ - reach, yFrom_), hi = std::min(cy_ + reach, yTo_);
-      if (lo > hi) continue;
-      const int n = Roots(CurveFunctionKind::XOfY, {entry, j}, lo, hi, cx_, yStep_, tolX_, 3);
-      for (int k = 0; k < n; ++k) best.Offer(Pixels(cy_ - out_[k], f_.yScale), kXCurveCrossing, xBase + j, out_[k]);
+    RunStatements(language_, entry);
+    const int counts[2] = {Results().xCount, Results().yCount};
+    for (const Axis values : {kAxisX, kAxisY}) {
+      const Axis argument = Other(values);
+      const AxisScan& along = axis_[argument];
+      const int kind = values == kAxisX ? kXCurveCrossing : kYCurveCrossing;
+      const int most = values == kAxisX ? kMaxXResults : kMaxYResults;
+      // Curves beyond what a run of the whole table keeps are not seen, here as elsewhere.
+      for (int j = 0; j < counts[values] && base[values] + j < most; ++j) {
+        const double reach = std::max(best.distance / static_cast<double>(along.scale), along.scanStep);
+        const double lo = std::max(along.clicked - reach, along.from);
+        const double hi = std::min(along.clicked + reach, along.to);
+        if (lo > hi) continue;
+        const int n = Roots(ValueFunction(values), {entry, j}, lo, hi, axis_[values].clicked, along.scanStep,
+                            axis_[values].tolerance, 3);
+        for (int k = 0; k < n; ++k) {
+          best.Offer(Pixels(along.clicked - out_[k], along.scale), kind, base[values] + j, out_[k]);
+        }
+      }
     }
-    for (int j = 0; j < yCurves && yBase + j < kMaxYResults; ++j) {
-      const double reach = std::max(best.distance / static_cast<double>(f_.xScale), xStep_);
-      const double lo = std::max(cx_ - reach, xFrom_), hi = std::min(cx_ + reach, xTo_);
-      if (lo > hi) continue;
-      const int n = Roots(CurveFunctionKind::YOfX, {entry, j}, lo, hi, cy_, xStep_, tolY_, 3);
-      for (int k = 0; k < n; ++k) best.Offer(Pixels(cx_ - out_[k], f_.xScale), kYCurveCrossing, yBase + j, out_[k]);
-    }
-    xBase += xCurves;
-    yBase += yCurves;
+    base[kAxisX] += counts[kAxisX];
+    base[kAxisY] += counts[kAxisY];
   }
 }
 
 void Pick::Take(const Candidate& best) {
-  PointMark& mark = eq_.mark;
+  PointMark& mark = equations_.mark;
   switch (best.kind) {
-    case kFrameLine:
-      if (best.number >= kLeftEdge) {
-        RunAtY(cy_);
-        ReadAtClickedY();
-      } else {
-        RunAtX(cx_);
-        ReadAtClickedX();
-      }
+    case kFrameLine: {
+      const Axis clicked = best.number >= kLeftEdge ? kAxisY : kAxisX;
+      RunAt(clicked, axis_[clicked].clicked);
+      ReadAtClicked(clicked);
       return;
+    }
     case kYCurveValue:
-      mark.y = best.value;
-      break;
-    case kXCurveValue:
-      mark.x = best.value;
-      break;
-    case kYCurveCrossing:
-      mark.x = best.value;
-      break;
     case kXCurveCrossing:
       mark.y = best.value;
       break;
+    case kXCurveValue:
+    case kYCurveCrossing:
+      mark.x = best.value;
+      break;
   }
   const bool yCurve = best.kind == kYCurveValue || best.kind == kYCurveCrossing;
-  eq_.pickedKind = yCurve ? kPickedYCurve : kPickedXCurve;
-  eq_.currentCurve = best.number;
+  equations_.pickedKind = yCurve ? kPickedYCurve : kPickedXCurve;
+  equations_.currentCurve = best.number;
   mark.kind = kMarkCurvePoint;
-  SelectEntry(s_);
+  SelectEntry(session_);
 }
 
+// The y-curves first (at the point's x), then the x-curves (at its y).
 void Pick::Snap() {
-  const double px = eq_.mark.x;
-  const double py = eq_.mark.y;
-  RunAtX(px);
-  const StatementResults y0 = Results();
-  RunAtX(px - wx_);
-  const StatementResults yLo = Results();
-  RunAtX(px + wx_);
-  const StatementResults yHi = Results();
-  if (SnapToYCurves(y0, yLo, yHi) || SnapToXAxis(y0, yLo, yHi)) return;
+  const PointMark point = equations_.mark;
+  for (const Axis values : {kAxisY, kAxisX}) {
+    const Axis argument = Other(values);
+    const Samples s = SampleAround(argument, On(point, argument));
+    if (SnapToCurves(values, s) || SnapToAxisLine(values, s)) return;
+  }
+}
 
-  RunAtY(py);
-  const StatementResults x0 = Results();
-  RunAtY(py - wy_);
-  const StatementResults xLo = Results();
-  RunAtY(py + wy_);
-  const StatementResults xHi = Results();
-  if (SnapToXCurves(x0, xLo, xHi)) return;
-  SnapToYAxis(x0, xLo, xHi);
+Samples Pick::SampleAround(Axis argument, double at) {
+  const double w = axis_[argument].neighbourhood;
+  Samples s;
+  RunAt(argument, at);
+  s.at = Results();
+  RunAt(argument, at - w);
+  s.below = Results();
+  RunAt(argument, at + w);
+  s.above = Results();
+  return s;
 }
 
 // The point becomes an intersection with curve i; when that curve was the
 // current one before this click, it stays current.
 void Pick::BecomeIntersection(double x, double y, int curveKind, int curve) {
-  eq_.mark = {kMarkIntersection, x, y};
+  equations_.mark = {kMarkIntersection, x, y};
   if (savedKind_ == curveKind && savedCurve_ == curve) {
-    eq_.pickedKind = savedKind_;
-    eq_.currentCurve = savedCurve_;
+    equations_.pickedKind = savedKind_;
+    equations_.currentCurve = savedCurve_;
   }
 }
 
-bool Pick::SnapToYCurves(const StatementResults& y0, const StatementResults& yLo, const StatementResults& yHi) {
-  if (y0.yCount + y0.xCount < 2) return false;
-  const double px = eq_.mark.x, py = eq_.mark.y;
-  const int current = eq_.currentCurve;
-  for (int i = 0; i < y0.yCount; ++i) {
-    if (CurrentIsY() && i == current) continue;
-    if (!(std::fabs(y0.y[i] - py) < wy_ || (YValue(yLo, i) - py) * (YValue(yHi, i) - py) <= 0)) continue;
-    int n;
-    if (CurrentIsY()) {
-      n = Roots(CurveFunctionKind::YDifference, Current(0, i), px - wx_, px + wx_, 0, wx_, tolY_, 1);
-    } else {
-      n = Roots(CurveFunctionKind::YCrossX, Current(current, i), px - wx_, px + wx_, 0, wx_, tolY_, 3);
-    }
+bool Pick::SnapToCurves(Axis values, const Samples& s) {
+  if (s.at.yCount + s.at.xCount < 2) return false;
+  const Axis argument = Other(values);
+  const double p = On(equations_.mark, values), t = On(equations_.mark, argument);
+  const double w = axis_[values].neighbourhood, wt = axis_[argument].neighbourhood;
+  const int current = equations_.currentCurve;
+  const bool sameKind = CurrentGives(values);
+  for (int i = 0; i < CurveCount(s.at, values); ++i) {
+    if (sameKind && i == current) continue;
+    const bool near = std::fabs(CurveValue(s.at, values, i) - p) < w ||
+                      (CurveValue(s.below, values, i) - p) * (CurveValue(s.above, values, i) - p) <= 0;
+    if (!near) continue;
+    const int n = sameKind ? Roots(DifferenceFunction(values), Current(values, i, 0), t - wt, t + wt, 0, wt,
+                                   axis_[values].tolerance, 1)
+                           : Roots(CrossingFunction(values), Current(values, i, current), t - wt, t + wt, 0, wt,
+                                   axis_[values].tolerance, 3);
     const double roots[kRootSpace] = {out_[0], out_[1], out_[2], out_[3]};
     for (int k = 0; k < n; ++k) {
-      RunAtX(roots[k]);
-      const double yi = YValue(Results(), i);
-      if (std::fabs(yi - py) < 2 * wy_) {
-        BecomeIntersection(roots[k], yi, kPickedYCurve, i);
+      RunAt(argument, roots[k]);
+      const double v = CurveValue(Results(), values, i);
+      if (std::fabs(v - p) < 2 * w) {
+        PointMark crossing;
+        On(crossing, argument) = roots[k];
+        On(crossing, values) = v;
+        BecomeIntersection(crossing.x, crossing.y, values == kAxisY ? kPickedYCurve : kPickedXCurve, i);
         return true;
       }
     }
@@ -371,72 +420,34 @@ bool Pick::SnapToYCurves(const StatementResults& y0, const StatementResults& yLo
   return false;
 }
 
-bool Pick::SnapToXAxis(const StatementResults& y0, const StatementResults& yLo, const StatementResults& yHi) {
-  const double px = eq_.mark.x, py = eq_.mark.y;
-  const int current = eq_.currentCurve;
-  if (CurrentIsY()) {
-    const bool near = std::fabs(YValue(y0, current)) < wy_ ||
-                      (std::fabs(cy_) < wy_ && YValue(yLo, current) * YValue(yHi, current) <= 0);
-    if (near && Roots(CurveFunctionKind::YOfX, Current(), px - wx_, px + wx_, 0, wx_, tolY_, 1) != 0) {
-      eq_.mark = {kMarkAxisPoint, out_[0], 0.0};
-      return true;
+bool Pick::SnapToAxisLine(Axis values, const Samples& s) {
+  const Axis argument = Other(values);
+  const double p = On(equations_.mark, values), t = On(equations_.mark, argument);
+  const double w = axis_[values].neighbourhood, wt = axis_[argument].neighbourhood;
+  const int current = equations_.currentCurve;
+  PointMark onAxis{kMarkAxisPoint, 0.0, 0.0};
+  if (CurrentGives(values)) {
+    const bool near = std::fabs(CurveValue(s.at, values, current)) < w ||
+                      (std::fabs(axis_[values].clicked) < w &&
+                       CurveValue(s.below, values, current) * CurveValue(s.above, values, current) <= 0);
+    if (!near || Roots(ValueFunction(values), Current(), t - wt, t + wt, 0, wt, axis_[values].tolerance, 1) == 0) {
+      return false;
     }
-  } else if (std::fabs(py) < wy_) {
-    RunAtY(0.0);
-    const double x = XValue(Results(), current);
-    if (std::fabs(x - px) < wx_) {
-      eq_.mark = {kMarkAxisPoint, x, 0.0};
-      return true;
-    }
+    On(onAxis, argument) = out_[0];
+  } else {
+    if (!(std::fabs(p) < w)) return false;
+    RunAt(values, 0.0);
+    const double u = CurveValue(Results(), argument, current);
+    if (!(std::fabs(u - t) < wt)) return false;
+    On(onAxis, argument) = u;
   }
-  return false;
-}
-
-bool Pick::SnapToXCurves(const StatementResults& x0, const StatementResults& xLo, const StatementResults& xHi) {
-  if (x0.yCount + x0.xCount < 2) return false;
-  const double px = eq_.mark.x, py = eq_.mark.y;
-  const int current = eq_.currentCurve;
-  for (int i = 0; i < x0.xCount; ++i) {
-    if (!CurrentIsY() && i == current) continue;
-    if (!(std::fabs(x0.x[i] - px) < wx_ || (XValue(xLo, i) - px) * (XValue(xHi, i) - px) <= 0)) continue;
-    int n;
-    if (!CurrentIsY()) {
-      n = Roots(CurveFunctionKind::XDifference, Current(i, 0), py - wy_, py + wy_, 0, wy_, tolX_, 1);
-    } else {
-      n = Roots(CurveFunctionKind::XCrossY, Current(i, current), py - wy_, py + wy_, 0, wy_, tolX_, 3);
-    }
-    const double roots[kRootSpace] = {out_[0], out_[1], out_[2], out_[3]};
-    for (int k = 0; k < n; ++k) {
-      RunAtY(roots[k]);
-      const double xi = XValue(Results(), i);
-      if (std::fabs(xi - px) < 2 * wx_) {
-        BecomeIntersection(xi, roots[k], kPickedXCurve, i);
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
-void Pick::SnapToYAxis(const StatementResults& x0, const StatementResults& xLo, const StatementResults& xHi) {
-  const double px = eq_.mark.x, py = eq_.mark.y;
-  const int current = eq_.currentCurve;
-  if (!CurrentIsY()) {
-    const bool near = std::fabs(XValue(x0, current)) < wx_ ||
-                      (std::fabs(cx_) < wx_ && XValue(xLo, current) * XValue(xHi, current) <= 0);
-    if (near && Roots(CurveFunctionKind::XOfY, Current(), py - wy_, py + wy_, 0, wy_, tolX_, 1) != 0) {
-      eq_.mark = {kMarkAxisPoint, 0.0, out_[0]};
-    }
-  } else if (std::fabs(px) < wx_) {
-    RunAtX(0.0);
-    const double y = YValue(Results(), current);
-    if (std::fabs(y - py) < wy_) eq_.mark = {kMarkAxisPoint, 0.0, y};
-  }
+  equations_.mark = onAxis;
+  return true;
 }
 
 void Pick::Show() {
-  if (eq_.mark.kind == kMarkNone) lang_.letters.values[kLetterY] = savedY_;
-  ShowPointMark(s_, ui_);
+  if (equations_.mark.kind == kMarkNone) language_.letters.values[kLetterY] = savedY_;
+  ShowPointMark(session_, ui_);
   ui_.InvalidateGraph();
   ui_.SetBusy(false);
 }

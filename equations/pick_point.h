@@ -8,11 +8,11 @@
 
 namespace plotvane {
 
-// A click at pixel (column, row) of the surface the last screen drawing
-// left `frame` for (the main window passes its GraphView's plotFrame and
-// the client coordinates of the left button press). Clicks farther than a
-// small margin outside the frame, or with an input error pending, do
-// nothing but the re-run of a modified input.
+// A click at pixel (column, row) of the surface the graph stands on in
+// `frame` (the main window passes the frame its last paint drew in and the
+// client coordinates of the left button press; the calculator measures the
+// frame). Clicks farther than a small margin outside the frame, or with an
+// input error pending, do nothing but the re-run of a modified input.
 void PickPoint(Session& session, UserInterface& ui, const PlotFrame& frame, int column, int row);
 
 // What a click shows of the marked point: "x = " and "y = " in the x and y

@@ -64,7 +64,7 @@ struct FieldRoles {
 class FieldSolver {
  public:
   FieldSolver(Session& session, UserInterface& ui)
-      : s_(session), lang_(session.language), eq_(session.equations), ui_(ui) {}
+      : session_(session), lang_(session.language), eq_(session.equations), ui_(ui) {}
 
   void Run();
 
@@ -82,14 +82,14 @@ class FieldSolver {
   void Remember();
   void Fail(int code);
   std::string Format(double v) const {
-    return FormatNumber(v, FormatKind::Result, s_.settings.numberFormat, s_.settings.axes);
+    return FormatNumber(v, FormatKind::Result, session_.settings.numberFormat, session_.settings.axes);
   }
   InputField& Given() { return ui_.Field(roles_.given); }
   InputField& Answer() { return ui_.Field(roles_.answer); }
   double& MarkOf(int letter) { return letter == kLetterX ? eq_.mark.x : eq_.mark.y; }
   void RunWholeTable();
 
-  Session& s_;
+  Session& session_;
   LanguageState& lang_;
   EquationState& eq_;
   UserInterface& ui_;
@@ -269,7 +269,7 @@ void FieldSolver::Evaluate(int curveKind, int curve) {
 // y given and a y-curve, or x given and an x-curve: every place of the
 // visible range where the curve reaches the value.
 void FieldSolver::FindSolutions(int curveKind, int curve, double v) {
-  const Axes& axes = s_.settings.axes;
+  const Axes& axes = session_.settings.axes;
   const bool xSought = curveKind == kPickedYCurve;
   const double from = xSought ? axes.xFrom : axes.yFrom;
   const double to = xSought ? axes.xTo : axes.yTo;
@@ -280,7 +280,8 @@ void FieldSolver::FindSolutions(int curveKind, int curve, double v) {
   if (!(step > 0) || !(tol > 0)) return;
 
   double out[kMaxSolutions + 2] = {};
-  CurveFunction f(s_, xSought ? CurveFunctionKind::YOfX : CurveFunctionKind::XOfY, WholeTableRun(eq_.curves, curve));
+  CurveFunction f(session_, xSought ? CurveFunctionKind::YOfX : CurveFunctionKind::XOfY,
+                  WholeTableRun(eq_.curves, curve));
   const RootResult found = FindRoots(from, to, v, step, tol, out, kMaxSolutions, f);
 
   const char sought = roles_.AnswerChar();
@@ -323,7 +324,7 @@ void FieldSolver::Remember() {
 
 // Red where another curve passes through the point too, blue on an axis.
 void FieldSolver::Classify(int curveKind, int curve) {
-  const Axes& axes = s_.settings.axes;
+  const Axes& axes = session_.settings.axes;
   const StatementResults& results = lang_.results;
   PointMark& mark = eq_.mark;
   lang_.letters.values[kLetterX] = mark.x;

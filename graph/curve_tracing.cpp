@@ -46,7 +46,7 @@ class Sweep {
         statements_(setup.statements),
         axes_(setup.session.settings.axes),
         frame_(setup.frame),
-        s_(setup.sampleStep),
+        sampleStep_(setup.sampleStep),
         clipping_(setup.clipping),
         yCurve_(yCurve),
         curve_(curve),
@@ -76,12 +76,21 @@ class Sweep {
   int AcrossOf(SurfacePoint p) const { return yCurve_ ? p.y : p.x; }
   // Whether a position lies before the last one of the sweep.
   bool Before(int position, int limit) const { return direction_ * position < direction_ * limit; }
-  bool NearTheFrame(int across) const { return 1 <= across && across <= acrossLimit_ + 4 * s_; }
+  bool NearTheFrame(int across) const { return 1 <= across && across <= acrossLimit_ + 4 * sampleStep_; }
   int EdgeOf(int valueClass) const { return LowSide(valueClass) ? lowEdge_ : highEdge_; }
 
   Sample Classify(double v) const;
   Sample Evaluate(double argument);
   Sample SampleAt(int k, int position);
+  // Where the curve passes between an argument where it is inside the
+  // visible range and one where it is not: the place the two halve
+  // towards, with the rows (or columns) and the outside class seen there.
+  struct Boundary {
+    double inside, outside;
+    int inAcross, outAcross;
+    int outClass;
+  };
+  Boundary Bisect(Boundary b);
   void Enter(int position, int previous, const Sample& sample);
   void Leave(int position, const Sample& sample);
   void Cross(int position, int previous, int now);
@@ -92,7 +101,7 @@ class Sweep {
   const StatementRange statements_;
   const Axes& axes_;
   const PlotFrame frame_;
-  const int s_;
+  const int sampleStep_;
   const bool clipping_;
   const bool yCurve_;
   const int curve_;
@@ -155,7 +164,7 @@ void Sweep::Run() {
 
   // The first sample repeats the start position.
   int k = 0;
-  for (int position = first_; !Before(last_, position); position += direction_ * s_, ++k) {
+  for (int position = first_; !Before(last_, position); position += direction_ * sampleStep_, ++k) {
     const int previous = current_;
     const Sample sample = SampleAt(k, position);
     current_ = sample.valueClass;
@@ -178,37 +187,38 @@ void Sweep::Run() {
 // The curve enters the visible range between the previous sample and this
 // one: bisect for the place, then start the piece there.
 void Sweep::Enter(int position, int previous, const Sample& sample) {
-  double lo = ArgumentAt(position - direction_ * s_);  // outside
-  double hi = ArgumentAt(position);                    // inside
-  int outAcross = -kFarOutside;
-  int inAcross = sample.across;
-  int lastIn = sample.across;
-  int outClass = previous;
-  for (int i = 0; i < kRefineHalvings; ++i) {
-    const double m = (lo + hi) * 0.5;
-    const Sample at = Evaluate(m);
-    if (at.valueClass != kInside) {
-      lo = m;
-      outAcross = at.across;
-      outClass = at.valueClass;
-      if (FiniteOutside(outClass) && NearTheFrame(outAcross)) break;
-    } else {
-      hi = m;
-      inAcross = at.across;
-      if (outClass == kUndefined && std::abs(lastIn - inAcross) <= 1) break;
-      lastIn = inAcross;
-    }
-  }
-  if (FiniteOutside(outClass)) {
-    int across = outAcross;
-    if (across < 0 && outClass == farClass_) across = kFarOutside;
-    if (!clipping_) across = EdgeOf(outClass);
-    buffer_.Append(PointAt(PositionOf(lo), across));
+  const Boundary b = Bisect({ArgumentAt(position), ArgumentAt(position - direction_ * sampleStep_), sample.across,
+                             -kFarOutside, previous});
+  if (FiniteOutside(b.outClass)) {
+    int across = b.outAcross;
+    if (across < 0 && b.outClass == farClass_) across = kFarOutside;
+    if (!clipping_) across = EdgeOf(b.outClass);
+    buffer_.Append(PointAt(PositionOf(b.outside), across));
   } else {
     // The curve begins where it becomes defined or finite.
-    buffer_.Append(PointAt(PositionOf(hi), inAcross));
+    buffer_.Append(PointAt(PositionOf(b.inside), b.inAcross));
   }
   buffer_.Append(PointAt(position, sample.across));
+}
+
+Sweep::Boundary Sweep::Bisect(Boundary b) {
+  int lastIn = b.inAcross;
+  for (int i = 0; i < kRefineHalvings; ++i) {
+    const double m = (b.inside + b.outside) * 0.5;
+    const Sample at = Evaluate(m);
+    if (at.valueClass != kInside) {
+      b.outside = m;
+      b.outAcross = at.across;
+      b.outClass = at.valueClass;
+      if (FiniteOutside(b.outClass) && NearTheFrame(b.outAcross)) break;
+    } else {
+      b.inside = m;
+      b.inAcross = at.across;
+      if (b.outClass == kUndefined && std::abs(lastIn - b.inAcross) <= 1) break;
+      lastIn = b.inAcross;
+    }
+  }
+  return b;
 }
 
 // The curve leaves the visible range between the last point of the piece
@@ -216,39 +226,20 @@ void Sweep::Enter(int position, int previous, const Sample& sample) {
 void Sweep::Leave(int position, const Sample& sample) {
   if (buffer_.Count() == 0) return;
   const SurfacePoint lastPoint = buffer_.Last();
-  double lo = ArgumentAt(PositionOf(lastPoint));  // inside
-  double hi = ArgumentAt(position);               // outside
-  int inAcross = AcrossOf(lastPoint);
-  int lastIn = inAcross;
-  int outAcross = sample.across;
-  int outClass = sample.valueClass;
-  for (int i = 0; i < kRefineHalvings; ++i) {
-    const double m = (lo + hi) * 0.5;
-    const Sample at = Evaluate(m);
-    if (at.valueClass != kInside) {
-      hi = m;
-      outClass = at.valueClass;
-      outAcross = at.across;
-      if (FiniteOutside(outClass) && NearTheFrame(outAcross)) break;
-    } else {
-      lo = m;
-      inAcross = at.across;
-      if (outClass == kUndefined && std::abs(inAcross - lastIn) <= 1) break;
-      lastIn = inAcross;
-    }
-  }
+  const Boundary b = Bisect({ArgumentAt(PositionOf(lastPoint)), ArgumentAt(position), AcrossOf(lastPoint),
+                             sample.across, sample.valueClass});
   int exitPosition, exitAcross;
-  if (FiniteOutside(outClass)) {
-    exitPosition = PositionOf(hi);
-    exitAcross = clipping_ ? outAcross : EdgeOf(outClass);
-    current_ = outClass;
+  if (FiniteOutside(b.outClass)) {
+    exitPosition = PositionOf(b.outside);
+    exitAcross = clipping_ ? b.outAcross : EdgeOf(b.outClass);
+    current_ = b.outClass;
   } else {
-    exitPosition = PositionOf(lo);
-    exitAcross = inAcross;
+    exitPosition = PositionOf(b.inside);
+    exitAcross = b.inAcross;
     // An isolated undefined sample: end the piece one unit early and let the
     // next sample start a new one at once, so a gap stays visible.
     if (sample.valueClass == kUndefined && Before(position, last_) && buffer_.Count() > 1 &&
-        Evaluate(ArgumentAt(position + direction_ * s_)).valueClass == kInside) {
+        Evaluate(ArgumentAt(position + direction_ * sampleStep_)).valueClass == kInside) {
       current_ = kInside;
       exitPosition -= direction_;
     }
@@ -264,7 +255,7 @@ void Sweep::Leave(int position, const Sample& sample) {
 // whole frame in between. Find where it passes the two edges.
 void Sweep::Cross(int position, int previous, int now) {
   if (!((previous == kBelow && now == kAbove) || (previous == kAbove && now == kBelow))) return;
-  const double lo = ArgumentAt(position - direction_ * s_);
+  const double lo = ArgumentAt(position - direction_ * sampleStep_);
   const double hi = ArgumentAt(position);
   const double lowValue = yCurve_ ? axes_.yFrom : axes_.xFrom;
   const double highValue = yCurve_ ? axes_.yTo : axes_.xTo;

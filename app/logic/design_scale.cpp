@@ -8,11 +8,11 @@ DesignScale::DesignScale(int clientWidth, int clientHeight) {
   if (clientWidth <= 0 || clientHeight <= 0) return;
   // The largest 4:3 rectangle: limited by the height on wide screens.
   if (static_cast<std::int64_t>(clientWidth) * 3 >= static_cast<std::int64_t>(clientHeight) * 4) {
-    cy_ = clientHeight;
-    cx_ = static_cast<int>(static_cast<std::int64_t>(clientHeight) * 4 / 3);
+    height_ = clientHeight;
+    width_ = static_cast<int>(static_cast<std::int64_t>(clientHeight) * 4 / 3);
   } else {
-    cx_ = clientWidth;
-    cy_ = static_cast<int>(static_cast<std::int64_t>(clientWidth) * 3 / 4);
+    width_ = clientWidth;
+    height_ = static_cast<int>(static_cast<std::int64_t>(clientWidth) * 3 / 4);
   }
 }
 

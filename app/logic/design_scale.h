@@ -16,20 +16,21 @@ class DesignScale {
   DesignScale(int clientWidth, int clientHeight);
 
   // Rounded scaling of a horizontal or vertical design value.
-  int X(int v) const { return MulDiv(v, cx_, kDesignWidth); }
-  int Y(int v) const { return MulDiv(v, cy_, kDesignHeight); }
+  int X(int v) const { return MulDiv(v, width_, kDesignWidth); }
+  int Y(int v) const { return MulDiv(v, height_, kDesignHeight); }
   // The truncating variant the formula buttons use.
-  int TruncX(int v) const { return static_cast<int>((static_cast<long>(v) * cx_) / kDesignWidth); }
-  int TruncY(int v) const { return static_cast<int>((static_cast<long>(v) * cy_) / kDesignHeight); }
-  int cx() const { return cx_; }
-  int cy() const { return cy_; }
+  int TruncX(int v) const { return static_cast<int>((static_cast<long>(v) * width_) / kDesignWidth); }
+  int TruncY(int v) const { return static_cast<int>((static_cast<long>(v) * height_) / kDesignHeight); }
+  // The size of the 4:3 rectangle, in pixels.
+  int width() const { return width_; }
+  int height() const { return height_; }
 
   // a * b / c rounded to the nearest integer.
   static int MulDiv(int a, int b, int c);
 
  private:
-  int cx_ = kDesignWidth;
-  int cy_ = kDesignHeight;
+  int width_ = kDesignWidth;
+  int height_ = kDesignHeight;
 };
 
 }  // namespace plotvane

@@ -48,8 +48,8 @@ MainWindowLayout DesignLayout(int clientWidth, int clientHeight) {
   // What the 4:3 rectangle leaves at the right goes to the controls there;
   // what it leaves below, to the graph (as far as the labels' room to its
   // right allows) and to the controls under it.
-  const int extra = std::max(0, clientWidth - s.cx());
-  const int below = std::max(0, clientHeight - s.cy());
+  const int extra = std::max(0, clientWidth - s.width());
+  const int below = std::max(0, clientHeight - s.height());
   const int grow = std::min(below, s.X(kLabelRoom));
   const int left = s.X(kGraphLeft), top = s.Y(kGraphTop);
   const int side = s.X(kGraphSize) + grow;
@@ -73,7 +73,7 @@ MainWindowLayout DesignLayout(int clientWidth, int clientHeight) {
 // Whether the client area is wide enough for a graph of the design size
 // with the column beside it, and how tall a graph it then takes.
 int WideGraphSize(const DesignScale& s, int clientWidth) {
-  const int unitsAcross = static_cast<int>(static_cast<long long>(clientWidth) * kDesignHeight / s.cy());
+  const int unitsAcross = static_cast<int>(static_cast<long long>(clientWidth) * kDesignHeight / s.height());
   return std::min(kWideGraphSize, unitsAcross - kGraphLeft - kColumnLeftOfFrame - kColumnWidth - kMargin);
 }
 
@@ -134,7 +134,7 @@ ControlRect PlaceNextTo(const ControlRect& field, int width, int height, int scr
 MainWindowLayout LayOutMainWindow(int clientWidth, int clientHeight, const LayoutChoices& choices) {
   const DesignScale s(clientWidth, clientHeight);
   const int wide = WideGraphSize(s, clientWidth);
-  MainWindowLayout l = s.cy() == clientHeight && wide >= kGraphSize
+  MainWindowLayout l = s.height() == clientHeight && wide >= kGraphSize
                            ? WideLayout(clientWidth, s, wide, choices.buttonCount)
                            : DesignLayout(clientWidth, clientHeight);
   if (choices.valueCaptions) AddValueCaptions(l, s.Y(kCaptionWidth));

@@ -177,7 +177,7 @@ void TGraphWindow::Layout() {
   const bool classroom = state_.session.settings.look == Look::Classroom;
   const LayoutChoices choices{state_.buttons.count, classroom};
   layout_ = client.right > 0 && client.bottom > 0 ? LayOutMainWindow(client.right, client.bottom, choices)
-                                                  : LayOutMainWindow(scale_.cx(), scale_.cy(), choices);
+                                                  : LayOutMainWindow(scale_.width(), scale_.height(), choices);
   scale_ = layout_.scale;
   auto place = [](TWindow& control, const ControlRect& r) { control.MoveWindow(r.x, r.y, r.width, r.height); };
   place(*enter_, layout_.enterButton);
@@ -391,7 +391,7 @@ void TGraphWindow::ApplyFormulaFont(TFormulaEdit& field) const {
   TFontSpec spec;
   spec.faceName = font.name.Str();
   const int fieldPixels = static_cast<int>(field.GetClientRect().Height() * field.ContentScale());
-  spec.pixelHeight = FormulaFontPixels(font, scale_.cy(), fieldPixels);
+  spec.pixelHeight = FormulaFontPixels(font, scale_.height(), fieldPixels);
   spec.weight = font.weight;
   spec.fixedPitch = true;  // the modern family: strokes of one width
   field.SetFont(spec);

@@ -53,12 +53,12 @@ TEST(DesignScaleTest, KeepsTheDesignSpaceFourByThree) {
   EXPECT_EQ(classic.X(320), 512);
   EXPECT_EQ(classic.Y(320), 512);
   const DesignScale wide(1920, 1080);  // square stays square
-  EXPECT_EQ(wide.cx(), 1440);
-  EXPECT_EQ(wide.cy(), 1080);
+  EXPECT_EQ(wide.width(), 1440);
+  EXPECT_EQ(wide.height(), 1080);
   EXPECT_EQ(wide.X(320), wide.Y(320));
   const DesignScale tall(800, 1000);
-  EXPECT_EQ(tall.cx(), 800);
-  EXPECT_EQ(tall.cy(), 600);
+  EXPECT_EQ(tall.width(), 800);
+  EXPECT_EQ(tall.height(), 600);
   // The formula buttons truncate.
   EXPECT_EQ(DesignScale(1000, 750).TruncY(23), 35);
   EXPECT_EQ(DesignScale(1000, 750).Y(23), 36);
