@@ -14,7 +14,8 @@ namespace plotvane_bench {
 class CompiledFormula {
  public:
   // Types `text` into equation field 1 and presses Enter. On success the
-  // curve table holds one entry with exactly one y-statement.
+  // curve table holds one entry with exactly one y-statement (and maybe
+  // definitions of letters it reads).
   explicit CompiledFormula(const std::string& text);
 
   bool ok() const { return problem_.empty(); }

@@ -2,8 +2,10 @@
 // one sweep across the default x range: one value at a time (the compiled
 // program, and RunStatements as it interprets the code), all of them in one
 // batch, against muparser (a and b as constants, and as variables), ExprTk
-// and the same formula written in C++. Every value a timed loop computes is
-// kept from being optimised away.
+// and the same formula written in C++, one value at a time and as a loop
+// over an array that the compiler may vectorize. Six formulas make the
+// classic ratios, twelve school formulas the "school" ones. Every value a
+// timed loop computes is kept from being optimised away.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
@@ -11,12 +13,14 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "bench/allocation_counter.h"
 #include "bench/compiled_formula.h"
 #include "bench/exprtk_formula.h"
 #include "bench/formulas.h"
+#include "bench/school_formulas.h"
 #include "bench/time_collecting_reporter.h"
 
 namespace plotvane_bench {
@@ -156,9 +160,19 @@ void MuparserVariablesBenchmark(benchmark::State& state, const std::vector<doubl
   SweepBenchmark<MuparserVariables>(state, xs, F::muparser);
 }
 
+// ExprTk's text: the muparser one unless the formula names its own.
+template <class F, class = void>
+struct ExprTkText {
+  static constexpr const char* text = F::muparser;
+};
+template <class F>
+struct ExprTkText<F, std::void_t<decltype(F::exprtk)>> {
+  static constexpr const char* text = F::exprtk;
+};
+
 template <class F>
 void ExprTkBenchmark(benchmark::State& state, const std::vector<double>* xs) {
-  SweepBenchmark<ExprTkFormula>(state, xs, F::muparser);
+  SweepBenchmark<ExprTkFormula>(state, xs, ExprTkText<F>::text);
 }
 
 template <class F>
@@ -169,6 +183,24 @@ void NativeBenchmark(benchmark::State& state, const std::vector<double>* xs) {
       double y = F::Native(x);
       benchmark::DoNotOptimize(y);
     }
+    benchmark::ClobberMemory();
+  }
+  Finish(state, F::muparser, xs->size(), AllocationCount() - before);
+}
+
+// The same C++ as a loop from an array of x into an array of y, as a
+// program written for the sweep would run it: the compiler may vectorize
+// the arithmetic around the library's functions.
+template <class F>
+void NativeArrayBenchmark(benchmark::State& state, const std::vector<double>* xs) {
+  std::vector<double> ys(xs->size());
+  const long before = AllocationCount();
+  for (auto _ : state) {
+    const double* x = xs->data();
+    double* y = ys.data();
+    const std::size_t n = xs->size();
+    for (std::size_t i = 0; i < n; ++i) y[i] = F::Native(x[i]);
+    benchmark::DoNotOptimize(ys.data());
     benchmark::ClobberMemory();
   }
   Finish(state, F::muparser, xs->size(), AllocationCount() - before);
@@ -186,7 +218,7 @@ bool AgreeOnSweep(const std::vector<double>& xs) {
   CompiledFormula ours(F::ours);
   MuparserConstants muparser(F::muparser);
   MuparserVariables muparserVariables(F::muparser);
-  ExprTkFormula exprtk(F::muparser);
+  ExprTkFormula exprtk(ExprTkText<F>::text);
   if (!ours.ok() || !muparser.ok() || !muparserVariables.ok() || (ExprTkFormula::Available() && !exprtk.ok())) {
     std::printf("%s: cannot compile: %s%s%s\n", F::name, ours.problem().c_str(), muparser.problem().c_str(),
                 exprtk.problem().c_str());
@@ -217,11 +249,12 @@ bool AgreeOnSweep(const std::vector<double>& xs) {
 struct FormulaNames {
   const char* name;
   const char* text;
+  bool school;
 };
 
 template <class F>
-bool Register(const std::vector<double>* xs, std::vector<FormulaNames>& formulas) {
-  formulas.push_back({F::name, F::ours});
+bool Register(const std::vector<double>* xs, std::vector<FormulaNames>& formulas, bool school = false) {
+  formulas.push_back({F::name, F::ours, school});
   benchmark::RegisterBenchmark(BenchmarkName("evaluator", F::name).c_str(), PerPointBenchmark<F>, xs);
   benchmark::RegisterBenchmark(BenchmarkName("batch", F::name).c_str(), BatchBenchmark<F>, xs);
   benchmark::RegisterBenchmark(BenchmarkName("interpreter", F::name).c_str(), InterpreterBenchmark<F>, xs);
@@ -231,7 +264,13 @@ bool Register(const std::vector<double>* xs, std::vector<FormulaNames>& formulas
     benchmark::RegisterBenchmark(BenchmarkName("exprtk", F::name).c_str(), ExprTkBenchmark<F>, xs);
   }
   benchmark::RegisterBenchmark(BenchmarkName("native", F::name).c_str(), NativeBenchmark<F>, xs);
+  benchmark::RegisterBenchmark(BenchmarkName("native-array", F::name).c_str(), NativeArrayBenchmark<F>, xs);
   return AgreeOnSweep<F>(*xs);
+}
+
+template <class... F>
+bool RegisterSchool(const std::vector<double>* xs, std::vector<FormulaNames>& formulas) {
+  return (Register<F>(xs, formulas, true) & ...);
 }
 
 double GeometricMean(const std::vector<double>& ratios) {
@@ -241,7 +280,8 @@ double GeometricMean(const std::vector<double>& ratios) {
 }
 
 // The kinds of the summary, in its columns.
-const char* const kKinds[] = {"evaluator", "batch", "interpreter", "muparser", "muparser_vars", "exprtk", "native"};
+const char* const kKinds[] = {"evaluator", "batch",  "interpreter", "muparser",
+                              "muparser_vars", "exprtk", "native", "native-array"};
 constexpr int kKindCount = sizeof kKinds / sizeof kKinds[0];
 
 // Geometric mean over the formulas of the time of `what` over that of `base`.
@@ -250,12 +290,25 @@ class Ratios {
   void Add(const double* ns, int what, int base) {
     if (ns[what] > 0 && ns[base] > 0) ratios_[what][base].push_back(ns[what] / ns[base]);
   }
-  void Print(int what, int base, const char* label) const {
+  // The geometric mean, 0 when there is nothing to average.
+  double Mean(int what, int base) const {
     const std::vector<double>& r = ratios_[what][base];
-    if (r.empty()) {
-      std::printf("%s time ratio: n/a\n", label);
+    return r.empty() ? 0 : GeometricMean(r);
+  }
+  // "LABEL time ratio: VALUE", the lines of the six formulas.
+  void Print(int what, int base, const char* label) const { PrintLine(label, " time", Mean(what, base)); }
+  // "LABEL ratio: VALUE"; true when VALUE is at most `target`.
+  bool PrintTarget(int what, int base, const char* label, double target) const {
+    const double mean = Mean(what, base);
+    PrintLine(label, "", mean);
+    return mean > 0 && mean <= target;
+  }
+
+  static void PrintLine(const char* label, const char* kind, double value) {
+    if (value > 0) {
+      std::printf("%s%s ratio: %.3f\n", label, kind, value);
     } else {
-      std::printf("%s time ratio: %.3f\n", label, GeometricMean(r));
+      std::printf("%s%s ratio: n/a\n", label, kind);
     }
   }
 
@@ -263,12 +316,15 @@ class Ratios {
   std::vector<double> ratios_[kKindCount][kKindCount];
 };
 
-enum Kind { kEvaluator, kBatch, kInterpreter, kMuparser, kMuparserVariables, kExprTk, kNative };
+enum Kind { kEvaluator, kBatch, kInterpreter, kMuparser, kMuparserVariables, kExprTk, kNative, kNativeArray };
+
+// The formula with fractional powers, whose ratios are reported alone.
+const char* const kPowerFormula = SchoolRootPowers::name;
 
 // A table of nanoseconds per value, the allocation check, then the ratios
 // as the last lines. Returns false when our evaluation allocated.
 bool PrintSummary(const TimeCollectingReporter& reporter, const std::vector<FormulaNames>& formulas) {
-  Ratios ratios;
+  Ratios ratios, school, power;
   double ourAllocations = 0;
   std::printf("\nnanoseconds per value\n%-14s", "formula");
   for (const char* kind : kKinds) std::printf(" %13s", kind);
@@ -288,8 +344,12 @@ bool PrintSummary(const TimeCollectingReporter& reporter, const std::vector<Form
     for (const int ours : {kEvaluator, kBatch, kInterpreter}) {
       ourAllocations += reporter.Counter(BenchmarkName(kKinds[ours], f.name), kAllocationCounter);
     }
+    Ratios& set = f.school ? school : ratios;
     for (const int what : {kEvaluator, kBatch, kInterpreter}) {
-      for (const int base : {kMuparser, kMuparserVariables, kExprTk, kNative}) ratios.Add(ns, what, base);
+      for (const int base : {kMuparser, kMuparserVariables, kExprTk, kNative, kNativeArray}) {
+        set.Add(ns, what, base);
+        if (std::strcmp(f.name, kPowerFormula) == 0) power.Add(ns, what, base);
+      }
     }
   }
   std::printf("our allocations in the timed loops: %.0f\n", ourAllocations);
@@ -305,6 +365,17 @@ bool PrintSummary(const TimeCollectingReporter& reporter, const std::vector<Form
   ratios.Print(kEvaluator, kMuparser, "evaluator/muparser");
   ratios.Print(kBatch, kNative, "batch/native");
   ratios.Print(kBatch, kExprTk, "batch/exprtk");
+  std::printf("targets: batch at most 2.0 times the native array loop; on the school formulas the batch at most 0.5 "
+              "and per point at most 0.9 times ExprTk; fractional powers per point at most 3 times native, in the "
+              "batch at most 2 times the native array loop\n");
+  bool met = ratios.PrintTarget(kBatch, kNativeArray, "batch/native-array", 2.0);
+  school.PrintTarget(kEvaluator, kNative, "school evaluator/native", 1e9);
+  school.PrintTarget(kBatch, kNativeArray, "school batch/native-array", 1e9);
+  met = school.PrintTarget(kBatch, kExprTk, "school batch/exprtk", 0.5) && met;
+  met = school.PrintTarget(kEvaluator, kExprTk, "school evaluator/exprtk", 0.9) && met;
+  met = power.PrintTarget(kEvaluator, kNative, "power/native", 3.0) && met;
+  met = power.PrintTarget(kBatch, kNativeArray, "power batch/native-array", 2.0) && met;
+  std::printf("targets of the native array loop, the school formulas and the powers: %s\n", met ? "met" : "missed");
   std::fflush(stdout);
   return ourAllocations == 0;
 }
@@ -323,6 +394,9 @@ int main(int argc, char** argv) {
   agree &= Register<Cubic>(&xs, formulas);
   agree &= Register<Gauss>(&xs, formulas);
   agree &= Register<Linear>(&xs, formulas);
+  agree &= RegisterSchool<SchoolQuadratic, SchoolQuartic, SchoolWaves, SchoolBeat, SchoolCircle, SchoolDecay,
+                          SchoolLogarithm, SchoolVee, SchoolShiftedCube, SchoolHyperbola, SchoolDefinition,
+                          SchoolRootPowers>(&xs, formulas);
   if (!agree) {
     std::printf("the ways of computing disagree; no times taken\n");
     return 1;

@@ -6,7 +6,9 @@
 // screen. Each case also counts its statement runs and times those runs
 // alone, so the ratio shows what tracing and drawing add to evaluation.
 // Tables of 1 to 56 entries of one curve each show whether the cost of an
-// entry stays the same however many there are. With --images=DIR each
+// entry stays the same however many there are. Per-point evaluations are
+// timed alone and in rounds that alternate with a smooth repaint, which
+// must not slow them down. With --images=DIR each
 // case's repaint on each screen is also written there as a PNG file.
 #include <benchmark/benchmark.h>
 
@@ -14,11 +16,15 @@
 #include <QImage>
 #include <QPainter>
 
+#include <chrono>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/logic/window_layout.h"
+#include "bench/compiled_formula.h"
+#include "bench/formulas.h"
 #include "bench/frozen_entries.h"
 #include "bench/image_folder.h"
 #include "bench/time_collecting_reporter.h"
@@ -138,6 +144,58 @@ void Register(const Case& c, const Screen& screen, const std::string& folder, st
   })->Unit(benchmark::kMillisecond);
 }
 
+// Per-point evaluations of the evaluator benchmark's formulas, one sweep
+// each, alone or each round after a smooth repaint of the heaviest case;
+// only the evaluations are timed, reported as the counter "eval_ns" per
+// evaluation.
+class Evaluations {
+ public:
+  Evaluations() {
+    for (const char* text : {Square::ours, SineTimesSquare::ours, RootQuotient::ours, Cubic::ours, Gauss::ours,
+                             Linear::ours}) {
+      formulas_.push_back(std::make_unique<CompiledFormula>(text));
+      if (!formulas_.back()->ok()) {
+        std::fprintf(stderr, "%s: %s\n", text, formulas_.back()->problem().c_str());
+        std::exit(1);
+      }
+    }
+    for (int i = 0; i < kValues; ++i) xs_[i] = -10.0 + 20.0 * i / (kValues - 1);
+  }
+  // The time of one round in nanoseconds.
+  double Round() {
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& f : formulas_) {
+      for (const double x : xs_) {
+        double y = f->Evaluate(x);
+        benchmark::DoNotOptimize(y);
+      }
+    }
+    return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+  }
+  double PerRound() const { return static_cast<double>(formulas_.size()) * kValues; }
+
+ private:
+  static constexpr int kValues = 1000;
+  std::vector<std::unique_ptr<CompiledFormula>> formulas_;
+  double xs_[kValues];
+};
+
+void RegisterInterleaved(const std::shared_ptr<Graph>& graph) {
+  auto evaluations = std::make_shared<Evaluations>();
+  const auto run = [graph, evaluations](benchmark::State& state, bool repaint) {
+    double ns = 0;
+    for (auto _ : state) {
+      if (repaint) graph->Repaint();
+      ns += evaluations->Round();
+    }
+    state.counters["eval_ns"] = ns / (static_cast<double>(state.iterations()) * evaluations->PerRound());
+  };
+  benchmark::RegisterBenchmark("evaluations/alone", [run](benchmark::State& state) { run(state, false); })
+      ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("evaluations/interleaved", [run](benchmark::State& state) { run(state, true); })
+      ->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 }  // namespace plotvane_bench
 
@@ -162,6 +220,7 @@ int main(int argc, char** argv) {
     auto graph = std::make_shared<Graph>(c, kExactScreen);
     RegisterRepaint(EntriesCaseName(count), graph);
   }
+  RegisterInterleaved(std::make_shared<Graph>(cases[2], kScreens[1]));
   TimeCollectingReporter reporter(1);
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -208,5 +267,13 @@ int main(int argc, char** argv) {
   std::printf("repaint/entries-flatness ratio: %.3f\n", flatness);
   std::printf("repaint/4k-over-1080p ratio: %.3f\n", overWide);
   std::printf("repaint/4k-heaviest/16ms ratio: %.3f\n", tall / 16e6);
+
+  // Per-point evaluations between smooth repaints against the same alone.
+  const double alone = reporter.Counter("evaluations/alone", "eval_ns");
+  const double interleaved = reporter.Counter("evaluations/interleaved", "eval_ns");
+  const double slowdown = alone > 0 ? interleaved / alone : 0;
+  std::printf("per-point evaluation alone %.2f ns, between smooth repaints %.2f ns\n", alone, interleaved);
+  std::printf("target: interleaved/alone at most 1.1: %s\n", slowdown > 0 && slowdown <= 1.1 ? "met" : "missed");
+  std::printf("interleaved/alone ratio: %.3f\n", slowdown);
   return 0;
 }

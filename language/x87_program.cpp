@@ -1,9 +1,12 @@
 #include "language/x87_program.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "language/evaluator.h"
 #include "language/math_functions.h"
@@ -84,6 +87,10 @@ class LoopEmitter {
   void ArithmeticAndPop(std::uint8_t op, bool reversed);
   void MultiplyOut(int exponent);
   void PowerCall(const ExpressionNode& n);
+  bool PowerInline(const ExpressionNode& left, const ExpressionNode& right, const Label& slow);
+  void Log2OfSt0();
+  void Exp2OfSt0();
+  x86::Mem Extended(long double v);
   void PushSpilled(int node);
   void PopSpilled();
   void CallWithEmptyStack(const void* function);
@@ -103,6 +110,7 @@ class LoopEmitter {
   int spills_ = 0;
   bool failed_ = false;
   std::map<std::uint64_t, Label> numbers_;
+  std::vector<std::pair<long double, Label>> extended_;  // 80-bit numbers
   Label pi_;
   bool usesPi_ = false;
 };
@@ -113,6 +121,11 @@ x86::Mem LoopEmitter::Number(double v) {
   auto it = numbers_.find(bits);
   if (it == numbers_.end()) it = numbers_.emplace(bits, a_.newLabel()).first;
   return x86::qword_ptr(it->second);
+}
+
+x86::Mem LoopEmitter::Extended(long double v) {
+  extended_.emplace_back(v, a_.newLabel());
+  return x86::tword_ptr(extended_.back().second);
 }
 
 void LoopEmitter::CallWithEmptyStack(const void* function) {
@@ -211,7 +224,10 @@ void LoopEmitter::MultiplyOut(int exponent) {
   if (exponent < 0) a_.fdivr(Number(1.0));
 }
 
-// Power through the library: both operands go on the stack as long doubles.
+// Power. Where the base is a positive finite number and the exponent a
+// finite fraction, the power is computed here as the library computes
+// 2^(e * log2 b), instruction for instruction; every other case calls
+// Power with both operands in the frame as long doubles.
 void LoopEmitter::PowerCall(const ExpressionNode& n) {
   const ExpressionNode& left = tree_.nodes[n.left];
   const ExpressionNode& right = tree_.nodes[n.right];
@@ -219,26 +235,132 @@ void LoopEmitter::PowerCall(const ExpressionNode& n) {
     a_.fstp(Argument(k));
     --depth_;
   };
+  const auto fromArgument = [this](int k) {
+    a_.fld(Argument(k));
+    Push();
+  };
+  // The exponent in st0 and the base in st1.
   if (left.calls && right.calls) {
     PushSpilled(n.left);
     Expression(n.right);
     toArgument(1);
     PopSpilled();
     toArgument(0);
+    fromArgument(0);
+    fromArgument(1);
   } else if (right.calls) {
     // The right operand's calls use the argument slots; the left one makes none.
     Expression(n.right);
     toArgument(1);
     Expression(n.left);
-    toArgument(0);
+    fromArgument(1);
   } else {
     Expression(n.left);
-    toArgument(0);
     Expression(n.right);
-    toArgument(1);
   }
+  if (depth_ != 2) failed_ = true;
+  const Label slow = a_.newLabel(), done = a_.newLabel();
+  if (PowerInline(left, right, slow)) {
+    a_.jmp(done);
+    a_.bind(slow);
+    depth_ = 2;  // both operands are still there
+  }
+  toArgument(1);
+  toArgument(0);
   CallWithEmptyStack(reinterpret_cast<const void*>(&CallPower));
+  a_.bind(done);
   Push();
+}
+
+// A positive number that log2 and the power may be taken of here.
+bool PositiveFinite(const ExpressionNode& n) {
+  return n.op == kOpConstant && n.number > 0 && n.number <= std::numeric_limits<double>::max();
+}
+
+// With the exponent in st0 and the base in st1: their power into st0, or a
+// jump to `slow` with both still there. The library's exp2 and log2 of
+// extended numbers are these instructions; its special cases are left to
+// Power (a base that is not a positive finite number, an exponent that is
+// whole, infinite or not a number), so that the product stays finite.
+// False where the operands are such a case whatever their value.
+bool LoopEmitter::PowerInline(const ExpressionNode& left, const ExpressionNode& right, const Label& slow) {
+  const bool constantBase = left.op == kOpConstant;
+  const bool constantExponent = right.op == kOpConstant;
+  if ((constantBase && !PositiveFinite(left)) ||
+      (constantExponent && (WholeExponent(right.number) || !std::isfinite(right.number)))) {
+    return false;
+  }
+  if (!constantExponent) {
+    a_.fld(x86::st0);
+    a_.frndint();
+    a_.fucomip(x86::st1);  // e against its whole part
+    a_.jp(slow);
+    a_.je(slow);
+  }
+  if (constantBase) {
+    // log2 of the base once, as Power takes it.
+    a_.fld(Extended(std::log2(static_cast<long double>(left.number))));
+    a_.fmulp(x86::st1);  // t = e * log2 b, b
+    a_.fstp(x86::st1);
+  } else {
+    a_.fldz();
+    a_.fucomip(x86::st2);  // 0 against b
+    a_.jp(slow);
+    a_.jae(slow);
+    a_.fld(Extended(std::numeric_limits<long double>::max()));
+    a_.fucomip(x86::st2);
+    a_.jb(slow);
+    a_.fxch(x86::st1);  // b e
+    Log2OfSt0();
+    a_.fmulp(x86::st1);  // t = e * log2 b
+  }
+  --depth_;
+  Exp2OfSt0();
+  --depth_;  // the caller pushes the result
+  return true;
+}
+
+// st0 := log2 st0 for a positive finite st0, as the library's log2l: near
+// 1 through log2(1 + (st0 - 1)), which keeps the digits of the difference.
+void LoopEmitter::Log2OfSt0() {
+  const Label far = a_.newLabel(), done = a_.newLabel();
+  a_.fld1();                       // 1 b
+  a_.fld(x86::st1);                // b 1 b
+  a_.fsub(x86::st0, x86::st1);     // d = b - 1, 1, b
+  a_.fld(Number(0.29));            // limit d 1 b
+  a_.fld(x86::st1);                // d limit d 1 b
+  a_.fabs();
+  a_.fucomip(x86::st1);            // |d| against the limit
+  a_.fstp(x86::st0);               // d 1 b
+  a_.ja(far);
+  a_.fyl2xp1();                    // log2(1 + d), b
+  a_.fstp(x86::st1);
+  a_.jmp(done);
+  a_.bind(far);
+  a_.fstp(x86::st0);               // 1 b
+  a_.fxch(x86::st1);               // b 1
+  a_.fyl2x();                      // log2 b
+  a_.bind(done);
+  depth_ += 4;  // the deepest point above, for the register count
+  if (depth_ > kRegisters) failed_ = true;
+  depth_ -= 4;
+}
+
+// st0 := 2^st0 for a finite st0, as the library's exp2l: the fraction
+// through f2xm1, the whole part by scaling.
+void LoopEmitter::Exp2OfSt0() {
+  a_.fld(x86::st0);              // t t
+  a_.frndint();                  // i t
+  a_.fsub(x86::st1, x86::st0);   // i, f = t - i
+  a_.fxch(x86::st1);             // f i
+  a_.f2xm1();                    // 2^f - 1, i
+  a_.fld1();
+  a_.faddp(x86::st1);            // 2^f, i
+  a_.fscale();                   // 2^f * 2^i, i
+  a_.fstp(x86::st1);
+  depth_ += 2;
+  if (depth_ > kRegisters) failed_ = true;
+  depth_ -= 2;
 }
 
 // A function keyword applied to st0, through the library.
@@ -438,6 +560,11 @@ void LoopEmitter::EmitNumbers() {
   for (const auto& [bits, label] : numbers_) {
     a_.bind(label);
     a_.embed(&bits, sizeof bits);
+  }
+  for (const auto& [value, label] : extended_) {
+    a_.align(AlignMode::kData, 16);
+    a_.bind(label);
+    a_.embed(&value, 10);
   }
 }
 

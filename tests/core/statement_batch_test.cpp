@@ -126,6 +126,12 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"y = x ^ 32767 + x ^ (-32768)", kX, 1, true}, BatchCase{"y = 2 ^ x", kX, 1, true},
         BatchCase{"y = (-2) ^ x", kX, 1, true}, BatchCase{"y = x ^ 0.5", kX, 1, true},
         BatchCase{"y = sin(x) ^ cos(x)", kX, 1, true}, BatchCase{"y = (x + 1) ^ (x * x - 1)", kX, 1, true},
+        // Fractional powers computed in the machine code: a number as base
+        // (above and below 1) or as exponent, calls on either side, a power
+        // inside arithmetic.
+        BatchCase{"y = 10 ^ x + 0.5 ^ x", kX, 1, true}, BatchCase{"y = x ^ 1.5 - x ^ (-0.75)", kX, 1, true},
+        BatchCase{"y = sin(x) ^ 1.5 + 3 ^ cos(x)", kX, 1, true},
+        BatchCase{"y = 1 + x ^ 1.5 * 2 - (x * x) ^ (x / 7)", kX, 1, true},
         // Every function keyword and pi.
         BatchCase{"y = sqrt(x), y = squareroot(x), y = round(x), y = magnitude(x), y = abs(x), y = ln(x)", kX, 6,
                   true},
@@ -143,6 +149,56 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"y = x, y = 2 * x, y = -x, x = y + 1", kX, 2, true},  // fewer traced than run
         // x-curves over y.
         BatchCase{"x = y ^ 2", kY, 1, true}, BatchCase{"x = sin(y), x = cos(y)", kY, 2, true}));
+
+// Bases and exponents densely over the whole range of doubles, about 1 (on
+// both sides of where log2 changes its method) and across the sweep.
+std::vector<double> DenseArguments() {
+  std::vector<double> v;
+  for (int k = -1074; k <= 1023; ++k) {
+    for (int j = 0; j < 8; ++j) {
+      const double a = std::ldexp(1.0 + j / 8.0, k);
+      v.push_back(a);
+      v.push_back(-a);
+    }
+  }
+  for (int k = -3000; k <= 3000; ++k) v.push_back(1.0 + k * 0x1p-52);
+  for (int k = -100000; k <= 100000; k += 3) v.push_back(1.0 + k * 1e-5);
+  for (const double edge : {0.71, 1.29}) {
+    for (int k = -500; k <= 500; ++k) v.push_back(edge + k * 0x1p-52);
+  }
+  for (int k = -50000; k <= 50000; ++k) v.push_back(k * 0.001);
+  return v;
+}
+
+TEST_F(SessionTest, FractionalPowersInMachineCodeGiveTheBitsOfPowerOverADenseSweep) {
+  const std::vector<double> args = DenseArguments();
+  const int n = static_cast<int>(args.size());
+  for (const char* input : {"y = x ^ 1.5", "y = x ^ (-0.3)", "y = 2 ^ x", "y = 0.1 ^ x", "y = x ^ (x / 7)",
+                            "y = (x * x + 1) ^ (1 / x)"}) {
+    SCOPED_TRACE(input);
+    Enter(input);
+    ASSERT_EQ(Error(), 0);
+    const CodeArea& code = session.language.code;
+    const int start = Curves().start[0], end = Curves().End();
+    const StatementProgram program(code, start, end, BatchArgument::X, 1);
+    if (X87Program::Available()) ASSERT_EQ(program.form(), BatchForm::Fastest);
+    LetterTable letters = session.language.letters;
+    StatementResults results;
+    std::vector<double> out(args.size());
+    program.Run(letters, results, args.data(), n, out.data());
+    long different = 0;
+    for (int i = 0; i < n; ++i) {
+      letters.values[kLetterX] = args[i];
+      RunStatements(code, start, end, letters, results);
+      const double expected = results.y[0];
+      program.RunOnce(letters, results, args[i]);
+      if (!SameBits(out[i], expected) || !SameBits(results.y[0], expected)) {
+        if (++different <= 5) ADD_FAILURE() << "x = " << args[i] << ": " << out[i] << " instead of " << expected;
+      }
+    }
+    EXPECT_EQ(different, 0);
+  }
+}
 
 TEST_F(SessionTest, PortableFormLeavesRangesThatReadALetterBeforeSettingItToSingleRuns) {
   // Both statements use u; the second sets it, so each run reads the
