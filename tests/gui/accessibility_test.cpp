@@ -2,9 +2,11 @@
 // main window and of every tool window has a name, and Qt's own tab order
 // follows the focus ring.
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAccessible>
+#include <QHeaderView>
 #include <QLineEdit>
-#include <QScrollBar>
 
 #include "app/window/tool_window.h"
 #include "main_window_fixture.h"
@@ -17,13 +19,15 @@ QString AccessibleName(QWidget* widget) {
   return accessible ? accessible->text(QAccessible::Name) : QString();
 }
 
-// The controls a user can reach: fields, buttons, check boxes, arrows.
+// The controls a user can reach: fields, buttons, check boxes, arrows,
+// sliders and grids.
 std::vector<QWidget*> Controls(QWidget* window) {
   std::vector<QWidget*> controls;
   for (QWidget* child : window->findChildren<QWidget*>()) {
-    if (!child->isVisibleTo(window)) continue;
+    // A grid's headers belong to the grid, which a reader names.
+    if (!child->isVisibleTo(window) || qobject_cast<QHeaderView*>(child)) continue;
     if (qobject_cast<QLineEdit*>(child) || qobject_cast<QAbstractButton*>(child) ||
-        qobject_cast<QScrollBar*>(child))
+        qobject_cast<QAbstractSlider*>(child) || qobject_cast<QAbstractItemView*>(child))
       controls.push_back(child);
   }
   return controls;
@@ -51,6 +55,9 @@ TEST_F(MainWindowTest, TheMainFieldsAreNamedForWhatTheyHold) {
 }
 
 TEST_F(MainWindowTest, EveryControlOfEveryToolWindowHasAName) {
+  // Letters and curves, so that the Sliders and Table windows have rows.
+  TypeInto(kEquationField1, "y = a * x + b, a = 2, b = -3");
+  Press(Qt::Key_Return);
   for (int which = kFirstToolWindow; which < kToolWindowCount; ++which) {
     Window().OpenTool(which);
     TToolWindow* tool = Window().ToolWindow(which);
