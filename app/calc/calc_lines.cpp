@@ -43,6 +43,10 @@ const CalcSession::Line CalcSession::kLines[] = {
     {">step", kAxesUsage, &CalcSession::AxesLine},
     {">auto", kAxesUsage, &CalcSession::AxesLine},
     {">regret", "usage: >regret  (the Regret of the open Axes or Colors / Freeze window)", &CalcSession::RegretLine},
+    {">esc",
+     "usage: >esc [I]  (Esc in the open Axes or Colors / Freeze window: with I it empties limit field I of the Axes "
+     "window, without it closes the window)",
+     &CalcSession::EscLine},
     {">zoom", kViewUsage, &CalcSession::ViewLine},
     {">pan", kViewUsage, &CalcSession::ViewLine},
     {">home", kViewUsage, &CalcSession::ViewLine},

@@ -77,8 +77,9 @@ class CalcSession {
   bool PrintFileLine(const Line& line, const std::string& arguments, std::string& problem);
   // The lines of the tool windows.
   bool AxesLine(const Line& line, const std::string& arguments, std::string& problem);
-  // >regret: the Axes or the Colors / Freeze window, whichever is open.
+  // >regret and >esc: the Axes or the Colors / Freeze window, whichever is open.
   bool RegretLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool EscLine(const Line& line, const std::string& arguments, std::string& problem);
   // >zoom, >pan, >home and >grid: the mouse and keys on the graph.
   bool ViewLine(const Line& line, const std::string& arguments, std::string& problem);
   bool ColorsLine(const Line& line, const std::string& arguments, std::string& problem);

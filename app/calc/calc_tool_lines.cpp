@@ -38,6 +38,31 @@ bool CalcSession::RegretLine(const Line& line, const std::string& arguments, std
   return false;
 }
 
+bool CalcSession::EscLine(const Line& line, const std::string& arguments, std::string& problem) {
+  const std::vector<Word> words = SplitWords(arguments, 0);
+  int limit = -1;
+  if (words.size() > 1 ||
+      (words.size() == 1 && (!ReadInteger(words[0].text, limit) || limit < 0 || limit >= kAxisLimitCount))) {
+    problem = line.usage;
+    return false;
+  }
+  const int open = OpenWindow();
+  if (open != kAxesWindow && open != kColorsWindow) {
+    problem = "no Axes or Colors / Freeze window is open: >esc presses Esc in one of them";
+    return false;
+  }
+  if (limit >= 0 && open != kAxesWindow) {
+    problem = "the Colors / Freeze window has no limit fields: >esc without I closes it";
+    return false;
+  }
+  shown_ = Shown::Axes;
+  if (EscapeToolWindow(ui_, limit >= 0 ? &axisFields_[limit] : nullptr)) {
+    shown_ = Shown::Window;
+    WindowClosed(open);
+  }
+  return true;
+}
+
 bool CalcSession::CloseLine(const Line& line, const std::string& arguments, std::string& problem) {
   shown_ = Shown::Window;
   if (!arguments.empty()) {

@@ -30,6 +30,18 @@ void ToolWindowClosed(ProgramState& state, int window) { state.tools.open[window
 
 void CancelDecimals(ProgramState& state) { state.session.settings.numberFormat = state.tools.decimalsOpened; }
 
+bool EscapeToolWindow(UserInterface& ui, InputField* focusedLimit) {
+  if (focusedLimit != nullptr) {
+    // As typing over the whole text would: the field's own undo keeps it.
+    focusedLimit->SetSelection(0, kFieldTextLimit);
+    focusedLimit->ReplaceSelection("");
+    focusedLimit->SetModified(true);
+    return false;
+  }
+  ui.InvalidateGraph();
+  return true;
+}
+
 bool IsToolWindowOpen(const ProgramState& state, int window) { return state.tools.open[window]; }
 
 int FieldAfterToolWindow(const ProgramState& state) { return state.session.language.error.field; }

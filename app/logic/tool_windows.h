@@ -24,6 +24,14 @@ bool IsToolWindowOpen(const ProgramState& state, int window);
 // Cancel of the Decimals window: the number format it was opened with.
 void CancelDecimals(ProgramState& state);
 
+// Esc in the Axes or the Colors / Freeze window. In a limit field of the
+// Axes window (`focusedLimit`; null anywhere else) it empties the field,
+// marked modified so that the next Enter reads it, and the window stays.
+// Anywhere else it closes the window without reading its fields or
+// recomputing the equations, and the graph is repainted. True when the
+// window closes: the face then destroys it.
+bool EscapeToolWindow(UserInterface& ui, InputField* focusedLimit);
+
 // The field the focus goes to after a tool window closes: the one that
 // holds a pending input error, or none.
 int FieldAfterToolWindow(const ProgramState& state);

@@ -1,6 +1,7 @@
 #include "app/window/axes_window.h"
 
 #include "app/logic/program_state.h"
+#include "app/logic/tool_windows.h"
 #include "app/window/commands.h"
 #include "app/window/graph_window.h"
 #include "app/window/help.h"
@@ -149,13 +150,7 @@ void TAxesWindow::MoveFocus(int count, int direction) {
 
 void TAxesWindow::Esc() {
   const int index = FocusIndex();
-  if (index >= 0 && index < kAxisLimitCount) {
-    limits_[index]->Clear();
-    limits_[index]->SetModified(true);
-    return;
-  }
-  Main().InvalidateGraph();
-  Destroy();
+  if (EscapeToolWindow(Main(), index >= 0 && index < kAxisLimitCount ? limits_[index] : nullptr)) Destroy();
 }
 
 void TAxesWindow::InsertSign(const char* sign) {

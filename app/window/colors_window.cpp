@@ -4,6 +4,7 @@
 #include <QPen>
 
 #include "app/logic/program_state.h"
+#include "app/logic/tool_windows.h"
 #include "app/window/graph_window.h"
 #include "app/window/help.h"
 #include "graph/plot_colors.h"
@@ -86,9 +87,8 @@ TColorsWindow::TColorsWindow(TGraphWindow& main)
   OnClicked(kIdHelp, [this] { ShowHelpTopic(kHelpColorsFreeze, this); });
   OnClicked(kIdDeleteCurve, [this, &session] { DeleteCurve(session, Main()); });
   OnClicked(kIdDeleteAll, [this, &session] { DeleteAllCurves(session, Main()); });
-  OnCommand(kIdCancel, [this] {  // Esc: closes without recomputing
-    Main().InvalidateGraph();
-    Destroy();
+  OnCommand(kIdCancel, [this] {  // Esc
+    if (EscapeToolWindow(Main(), nullptr)) Destroy();
   });
 }
 

@@ -254,6 +254,15 @@ check "tool lines: usage" "usage: >color K (0 .. 8), >freeze on|off, >delete, >d
 no Axes or Colors / Freeze window is open: >regret takes back what one of them changed" \
   "$("$plotvane" --calc ">color 9" ">regret")"
 
+# Esc: in a limit field it empties the field and the Axes window stays open;
+# elsewhere it closes the Axes or the Colors / Freeze window unread.
+check "esc" '"axes"
+null
+null' "$("$plotvane" --calc --json ">axes -3 3 -3 3" ">esc 1" ">esc" "y = x" ">color 3" ">esc" |
+  perl -ne 'print "$1\n" if /"window": (null|"[a-z-]+")/' | sed -n '2p;3p;6p')"
+check "esc without a window" "no Axes or Colors / Freeze window is open: >esc presses Esc in one of them" \
+  "$("$plotvane" --calc ">esc")"
+
 # The answer to an unknown line names the lines, and each of them is one the
 # calculator takes (a wrong one is answered with its usage, never as unknown).
 listed=$("$plotvane" --calc ">frobnicate" | sed 's/^unknown line >frobnicate: the lines are //; s/ and /, /; s/, /\n/g')

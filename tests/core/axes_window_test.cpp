@@ -131,6 +131,23 @@ TEST_F(AxesWindowTest, RegretTwiceTakesBackAndBringsBack) {
   ExpectAxes(changed.xFrom, changed.xTo, changed.yFrom, changed.yTo);
 }
 
+// Esc in a limit field empties it for the next Enter and the window stays;
+// anywhere else it closes the window without reading what was typed.
+TEST_F(AxesWindowTest, EscEmptiesTheLimitFieldOrClosesWithoutReadingTheFields) {
+  limits[1].Type("2 * pi");
+  limits[1].SetModified(false);
+  EXPECT_FALSE(EscapeToolWindow(ui, &limits[1]));
+  EXPECT_EQ(limits[1].Text(), "");
+  EXPECT_TRUE(limits[1].IsModified());
+  EXPECT_EQ(ui.graphInvalidations, 0);
+
+  limits[2].Type("-3");
+  EXPECT_TRUE(EscapeToolWindow(ui, nullptr));
+  EXPECT_EQ(ui.graphInvalidations, 1);
+  ExpectAxes(-10, 10, -10, 10);
+  EXPECT_EQ(Error(), 0);
+}
+
 struct AutoCase {
   const char* equation;
   float yFrom, yTo, yStep;
