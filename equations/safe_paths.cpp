@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 
@@ -21,11 +22,33 @@ bool MayFollow(const struct stat& link, const struct stat& folder) {
   return !sharedFolder || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
 }
 
+#ifdef PLOTVANE_FUZZ_CONFINED
+// In the fuzz build only: fuzzed paths name no file outside the folder the
+// fuzzer runs in.
+bool LeavesTheFolder(std::string_view path) {
+  if (path.front() == '/') return true;
+  for (std::size_t start = 0; start <= path.size();) {
+    const std::size_t slash = std::min(path.find('/', start), path.size());
+    if (path.substr(start, slash - start) == "..") return true;
+    start = slash + 1;
+  }
+  return false;
+}
+#endif
+
 }  // namespace
 
-int CheckPathToWrite(std::string_view path) {
+int CheckPathToRead(std::string_view path) {
   if (path.empty()) return ENOENT;
   if (path.find('\0') != std::string_view::npos) return EINVAL;
+#ifdef PLOTVANE_FUZZ_CONFINED
+  if (LeavesTheFolder(path)) return EACCES;
+#endif
+  return 0;
+}
+
+int CheckPathToWrite(std::string_view path) {
+  if (const int e = CheckPathToRead(path)) return e;
   if (path.size() >= PATH_MAX) return ENAMETOOLONG;
   std::size_t start = 0;
   while (start <= path.size()) {
@@ -53,6 +76,9 @@ int FollowTrustedLinks(const std::string& path, std::string& target) {
     std::error_code error;
     const fs::path next = fs::read_symlink(at, error);
     if (error) return error.value();
+#ifdef PLOTVANE_FUZZ_CONFINED
+    if (LeavesTheFolder(next.string())) return EACCES;
+#endif
     at = next.is_absolute() ? next : FolderOf(at) / next;
   }
   return ELOOP;

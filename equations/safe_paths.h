@@ -7,6 +7,11 @@
 
 namespace plotvane {
 
+// 0 when `path` can name a file to be read, else the errno that says why
+// not: empty (ENOENT) or holding a zero byte, which the system would take
+// as its end (EINVAL).
+int CheckPathToRead(std::string_view path);
+
 // 0 when `path` can name a file to be written, else the errno that says why
 // not: empty (ENOENT), holding a zero byte, which the system would take as
 // its end (EINVAL), a name longer than the system allows (ENAMETOOLONG),

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "app/logic/file_reports.h"
+#include "equations/safe_paths.h"
 #include "settings/atomic_file.h"
 #include "settings/file_names.h"
 #include "settings/setup_file.h"
@@ -18,7 +19,7 @@ namespace fs = std::filesystem;
 constexpr std::size_t kSetupReadLimit = 64 * 1024;
 
 bool ReadFileStart(const std::string& path, std::string& bytes) {
-  if (path.find('\0') != std::string::npos) return false;  // the system would read another file
+  if (CheckPathToRead(path) != 0) return false;  // a zero byte: the system would read another file
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return false;
   std::ifstream in(path, std::ios::binary);

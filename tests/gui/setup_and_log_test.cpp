@@ -113,6 +113,19 @@ TEST_F(SetupAndLogTest, SaveAsksBeforeOverwritingAndReadBringsTheButtonsBack) {
   EXPECT_EQ(State().settings.currentColor, 0);
 }
 
+// The name chosen in the dialog is the name on the disk, in any alphabet.
+TEST_F(SetupAndLogTest, ANameInAnotherAlphabetIsTheNameOnTheDisk) {
+  AnswerFileDialog((folder / "Übung 日本").string());
+  Window().DispatchCommand(kCmdSaveSetup);
+  EXPECT_EQ(Window().ErrorWindow(), nullptr);
+  EXPECT_TRUE(fs::exists(folder / "Übung 日本.tvo"));
+  State().settings.currentColor = 5;
+  AnswerFileDialog((folder / "Übung 日本.tvo").string());
+  Window().DispatchCommand(kCmdReadSetup);
+  EXPECT_EQ(Window().ErrorWindow(), nullptr);
+  EXPECT_EQ(State().settings.currentColor, 0);
+}
+
 // The dialog only takes existing files, but the setup read is always the
 // ".tvo" of the name chosen.
 TEST_F(SetupAndLogTest, AFileThatCannotBeReadIsError50) {

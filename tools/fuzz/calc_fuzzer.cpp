@@ -1,7 +1,9 @@
 // libFuzzer target: lines of the terminal calculator, fed one by one through
 // CalcSession::Enter as the terminal reads them, checking that every answer
 // ends in a newline, is UTF-8 (in plain output, when the line was) and, with
-// --json, is one JSON object on one line.
+// --json, is one JSON object on one line. The lines that read and write
+// files (>save, >read, >export, >log) work in a folder of the fuzzer's own,
+// emptied before each input: the fuzz build keeps every path inside it.
 //
 // Input: the first byte chooses the output (odd: JSON). The rest is up to
 // eight lines separated by '\n', each passed on as it is (valid UTF-8 or
@@ -16,6 +18,7 @@
 #include <string>
 
 #include "app/calc/calc_session.h"
+#include "tools/fuzz/fuzz_folder.h"
 #include "tools/fuzz/text_checks.h"
 
 namespace plotvane_fuzz {
@@ -70,6 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool json = (data[0] & 1) != 0;
   ++data;
   --size;
+  static const FuzzFolder folder("calc");
+  folder.Empty();
+  const FuzzFolder::Inside inside(folder);
   CalcSession calc(json ? CalcOutput::Json : CalcOutput::Plain);
   for (int line = 0; line < kMaxLines && size > 0; ++line) {
     const void* newline = line + 1 < kMaxLines ? std::memchr(data, '\n', size) : nullptr;

@@ -1,5 +1,9 @@
 // Setup files come from other people: any bytes are read without overrun,
-// and what is read survives a save and a second read unchanged.
+// and what is read survives a save and a second read unchanged; then the
+// same bytes as a file, read by Read setup into the program state, saved
+// by Save setup and read back, in a folder of the fuzzer's own.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -9,7 +13,10 @@
 #include <string>
 #include <string_view>
 
+#include "app/logic/setup_operations.h"
+#include "language/plain_user_interface.h"
 #include "settings/setup_file.h"
+#include "tools/fuzz/fuzz_folder.h"
 
 namespace {
 
@@ -25,14 +32,71 @@ SetupContents ReadAsTheProgramDoes(std::string_view bytes) {
   return contents;
 }
 
-void Check(bool condition) {
-  if (!condition) std::abort();
+void Check(bool condition, int line = __builtin_LINE()) {
+  if (condition) return;
+  std::fprintf(stderr, "check failed: setup_fuzzer.cpp:%d\n", line);
+  std::abort();
+}
+
+// The names the file is given, in the cases a teacher's disk has them: the
+// reader finds a setup whatever the case of its name.
+constexpr const char* kFileNames[] = {"lesson.tvo", "LESSON.TVO", "Lesson.tvo", "STANDARD.TVO"};
+constexpr const char* kAskedNames[] = {"lesson", "Lesson.TVO", "LESSON.txt", "standard"};
+
+// The bytes as a file, through Read setup and Save setup on the program
+// state. The bits of `choice` pick the case of the file's name and of the
+// name asked for, whether the program's own folders are searched too,
+// which name the setup is saved as and whether that file is then
+// protected.
+void ReadAndSaveAsTheProgramDoes(const plotvane_fuzz::FuzzFolder& folder, std::string_view bytes, unsigned char choice) {
+  folder.Empty();
+  const plotvane_fuzz::FuzzFolder::Inside inside(folder);
+  // Paths relative to the folder: the fuzz build refuses any other.
+  const std::string file = kFileNames[choice % 4];
+  if (std::FILE* out = std::fopen(file.c_str(), "wb")) {
+    std::fwrite(bytes.data(), 1, bytes.size(), out);
+    std::fclose(out);
+  }
+  plotvane::ProgramState state;
+  plotvane::StartProgram(state);
+  plotvane::PlainUserInterface ui;
+  const plotvane::SetupPlaces places = choice & 0x40 ? plotvane::ProgramSetupPlaces() : plotvane::SetupPlaces{{"program"}};
+  std::string path = kAskedNames[(choice / 4) % 4];
+  const bool standardFile = choice % 4 == 3;
+  const plotvane::SetupRead read = plotvane::ReadSetupCommand(state, ui, path, places);
+  // Only a name that differs in more than case is missing.
+  Check(read.read == ((choice / 4) % 4 == 3 ? standardFile : !standardFile));
+  Check(read.read || ui.shownCode == plotvane::kErrCannotReadSetup);
+  Check(state.buttons.count >= 0 && state.buttons.count <= plotvane::kButtonSlotCount);
+  Check(plotvane::AxesFitTheFrame(state.session.settings.axes));
+  if (!read.read) return;
+
+  const plotvane::SetupContents first = plotvane::CurrentSetup(state);
+  const bool standard = choice & 0x10;
+  std::string saved = standard ? "standard" : "saved";
+  const auto yes = [](const std::string&) { return true; };
+  ui.CloseErrorWindow();
+  Check(plotvane::SaveSetup(state, ui, saved, yes));
+  Check(plotvane::SaveSetup(state, ui, saved, yes));  // over the file just written
+  if (choice & 0x20) {
+    ::chmod(saved.c_str(), 0444);
+    Check(!plotvane::SaveSetup(state, ui, saved, yes));
+    Check(ui.shownCode == (standard ? plotvane::kErrStandardProtected : plotvane::kErrFileProtected));
+  }
+  // Read back into the same state: an open log is closed first.
+  Check(plotvane::ReadSetup(state, ui, saved, places).read);
+  plotvane::SetupContents second = plotvane::CurrentSetup(state);
+  second.axes = first.axes;  // six digits in the file: compared below
+  Check(plotvane::SetupText("x", second) == plotvane::SetupText("x", first));
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const SetupContents first = ReadAsTheProgramDoes(std::string_view(reinterpret_cast<const char*>(data), size));
+  static const plotvane_fuzz::FuzzFolder folder("setup");
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  ReadAndSaveAsTheProgramDoes(folder, bytes, size > 0 ? data[size - 1] : 0);
+  const SetupContents first = ReadAsTheProgramDoes(bytes);
   Check(first.buttons.count >= 0 && first.buttons.count <= plotvane::kButtonSlotCount);
   for (int k = 0; k < plotvane::kButtonSlotCount; ++k) {
     const plotvane::ButtonSlot& slot = first.buttons.entries[k];
