@@ -213,7 +213,7 @@ std::string CalcSession::JsonSliders() const {
 std::string CalcSession::PlainLessonError() const {
   const LessonMarker& m = state_.lessons.marker;
   const bool slider = m.window == kSlidersWindow;
-  const char name[2] = {slider ? static_cast<char>(LetterDisplayChar(m.letter)) : 0, 0};
+  const char name[2] = {static_cast<char>(slider ? LetterDisplayChar(m.letter) : 0), 0};
   const std::string where = "  (" + (slider ? Utf8FromWindows1252(name) + " " + kSliderControlNames[m.control]
                                              : std::string("table ") + kTableControlNames[m.control]) + ") ";
   const PlainField& field = slider ? sliderFields_[m.control] : tableFields_[m.control];
