@@ -67,6 +67,17 @@ TEST_F(ToolWindowTest, AnArrowStepsOncePerTapAndRepeatsOnlyWhileHeld) {
   const float released = TheAxes().xFrom;
   QTest::qWait(500);
   EXPECT_FLOAT_EQ(TheAxes().xFrom, released);
+
+  // Held while the window loses the focus: the repeat ends there.
+  Settle();
+  ArrowButton(*axes, 0, true);
+  QTest::qWait(700);
+  Window().Widget()->activateWindow();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == Window().Widget(); }));
+  const float leftAt = TheAxes().xFrom;
+  QTest::qWait(500);
+  EXPECT_FLOAT_EQ(TheAxes().xFrom, leftAt);
+  ArrowButton(*axes, 0, false);
 }
 
 // Held on an arrow while its limit holds a mistake, the repeat opens the
