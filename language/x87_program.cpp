@@ -501,9 +501,9 @@ bool LoopEmitter::EmitLoop(int argumentLetter, bool tracesY, int width) {
   a_.test(remaining, remaining);
   a_.jz(done);
 
+  // The statements read the argument where it comes from, so that the
+  // letter is set only once, to the last argument.
   a_.bind(loop);
-  a_.mov(x86::rax, x86::qword_ptr(arguments));
-  a_.mov(x86::qword_ptr(letters_, 8 * argumentLetter), x86::rax);
   Statements();
   if (failed_) return false;
   // The row past the traced list's count is not defined.
@@ -517,6 +517,8 @@ bool LoopEmitter::EmitLoop(int argumentLetter, bool tracesY, int width) {
   if (width > 0) a_.add(out, 8 * width);
   a_.dec(remaining);
   a_.jnz(loop);
+  a_.mov(x86::rax, x86::qword_ptr(arguments, -8));
+  a_.mov(x86::qword_ptr(letters_, 8 * argumentLetter), x86::rax);
 
   a_.bind(done);
   RestoreRegistersAndReturn();

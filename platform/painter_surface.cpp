@@ -97,7 +97,7 @@ QPointF PainterSurface::StrokePoint(int x, int y) const {
 // ones in the full color between them, at most kWideSpacing apart (a plain
 // line covers a pixel in each column or row, so up to a slant of 45
 // degrees they leave no gap).
-constexpr long kNarrowHairlines = 4;
+constexpr long kNarrowHairlines = 3;
 constexpr double kNarrowSpacing = 0.8;
 constexpr double kWideSpacing = 0.7;
 
