@@ -503,6 +503,8 @@ long double CurveValueAt(CurveFunctionKind kind, Session& session, const CurveRu
   return kNotDefined;
 }
 
+using Kind = CurveFunctionKind;
+
 long double ByStatements(CurveFunctionKind kind, Session& session, const CurveRun& run, double a) {
   return CurveValueAt(kind, session, run, a,
                       [&](int letter, double v) { RunWith(session, run.statements, letter, v); });
@@ -527,24 +529,12 @@ RootResult FindRoots(double lo, double hi, double c, double step, double tol, do
   return result;
 }
 
-long double YOfX(Session& session, const CurveRun& run, double x) {
-  return ByStatements(CurveFunctionKind::YOfX, session, run, x);
-}
-long double XOfY(Session& session, const CurveRun& run, double y) {
-  return ByStatements(CurveFunctionKind::XOfY, session, run, y);
-}
-long double XDifference(Session& session, const CurveRun& run, double y) {
-  return ByStatements(CurveFunctionKind::XDifference, session, run, y);
-}
-long double YDifference(Session& session, const CurveRun& run, double x) {
-  return ByStatements(CurveFunctionKind::YDifference, session, run, x);
-}
-long double YCrossX(Session& session, const CurveRun& run, double x) {
-  return ByStatements(CurveFunctionKind::YCrossX, session, run, x);
-}
-long double XCrossY(Session& session, const CurveRun& run, double y) {
-  return ByStatements(CurveFunctionKind::XCrossY, session, run, y);
-}
+long double YOfX(Session& s, const CurveRun& r, double x) { return ByStatements(Kind::YOfX, s, r, x); }
+long double XOfY(Session& s, const CurveRun& r, double y) { return ByStatements(Kind::XOfY, s, r, y); }
+long double XDifference(Session& s, const CurveRun& r, double y) { return ByStatements(Kind::XDifference, s, r, y); }
+long double YDifference(Session& s, const CurveRun& r, double x) { return ByStatements(Kind::YDifference, s, r, x); }
+long double YCrossX(Session& s, const CurveRun& r, double x) { return ByStatements(Kind::YCrossX, s, r, x); }
+long double XCrossY(Session& s, const CurveRun& r, double y) { return ByStatements(Kind::XCrossY, s, r, y); }
 
 const StatementProgram& CurveFunction::Program(int letter) {
   std::shared_ptr<const StatementProgram>& program = letter == kLetterX ? overX_ : overY_;
