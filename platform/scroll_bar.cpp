@@ -68,20 +68,24 @@ TScrollBar::TScrollBar(TWindow* parent, int id, int x, int y, int width, int hei
                        bool vertical)
     : TControl(parent, id, {}, x, y, width, height), vertical_(vertical) {}
 
+QAbstractSlider* TScrollBar::MakeBar(QWidget* parent) {
+  return new HeldArrowsScrollBar(vertical_ ? Qt::Vertical : Qt::Horizontal, parent);
+}
+
 TWindow::Widgets TScrollBar::CreateWidgets() {
-  auto* bar = new HeldArrowsScrollBar(vertical_ ? Qt::Vertical : Qt::Horizontal, ParentClientWidget());
+  QAbstractSlider* bar = MakeBar(ParentClientWidget());
   bar->setRange(minimum_, maximum_);
   bar->setSingleStep(1);
   bar->setPageStep(10);
   bar->setValue(position_);
-  QObject::connect(bar, &QScrollBar::valueChanged, [this](int value) {
+  QObject::connect(bar, &QAbstractSlider::valueChanged, [this](int value) {
     position_ = value;
     if (!settingPosition_) Notify(Notification::Scrolled);
   });
   return Widgets{bar, bar};
 }
 
-QScrollBar* TScrollBar::Bar() const { return static_cast<QScrollBar*>(Widget()); }
+QAbstractSlider* TScrollBar::Bar() const { return static_cast<QAbstractSlider*>(Widget()); }
 
 void TScrollBar::SetRange(int minimum, int maximum) {
   minimum_ = minimum;

@@ -4,7 +4,8 @@
 
 #include "platform/control.h"
 
-class QScrollBar;
+class QAbstractSlider;
+class QWidget;
 
 namespace plotvane {
 
@@ -18,12 +19,14 @@ class TScrollBar : public TControl {
   void SetPosition(int position);
 
  protected:
+  // The widget with the thumb: a scroll bar here, a slider in TTrackBar.
+  virtual QAbstractSlider* MakeBar(QWidget* parent);
   Widgets CreateWidgets() override;
   void ApplyCaption(const std::string&) override {}
   std::string ReadCaption() const override { return {}; }
 
  private:
-  QScrollBar* Bar() const;
+  QAbstractSlider* Bar() const;
 
   bool vertical_;
   int minimum_ = 0;

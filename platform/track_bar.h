@@ -1,34 +1,19 @@
 // TTrackBar: a horizontal slider with a thumb the user drags (or moves
-// with the arrow keys and Page Up / Page Down); each move tells the parent.
+// with the arrow keys, by 1, and Page Up / Page Down, by 10); each move
+// tells the parent, as a scroll bar does.
 #pragma once
 
-#include "platform/control.h"
-
-class QSlider;
+#include "platform/scroll_bar.h"
 
 namespace plotvane {
 
-class TTrackBar : public TControl {
+class TTrackBar final : public TScrollBar {
  public:
-  TTrackBar(TWindow* parent, int id, int x, int y, int width, int height);
-
-  void SetRange(int minimum, int maximum);  // 0 .. 100 at first
-  int GetPosition() const;
-  // Moves the thumb without telling the parent.
-  void SetPosition(int position);
+  TTrackBar(TWindow* parent, int id, int x, int y, int width, int height)
+      : TScrollBar(parent, id, x, y, width, height, false) {}
 
  protected:
-  Widgets CreateWidgets() override;
-  void ApplyCaption(const std::string&) override {}
-  std::string ReadCaption() const override { return {}; }
-
- private:
-  QSlider* Slider() const;
-
-  int minimum_ = 0;
-  int maximum_ = 100;
-  int position_ = 0;
-  bool settingPosition_ = false;
+  QAbstractSlider* MakeBar(QWidget* parent) override;
 };
 
 }  // namespace plotvane

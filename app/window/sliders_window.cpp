@@ -44,7 +44,11 @@ TSlidersWindow::TSlidersWindow(TGraphWindow& main)
     : TToolWindow(main, kSlidersWindow, ResourceText(kStrSlidersTitle), ScreenWidth() - kWindowWidth - 10,
                   ScreenHeight() - WindowHeight(kShownSliders) - 40, kWindowWidth,
                   WindowHeight(std::min(kShownSliders, FindSliders(main.State().lessons.sliders, main).count))),
-      timer_([this] { Tick(); }) {
+      timer_([this] { Tick(); }),
+      rebuild_([this] {
+        rebuild_.Stop();
+        Refresh();
+      }) {
   // Enter and Tab come as the accelerator table's commands, as in the Axes window.
   EnableDialogKeys(false);
   const int bottom = WindowHeight(std::min(kShownSliders, FindSliders(State().lessons.sliders, main).count)) - 84;
@@ -150,8 +154,14 @@ void TSlidersWindow::Refresh() {
   const SliderList list = ListSliders(State(), Main());
   bool same = static_cast<int>(rows_.size()) == std::min(list.count, kShownSliders);
   for (int r = 0; same && r < RowCount(); ++r) same = rows_[r].letter == list.entries[r].letter;
-  if (!same) BuildRows(list);
-  for (Row& row : rows_) ShowRow(row, *list.Find(row.letter));
+  if (!same && inRowHandler_) {
+    rebuild_.Start(0);
+  } else {
+    if (!same) BuildRows(list);
+    for (Row& row : rows_) {
+      if (const Slider* slider = list.Find(row.letter)) ShowRow(row, *slider);
+    }
+  }
   if (!IsPlaying(State())) timer_.Stop();
   const Session& session = State().session;
   slope_->SetText(session.settings.tangent ? TangentText(TangentAtMark(session), session.settings) : "");
@@ -177,27 +187,33 @@ void TSlidersWindow::Enter() {
     return;
   }
   StopPlaying();
+  inRowHandler_ = true;
   EnterSliderFields(State(), Main(), rows_[r].letter, FieldsOf(rows_[r]));
   Refresh();
+  inRowHandler_ = false;
 }
 
 void TSlidersWindow::Moved(int r) {
   if (refreshing_ || r >= RowCount()) return;
+  inRowHandler_ = true;
   MoveSliderTo(State(), Main(), rows_[r].letter, rows_[r].slider->GetPosition());
   Refresh();
+  inRowHandler_ = false;
 }
 
 void TSlidersWindow::Play(int r) {
   const int letter = rows_.at(r).letter;
   const bool wasPlaying = State().lessons.sliders.playing == letter;
   StopPlaying();
+  inRowHandler_ = true;
   if (!wasPlaying && StartPlay(State(), Main(), letter)) timer_.Start(kPlayFrameMilliseconds);
   Refresh();
+  inRowHandler_ = false;
 }
 
 void TSlidersWindow::Tick() {
   if (!PlayFrame(State(), Main())) timer_.Stop();
-  Refresh();
+  Refresh();  // the timer's tick: no row control is on the way
 }
 
 void TSlidersWindow::StopPlaying() {

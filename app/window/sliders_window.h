@@ -72,7 +72,11 @@ class TSlidersWindow final : public TToolWindow {
   TCheckBox* tangent_ = nullptr;
   TStatic* slope_ = nullptr;
   TTimer timer_;
+  // The rows are made anew after the event that changed the letters: a
+  // row's own control may be the one whose handler runs.
+  TTimer rebuild_;
   bool refreshing_ = false;
+  bool inRowHandler_ = false;
 };
 
 }  // namespace plotvane

@@ -72,6 +72,21 @@ TEST_F(LessonsWindowTest, ASliderRewritesTheFieldAndUndoBringsTheTypedTextBack) 
   EXPECT_EQ(sliders->RowLetter(0), LetterIndex('b'));
 }
 
+// The fields changed before a slider is moved: the move recomputes them,
+// the letters change, and the rows are made anew after the move.
+TEST_F(LessonsWindowTest, ANewLetterTypedBeforeAMoveGetsItsRowAfterIt) {
+  EnterEquations("y = a * x, a = 1");
+  auto* sliders = Open<TSlidersWindow>(kCmdSliders, kSlidersWindow);
+  ASSERT_NE(sliders, nullptr);
+  TypeInto(kEquationField2, "y = k, k = 3");
+  Focus(*sliders, sliders->Track(0));
+  Press(Qt::Key_Right);
+  Settle();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sliders->RowCount() == 2; }));
+  EXPECT_EQ(sliders->RowLetter(1), LetterIndex('k'));
+  EXPECT_EQ(Text(kEquationField1), "y = a * x, a = 1,1");
+}
+
 TEST_F(LessonsWindowTest, AWrongRangeIsTheSlidersWindowsErrorAndChangesNothing) {
   EnterEquations("y = k * x, k = 2");
   auto* sliders = Open<TSlidersWindow>(kCmdSliders, kSlidersWindow);
