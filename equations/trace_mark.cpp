@@ -20,7 +20,7 @@ constexpr double kNotDefined = std::numeric_limits<double>::quiet_NaN();
 class Tracer {
  public:
   Tracer(Session& session, UserInterface& ui)
-      : s_(session), lang_(session.language), eq_(session.equations), ui_(ui), axes_(session.settings.axes) {}
+      : session_(session), lang_(session.language), eq_(session.equations), ui_(ui), axes_(session.settings.axes) {}
 
   // A picked point on a curve that still exists, no error pending.
   bool Ready();
@@ -47,7 +47,7 @@ class Tracer {
   // The whole table's run for the current curve.
   CurveRun Current() const { return WholeTableRun(eq_.curves, eq_.currentCurve); }
 
-  Session& s_;
+  Session& session_;
   LanguageState& lang_;
   EquationState& eq_;
   UserInterface& ui_;
@@ -55,7 +55,7 @@ class Tracer {
 };
 
 bool Tracer::Ready() {
-  if (Recompute(s_, ui_)) return false;
+  if (Recompute(session_, ui_)) return false;
   if (eq_.mark.kind == kMarkNone || eq_.curves.count == 0) return false;
   if (eq_.pickedKind == kPickedNothing) {
     // The x or y field marked the point: on the newest y-curve, else the
@@ -84,7 +84,7 @@ double Tracer::ValueAt(double t, int curve, bool yCurve) {
 double Tracer::Root(CurveFunctionKind kind, const CurveRun& run, double lo, double hi, double target) {
   double out[4] = {kNotDefined, kNotDefined, kNotDefined, kNotDefined};
   const double range = To() - From();
-  CurveFunction f(s_, kind, run);
+  CurveFunction f(session_, kind, run);
   const double left = std::min(lo, hi), right = std::max(lo, hi);
   const RootResult found = FindRoots(left, right, target, right - left, range * kRootTolerance, out, 3, f);
   if (found == 0) return kNotDefined;
@@ -139,7 +139,7 @@ void Tracer::Mark(double t, int kind) {
     if (t == 0) (OnYCurve() ? eq_.mark.x : eq_.mark.y) = 0.0;
     else (OnYCurve() ? eq_.mark.y : eq_.mark.x) = 0.0;
   }
-  ShowPointMark(s_, ui_);
+  ShowPointMark(session_, ui_);
   ui_.InvalidateGraph();
 }
 
