@@ -3,7 +3,9 @@
 // curves with poles and oscillation, and for the heaviest input the code
 // area holds; drawn exactly on a 1024 x 768 screen, and smoothly (as the
 // window paints) in the window's frame on a 1920 x 1080 and a 3840 x 2160
-// screen. Each case also counts its statement runs and times those runs
+// screen, and on the 1920 x 1080 one in the classroom's look too (against
+// the program's own: repaint/classroom). Each case also counts its
+// statement runs and times those runs
 // alone, so the ratio shows what tracing and drawing add to evaluation.
 // Tables of 1 to 56 entries of one curve each show whether the cost of an
 // entry stays the same however many there are. Per-point evaluations are
@@ -42,11 +44,13 @@ struct Screen {
   const char* name;
   int width, height;  // the client area, below the menu bar on the wide screen
   SurfaceLook look;
+  Look chosen = Look::Program;  // the program's look or the classroom's
 };
 constexpr Screen kExactScreen = {"", 1024, 768, SurfaceLook::Exact};
 constexpr Screen kScreens[] = {kExactScreen,
                                {"smooth_1920x1080/", 1920, 1050, SurfaceLook::Smooth},
-                               {"smooth_3840x2160/", 3840, 2130, SurfaceLook::Smooth}};
+                               {"smooth_3840x2160/", 3840, 2130, SurfaceLook::Smooth},
+                               {"classroom_1920x1080/", 1920, 1050, SurfaceLook::Smooth, Look::Classroom}};
 const char* const kHeaviest = "c_forty_curves";
 
 // The entry counts of the flatness cases: the largest table an Enter
@@ -71,6 +75,8 @@ struct Graph {
   Graph(const Case& c, const Screen& screen)
       : look(screen.look), image(screen.width, screen.height, QImage::Format_RGB32) {
     EnterFrozenEntries(session, c.entries, c.name);
+    session.settings.look = screen.chosen;
+    session.settings.grid = screen.chosen == Look::Classroom;  // as choosing it does
     const MainWindowLayout layout = LayOutMainWindow(screen.width, screen.height);
     frame = layout.graphFrame;
     view.graphAreaRight = layout.graphAreaRight;
@@ -229,7 +235,7 @@ int main(int argc, char** argv) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     double repaint = 0, statements = 0;
     const std::string& name = names[i];
-    const bool smooth = name.rfind("smooth", 0) == 0;
+    const bool smooth = name.rfind("smooth", 0) == 0 || name.rfind("classroom", 0) == 0;
     if (!reporter.NanosecondsPerEvaluation("repaint/" + name, repaint) ||
         !reporter.NanosecondsPerEvaluation("statements/" + name, statements))
       continue;
@@ -275,5 +281,22 @@ int main(int argc, char** argv) {
   std::printf("per-point evaluation alone %.2f ns, between smooth repaints %.2f ns\n", alone, interleaved);
   std::printf("target: interleaved/alone at most 1.1: %s\n", slowdown > 0 && slowdown <= 1.1 ? "met" : "missed");
   std::printf("interleaved/alone ratio: %.3f\n", slowdown);
+
+  // The classroom's look against the program's own on the same screen,
+  // case by case; the summary's is the heaviest case's, where the curves
+  // (the classroom's widest strokes) weigh most.
+  double classroomRatio = 0;
+  for (const Case& c : cases) {
+    double classroom = 0, program = 0;
+    if (!reporter.NanosecondsPerEvaluation("repaint/" + std::string(kScreens[3].name) + c.name, classroom) ||
+        !reporter.NanosecondsPerEvaluation("repaint/" + std::string(kScreens[1].name) + c.name, program) ||
+        program <= 0)
+      continue;
+    std::printf("classroom over program look at 1920 x 1080, %s: %.3f\n", c.name, classroom / program);
+    if (c.name == std::string(kHeaviest)) classroomRatio = classroom / program;
+  }
+  std::printf("targets: the classroom's look at most 1.3 times the program's (case c): %s\n",
+              classroomRatio > 0 && classroomRatio <= 1.3 ? "met" : "missed");
+  std::printf("repaint/classroom ratio: %.3f\n", classroomRatio);
   return 0;
 }

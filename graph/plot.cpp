@@ -91,6 +91,18 @@ void DrawGrid(Drawing& d) {
     if (!d.colorPens) return Pen{kBlack, 1, PenStyle::Dotted};
     return Pen{major ? kGridMajorColor : kGridColor, d.look.linePen, PenStyle::Solid};
   };
+  if (d.look.classroom && d.colorPens) {
+    // The same lines as filled strips: as crisp, and much quicker on a
+    // smooth surface, which the classroom's look repaints with much else.
+    const int w = d.look.linePen, half = w / 2;
+    ForEachTick(d, true, [&](int c, bool major) {
+      s.FillRect({c - half, f.frameTop + 1, c - half + w, f.frameBottom}, major ? kGridMajorColor : kGridColor);
+    });
+    ForEachTick(d, false, [&](int r, bool major) {
+      s.FillRect({f.frameLeft + 1, r - half, f.frameRight, r - half + w}, major ? kGridMajorColor : kGridColor);
+    });
+    return;
+  }
   ForEachTick(d, true, [&](int c, bool major) {
     s.SetPen(penFor(major));
     s.Line(Point(c, f.frameTop + 1), Point(c, f.frameBottom));

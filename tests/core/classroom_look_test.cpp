@@ -60,6 +60,22 @@ TEST_F(ClassroomLookTest, ChoosingItSwitchesTheGridOnAndTheProgramsLookOffAgain)
   EXPECT_FALSE(session.settings.grid);
 }
 
+TEST_F(ClassroomLookTest, TheGridStandsAtEveryTickAsStripsInsideTheFrame) {
+  DrawScreen();
+  int strips = 0, major = 0;
+  for (const RecordingSurface::Call* c : surface.Find(Op::FillRect)) {
+    if (c->color != kGridColor && c->color != kGridMajorColor) continue;
+    ++strips;
+    if (c->color == kGridMajorColor) ++major;
+    EXPECT_GT(c->rect.left, frame().frameLeft);
+    EXPECT_LE(c->rect.right, frame().frameRight);
+    EXPECT_GT(c->rect.top, frame().frameTop);
+    EXPECT_LE(c->rect.bottom, frame().frameBottom);
+  }
+  EXPECT_EQ(strips, 2 * 19);  // the ticks between -10 and 10, on both axes
+  EXPECT_EQ(major, 2 * 3);
+}
+
 TEST_F(ClassroomLookTest, CurvesAreAHundredAndFiftiethOfTheFrameWide) {
   Enter("y = x / 2");
   for (const bool smooth : {false, true}) {
