@@ -49,8 +49,18 @@ double PainterSurface::PixelsPerUnit() const {
   return look_ == SurfaceLook::Smooth && device ? device->devicePixelRatioF() : 1.0;
 }
 
-void PainterSurface::SaveState() { painter_.save(); }
-void PainterSurface::RestoreState() { painter_.restore(); }
+void PainterSurface::SaveState() {
+  painter_.save();
+  savedPlainPens_.push_back(plainPen_);
+}
+
+void PainterSurface::RestoreState() {
+  painter_.restore();
+  if (!savedPlainPens_.empty()) {
+    plainPen_ = savedPlainPens_.back();
+    savedPlainPens_.pop_back();
+  }
+}
 
 void PainterSurface::SetPen(const Pen& pen) {
   QPen qpen(ToQColor(pen.color));
@@ -63,6 +73,7 @@ void PainterSurface::SetPen(const Pen& pen) {
   qpen.setJoinStyle(round ? Qt::RoundJoin : Qt::MiterJoin);
   if (pen.style == PenStyle::Dotted) qpen.setDashPattern({1.0, 1.0});
   painter_.setPen(qpen);
+  plainPen_ = pen.plain && width > 1 && pen.style == PenStyle::Solid;
 }
 
 void PainterSurface::FitFontToFrame(int frameWidth) {
@@ -169,6 +180,19 @@ void PainterSurface::DrawAsHairlines(const QPointF* points, int count) {
   painter_.setPen(wide);
 }
 
+void PainterSurface::DrawAsPlainSegments(const QPointF* points, int count) {
+  const QPen wide = painter_.pen();
+  QPen square = wide;
+  square.setCapStyle(Qt::SquareCap);
+  painter_.setPen(square);
+  QVarLengthArray<QLineF, 512> segments;
+  for (int i = 1; i < count; ++i) segments.append(QLineF(points[i - 1], points[i]));
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.drawLines(segments.constData(), segments.size());
+  painter_.setRenderHint(QPainter::Antialiasing, true);
+  painter_.setPen(wide);
+}
+
 void PainterSurface::Line(SurfacePoint from, SurfacePoint to) {
   if (look_ == SurfaceLook::Smooth) {
     painter_.drawLine(StrokePoint(from.x, from.y), StrokePoint(to.x, to.y));
@@ -182,7 +206,9 @@ void PainterSurface::Polyline(const SurfacePoint* points, int count) {
   if (look_ == SurfaceLook::Smooth) {
     QVarLengthArray<QPointF, 512> qpoints(count);
     for (int i = 0; i < count; ++i) qpoints[i] = StrokePoint(points[i].x, points[i].y);
-    if (HairlineStrokes()) {
+    if (plainPen_) {
+      DrawAsPlainSegments(qpoints.constData(), count);
+    } else if (HairlineStrokes()) {
       DrawAsHairlines(qpoints.constData(), count);
     } else {
       painter_.drawPolyline(qpoints.constData(), count);

@@ -3,6 +3,8 @@
 // contract describes.
 #pragma once
 
+#include <vector>
+
 #include "graph/drawing_surface.h"
 
 class QPainter;
@@ -53,9 +55,15 @@ class PainterSurface final : public DrawingSurface {
   static constexpr long kMostHairlines = 12;
   bool HairlineStrokes() const;
   void DrawAsHairlines(const QPointF* points, int count);
+  // A plain wide pen's polyline: its segments with square ends that close
+  // the bends, unsmoothed, which the raster engine fills quickest.
+  void DrawAsPlainSegments(const QPointF* points, int count);
 
   QPainter& painter_;
   SurfaceLook look_;
+  // Whether the pen now set is a plain wide one, and the flags SaveState kept.
+  bool plainPen_ = false;
+  std::vector<bool> savedPlainPens_;
 };
 
 }  // namespace plotvane

@@ -87,7 +87,10 @@ TEST_F(ClassroomLookTest, CurvesAreAHundredAndFiftiethOfTheFrameWide) {
       const auto curves = PolylinesIn(CurvePalette[0]);
       ASSERT_FALSE(curves.empty());
       for (const RecordingSurface::Call* c : surface.Find(Op::Polyline)) {
-        if (c->pen.color == CurvePalette[0] && c->pen.style == PenStyle::Solid) EXPECT_EQ(c->pen.width, pen);
+        if (c->pen.color != CurvePalette[0] || c->pen.style != PenStyle::Solid) continue;
+        EXPECT_EQ(c->pen.width, pen);
+        // A smooth surface may draw a curve this wide plain, without smoothing.
+        EXPECT_EQ(c->pen.plain, smooth && pen >= 5);
       }
     }
   }
