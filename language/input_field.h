@@ -20,6 +20,9 @@ class InputField {
   virtual void SetSelection(int start, int end) = 0;
   // Replaces the selection by `text`, as typing does.
   virtual void ReplaceSelection(const std::string& text) = 0;
+  // Takes back the last change as the field's own undo does; false for a
+  // field without undo (then nothing changes).
+  virtual bool UndoLastChange() { return false; }
 };
 
 // Field numbers, also the values of the error field.

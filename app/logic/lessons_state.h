@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "language/input_errors.h"
 #include "language/letters.h"
@@ -31,6 +32,11 @@ struct SlidersState {
   int playing = kNotALetter;                 // the letter Play moves
   int playPosition = 0;
   int playDirection = 1;
+  // The equation field and the text the last slider move left there: a
+  // move that finds it so takes that write back first, so that the
+  // field's undo steps over all moves to the typed text at once.
+  int writtenField = 0;
+  std::string writtenText;
 };
 
 struct TableState {

@@ -134,14 +134,25 @@ SliderList ListSliders(ProgramState& state, UserInterface& ui) {
 }
 
 bool MoveSlider(ProgramState& state, UserInterface& ui, int letter, double value) {
-  const SliderList list = ListSliders(state, ui);
+  SliderList list = ListSliders(state, ui);
   const Slider* slider = list.Find(letter);
   if (!slider || !std::isfinite(value)) return false;
   Session& session = state.session;
+  SlidersState& sliders = state.lessons.sliders;
+  // The last move's write, untouched since, is taken back: one undo of the
+  // field then brings back what was typed, however long the drag.
+  const bool undone = sliders.writtenField == slider->field &&
+                      ui.Field(slider->field).Text() == sliders.writtenText && ui.Field(slider->field).UndoLastChange();
+  if (undone) {
+    list = FindSliders(sliders, ui);
+    slider = list.Find(letter);
+    if (!slider) return false;
+  }
   InputField& field = ui.Field(slider->field);
   const std::string number = PlainNumberText(value, session.settings.numberFormat.pointSeparator == 0);
   const std::string text = field.Text();
-  if (text.substr(slider->start, slider->end - slider->start) == number) return true;
+  const bool same = text.substr(slider->start, slider->end - slider->start) == number;
+  if (same && !undone) return true;
   ErrorState& error = session.language.error;
   if (text.size() - (slider->end - slider->start) + number.size() > static_cast<std::size_t>(kFieldTextLimit)) {
     error.field = slider->field;
@@ -151,8 +162,13 @@ bool MoveSlider(ProgramState& state, UserInterface& ui, int letter, double value
   }
   const KeptPick kept = KeepPick(session.equations);
   // Replaced as typing would, so the field's undo brings the old number back.
-  field.SetSelection(slider->start, slider->end);
-  field.ReplaceSelection(number);
+  if (!same) {
+    field.SetSelection(slider->start, slider->end);
+    field.ReplaceSelection(number);
+  }
+  field.SetModified(true);
+  sliders.writtenField = same ? 0 : slider->field;  // back at the typed text: nothing of ours to take back
+  sliders.writtenText = field.Text();
   ui.CloseErrorWindow();
   ui.SetBusy(true);
   ProcessEnter(session, ui);

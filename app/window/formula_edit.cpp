@@ -8,6 +8,12 @@ TFormulaEdit::TFormulaEdit(TWindow* parent, int id, int x, int y, int width, int
   OnOwnNotify(Notification::KillFocus, [this] { KillFocus(); });
 }
 
+bool TFormulaEdit::UndoLastChange() {
+  if (!CanUndo()) return false;
+  Undo();
+  return true;
+}
+
 void TFormulaEdit::ReplaceSelection(const std::string& text) {
   TEdit::ReplaceSelection(text);
   TEdit::SetModified(true);

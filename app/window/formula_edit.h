@@ -27,6 +27,7 @@ class TFormulaEdit final : public TEdit, public InputField {
   void SetSelection(int start, int end) override { TEdit::SetSelection(start, end); }
   // Inserts at the caret, replacing the selection, and marks the field modified.
   void ReplaceSelection(const std::string& text) override;
+  bool UndoLastChange() override;
 
   // The caret at the end of the text.
   void CaretToEnd() { TEdit::SetSelection(200, 200); }

@@ -63,7 +63,12 @@ TEST_F(LessonsWindowTest, ASliderRewritesTheFieldAndUndoBringsTheTypedTextBack) 
   EXPECT_EQ(Text(kEquationField1), "y = a * x ^ 2 + b, a = 1,1, b = -2");
   EXPECT_EQ(sliders->Field(0, kSliderValue).Text(), "1,1");
   EXPECT_EQ(State().equations.curves.count, 1);
-  // The field's own undo: the typed number comes back.
+  Press(Qt::Key_Right);
+  Press(Qt::Key_Right);
+  Settle();
+  EXPECT_EQ(Text(kEquationField1), "y = a * x ^ 2 + b, a = 1,3, b = -2");
+  // The field's own undo: the typed number comes back at once, however
+  // many steps the slider went.
   Window().Edit(kEquationField1).Undo();
   EXPECT_EQ(Text(kEquationField1), "y = a * x ^ 2 + b, a = 1, b = -2");
   // A retyped letter leaves the window.
