@@ -11,6 +11,7 @@ struct TMenuItem {
   int command = 0;               // sent when chosen; 0 with no text and no items: a separator
   std::vector<TMenuItem> items;  // not empty: a popup menu
   bool enabled = true;           // a disabled item is shown greyed and sends nothing
+  bool atRightEnd = false;       // on the menu bar: shown at its right end (the Help menu)
 
   static TMenuItem Separator() { return TMenuItem{}; }
 };

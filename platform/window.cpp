@@ -340,13 +340,22 @@ void TWindow::BuildMenu() {
   if (!layout) return;
   delete layout->menuBar();
   auto* bar = new QMenuBar(outer_);
+  QMenuBar* rightEnd = nullptr;  // a bar of its own in the bar's right corner
   for (const TMenuItem& item : menu_) {
+    QMenuBar* target = bar;
+    if (item.atRightEnd) {
+      if (!rightEnd) {
+        rightEnd = new QMenuBar(bar);
+        bar->setCornerWidget(rightEnd, Qt::TopRightCorner);
+      }
+      target = rightEnd;
+    }
     if (!item.items.empty()) {
-      FillMenu(*bar->addMenu(QStringFromWindows1252(item.text)), item.items, application_);
+      FillMenu(*target->addMenu(QStringFromWindows1252(item.text)), item.items, application_);
     } else if (item.command != 0) {
       const int command = item.command;
       TApplication& application = application_;
-      QAction* action = bar->addAction(QStringFromWindows1252(item.text));
+      QAction* action = target->addAction(QStringFromWindows1252(item.text));
       action->setEnabled(item.enabled);
       QObject::connect(action, &QAction::triggered,
                        [&application, command] { application.RouteCommand(command); });

@@ -1,5 +1,7 @@
 #include "app/window/graph_window.h"
 
+#include <cmath>
+
 #include "app/logic/dialog_folder.h"
 #include "app/logic/formula_buttons.h"
 #include "app/logic/opened_setup.h"
@@ -40,6 +42,7 @@ namespace {
 constexpr char kProgramIcon[] = ":/icons/io.github.plotvane.Plotvane.svg";  // resource 487
 constexpr int kFieldTextLength = 200;
 constexpr char kLookPreference[] = "look";
+constexpr double kWindowScaleSlack = 0.04;
 
 constexpr int kFieldIds[4] = {kIdEquationField1, kIdEquationField2, kIdXField, kIdYField};
 // What a screen reader calls the four fields: what each one holds.
@@ -66,7 +69,11 @@ TGraphWindow::TGraphWindow(TApplication& application, ProgramState& state)
     valueCaptions_[i] = new TStatic(this, 0, i == 0 ? "x" : "y", 0, 0, 1, 1);
     valueCaptions_[i]->Show(false);
   }
-  MoveWindow(0, 0, ScreenWidth(), ScreenHeight());
+  // Shown maximized; un-maximized, the window stands inside the screen's
+  // free area with room around it for its frame and the desktop's panels.
+  const TRect area = AvailableScreenArea();
+  const int marginX = area.Width() / 20, marginY = area.Height() / 20;
+  MoveWindow(area.left + marginX, area.top + marginY, area.Width() - 2 * marginX, area.Height() - 2 * marginY);
   SetIcon(kProgramIcon);
   SetBackgroundColor(BackgroundColor.red, BackgroundColor.green, BackgroundColor.blue);
   SetMenu(MainMenu());
@@ -198,7 +205,12 @@ void TGraphWindow::Layout() {
   }
   focusFrame_.Show(classroom && IsCreated());
   graphFrame_ = layout_.graphFrame;
-  GetApplication().SetWindowScale(WindowScaleFor(scale_));
+  // The other windows take this window's design scale. Their font is the
+  // menu bar's too, whose height changes the client area: small changes
+  // are left alone, so that the two never chase each other.
+  const double windowScale = WindowScaleFor(scale_);
+  const double current = GetApplication().WindowScale();
+  if (std::abs(windowScale - current) > kWindowScaleSlack * current) GetApplication().SetWindowScale(windowScale);
   state_.graph.graphAreaRight = layout_.graphAreaRight;
   state_.graph.graphArea = {0, 0, layout_.graphAreaRight, layout_.graphAreaBottom};
 }
@@ -495,7 +507,8 @@ TApplication::Placement TGraphWindow::PlaceOtherWindow(const TRect& wanted, bool
   const TRect frame = FrameThickness();
   const FrameMargins margins{frame.left, frame.top, frame.right, frame.bottom};
   const ControlRect asked{wanted.left, wanted.top, wanted.Width(), wanted.Height()};
-  const WindowPlace place = PlaceWindow(asked, design ? WindowScaleFor(scale_) : 1.0, keepClear, screen, margins);
+  const WindowPlace place =
+      PlaceWindow(asked, design ? GetApplication().WindowScale() : 1.0, keepClear, screen, margins);
   const ControlRect& r = place.rect;
   if (!design) return TApplication::Placement{TRect{r.x, r.y, r.x + r.width, r.y + r.height}, GetApplication().WindowScale()};
   return TApplication::Placement{TRect{r.x, r.y, r.x + r.width, r.y + r.height}, place.scale};

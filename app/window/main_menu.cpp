@@ -10,6 +10,12 @@ TMenuItem Item(const char* text, int command) { return TMenuItem{text, command, 
 
 TMenuItem Popup(const char* text, std::vector<TMenuItem> items) { return TMenuItem{text, 0, std::move(items)}; }
 
+// Help stands at the right end of the bar, as the program's menus have it.
+TMenuItem AtRightEnd(TMenuItem item) {
+  item.atRightEnd = true;
+  return item;
+}
+
 }  // namespace
 
 std::vector<TMenuItem> MainMenu() {
@@ -22,13 +28,13 @@ std::vector<TMenuItem> MainMenu() {
                           Item("Sliders", kCmdSliders), Item("Table", kCmdTable)}),
       Item("&Axes  ", kCmdAxes),
       Item("&Colors / Freeze  ", kCmdColorsFreeze),
-      Popup("&Help  ",
+      AtRightEnd(Popup("&Help  ",
             {Item("How to make a curve", kCmdHelpHowToMakeACurve), Item("Several curves", kCmdHelpSeveralCurves),
              Item("How to find x and y", kCmdHelpHowToFindXAndY), Item("How to solve equations", kCmdHelpHowToSolveEquations),
              Item("Arithmetic signs", kCmdHelpArithmeticSigns), Item("Mathematical functions", kCmdHelpMathematicalFunctions),
              Item("Use as pocket calculator", kCmdHelpPocketCalculator), TMenuItem::Separator(),
              Item("Using the mouse", kCmdHelpUsingTheMouse), Item("Using the keyboard", kCmdHelpUsingTheKeyboard),
-             TMenuItem::Separator(), Item("About Plotvane", kCmdHelpAbout)}),
+             TMenuItem::Separator(), Item("About Plotvane", kCmdHelpAbout)})),
   };
 }
 

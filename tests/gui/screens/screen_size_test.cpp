@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -127,6 +128,23 @@ TEST_F(ScreenSizeTest, TheSlidersAndTableWindowsWithATangent) {
     tool->Destroy();
     Settle();
   }
+}
+
+TEST_F(ScreenSizeTest, UnMaximizedTheWindowStaysInsideTheScreenWithHelpAtTheRightOfItsMenu) {
+  QWidget& main = *Window().Widget();
+  main.showNormal();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !main.isMaximized(); }));
+  Settle();
+  EXPECT_TRUE(Screen().availableGeometry().contains(main.frameGeometry()));
+  auto* bar = main.findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  auto* right = qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner));
+  ASSERT_NE(right, nullptr);
+  ASSERT_EQ(right->actions().size(), 1);
+  EXPECT_EQ(right->actions()[0]->text().trimmed(), "&Help");
+  EXPECT_GE(right->geometry().right(), bar->width() - right->width());
+  for (QAction* action : bar->actions()) EXPECT_NE(action->text().trimmed(), "&Help");
+  Shoot("main_normal");
 }
 
 TEST_F(ScreenSizeTest, EveryToolWindowGrowsWithTheMainWindowAndKeepsClearOfTheFields) {
