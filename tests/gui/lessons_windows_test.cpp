@@ -6,6 +6,7 @@
 
 #include "app/window/commands.h"
 #include "app/window/error_window.h"
+#include "app/window/main_menu.h"
 #include "app/window/sliders_window.h"
 #include "app/window/table_window.h"
 #include "main_window_fixture.h"
@@ -184,6 +185,41 @@ TEST_F(LessonsWindowTest, TheTracingKeysMoveTheMarkAndChangeTheCurve) {
   EXPECT_DOUBLE_EQ(mark.y, x * x);
   // The keys typed nothing into the field.
   EXPECT_EQ(Text(kEquationField1), "y = x ^ 2, y = x + 1");
+}
+
+// The tracing keys are commands of their own, and none of them is a key a
+// field edits with: a plain field leaves its text and caret as they were.
+TEST(TracingKeysTest, TheKeysCollideWithNothing) {
+  const TAcceleratorTable table = MainAccelerators();
+  const struct {
+    int key;
+    unsigned modifiers;
+    int command;
+    Qt::Key qtKey;
+    Qt::KeyboardModifiers qtModifiers;
+  } keys[] = {
+      {kKeyLeft, kModAlt, kCmdTraceLeft, Qt::Key_Left, Qt::AltModifier},
+      {kKeyRight, kModAlt, kCmdTraceRight, Qt::Key_Right, Qt::AltModifier},
+      {kKeyLeft, kModAlt | kModShift, kCmdTraceLeftTen, Qt::Key_Left, Qt::AltModifier | Qt::ShiftModifier},
+      {kKeyRight, kModAlt | kModShift, kCmdTraceRightTen, Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier},
+      {kKeyPageUp, kModAlt, kCmdTracePreviousCurve, Qt::Key_PageUp, Qt::AltModifier},
+      {kKeyPageDown, kModAlt, kCmdTraceNextCurve, Qt::Key_PageDown, Qt::AltModifier},
+  };
+  QLineEdit field("a + b");
+  for (const auto& k : keys) {
+    EXPECT_EQ(table.Translate(KeyStroke{k.key, k.modifiers, -1}), k.command) << k.command;
+    field.setCursorPosition(2);
+    QTest::keyClick(&field, k.qtKey, k.qtModifiers);
+    EXPECT_EQ(field.text().toStdString(), "a + b") << k.command;
+    EXPECT_EQ(field.cursorPosition(), 2) << k.command;
+  }
+  // The keys a field edits with stay the field's.
+  for (const unsigned modifiers : {unsigned{kModNone}, unsigned{kModShift}, unsigned{kModCtrl}, kModCtrl | kModShift}) {
+    for (const int key : {kKeyLeft, kKeyRight, kKeyHome, kKeyEnd}) {
+      const int command = table.Translate(KeyStroke{key, modifiers, -1});
+      EXPECT_TRUE(command < kCmdTraceLeft || command > kCmdTraceNextCurve) << key << " " << modifiers;
+    }
+  }
 }
 
 }  // namespace
