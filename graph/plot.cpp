@@ -274,7 +274,9 @@ void DrawGraph(DrawingSurface& surface, PlotDevice device, int left, int right, 
   // A recording cannot be measured: its text height is estimated from the square.
   d.charHeight = device == PlotDevice::Metafile ? MulDiv(26, d.height, kGraphDesignSize)
                                                 : surface.TextExtent("X").height;
-  d.frame = FrameOf(axes, {left, top, right, bottom}, RoomOf(surface, device, d.look, d.width, session.settings, labels));
+  FrameRoom room = RoomOf(surface, device, d.look, d.width, session.settings, labels);
+  if (device == PlotDevice::Screen) room.rightEnd = view.graphAreaRight;
+  d.frame = FrameOf(axes, {left, top, right, bottom}, room);
   if (!AxesInOrder(axes)) return;
 
   // A recorded picture keeps every object it selected; the caller releases

@@ -49,13 +49,26 @@ PlotFrame FrameOf(const Axes& axes, const SurfaceRect& square, const FrameRoom& 
     frameRight = room.pageWidth - 1;
     frameBottom = square.top + MulDiv(h, frameRight - frameLeft, w);
   }
+  // The x label stands a gap right of the frame; both end before the
+  // room's end, the frame staying square and at least a quarter as large.
+  const int lastRight = std::max(room.rightEnd - (3 * w) / kGraphDesignSize, frameLeft + w / 4);
+  const bool limited = room.rightEnd != 0 && frameRight > lastRight;
   PlotFrame frame;
-  frame.frameLeft = Int16(frameLeft);
-  frame.frameRight = Int16(frameRight);
-  frame.frameBottom = Int16(frameBottom);
-  frame.frameTop = Int16(square.top);
-  if (AxesInOrder(axes)) SnapScales(axes, frame);
-  return frame;
+  for (int shrink = 0;; ++shrink) {
+    if (limited) {
+      frameRight = lastRight - shrink;
+      frameBottom = square.top + MulDiv(h, frameRight - frameLeft, w);
+    }
+    frame = PlotFrame{};
+    frame.frameLeft = Int16(frameLeft);
+    frame.frameRight = Int16(frameRight);
+    frame.frameBottom = Int16(frameBottom);
+    frame.frameTop = Int16(square.top);
+    if (AxesInOrder(axes)) SnapScales(axes, frame);
+    // Snapped to whole ticks the frame can grow past the end again: a
+    // little smaller then.
+    if (!limited || frame.frameRight <= lastRight || frameRight - frameLeft <= w / 8) return frame;
+  }
 }
 
 YLabels YLabelsOf(const Settings& settings) {
@@ -88,11 +101,13 @@ FrameRoom RoomOf(const DrawingSurface& surface, PlotDevice device, const PlotLoo
 }
 
 PlotFrame MeasureFrame(DrawingSurface& surface, PlotDevice device, const SurfaceRect& square,
-                       const Settings& settings) {
+                       const Settings& settings, int rightEnd) {
   const int width = square.right - square.left;
   const PlotLook look = LookFor(surface, device, width, settings.look);
   if (look.grows) surface.FitFontToFrame(width);
-  return FrameOf(settings.axes, square, RoomOf(surface, device, look, width, settings, YLabelsOf(settings)));
+  FrameRoom room = RoomOf(surface, device, look, width, settings, YLabelsOf(settings));
+  room.rightEnd = rightEnd;
+  return FrameOf(settings.axes, square, room);
 }
 
 }  // namespace plotvane

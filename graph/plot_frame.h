@@ -27,11 +27,15 @@ bool AxesInOrder(const Axes& axes);
 struct FrameRoom {
   int labelWidth = 0;
   int pageWidth = 0;
+  // On the screen, where the room of the graph ends (the column of the
+  // window's controls begins there): very long y labels shrink the frame
+  // rather than push it, and its x label, past it. 0 for no such end.
+  int rightEnd = 0;
 };
 
 // The frame in `square` (device units, rows growing downwards): it stands
 // right of the labels at a fixed distance from the surface's left edge, is
-// shrunk onto a printer's page, and its scales are snapped to whole tick
+// shrunk onto a printer's page or before the room's right end, and its scales are snapped to whole tick
 // distances. Only the width, the height, top and bottom of the square
 // count. With axes that are not in order the scales stay 0: nothing can be
 // drawn or picked in it.
@@ -41,7 +45,7 @@ PlotFrame FrameOf(const Axes& axes, const SurfaceRect& square, const FrameRoom& 
 // as that surface writes them (fitting its font to the frame first where
 // the look grows with it).
 PlotFrame MeasureFrame(DrawingSurface& surface, PlotDevice device, const SurfaceRect& square,
-                       const Settings& settings);
+                       const Settings& settings, int rightEnd = 0);
 
 // The limits of a frame's y labels, as the graph writes them.
 struct YLabels {

@@ -104,7 +104,8 @@ PlotFrame CalcSession::ScreenFrame() {
   surface.charHeight = kCharHeight;
   // The main window's layout in its design space, at scale 1.
   const MainWindowLayout layout = LayOutMainWindow(kDesignWidth, kDesignHeight);
-  return MeasureFrame(surface, PlotDevice::Screen, layout.graphFrame, state_.session.settings);
+  return MeasureFrame(surface, PlotDevice::Screen, layout.graphFrame, state_.session.settings,
+                      layout.graphAreaRight);
 }
 
 std::string CalcSession::Rejected(const std::string& problem) const {

@@ -215,6 +215,25 @@ TEST_F(GraphTest, APrinterPageNarrowerThanTheSquareShrinksTheFrame) {
   EXPECT_EQ(FrameCall()->points, (Points{{34, 6}, {194, 166}}));
 }
 
+// On the screen, y labels too long for the room left of the frame shrink
+// the frame, square as ever, so that neither it nor its x label reaches the
+// column of the window's controls.
+TEST_F(GraphTest, VeryLongYLabelsShrinkTheFrameBeforeTheControls) {
+  const SurfaceRect square{60, 6, 380, 326};
+  const PlotFrame usual = FrameOf(axes(), square, FrameRoom{40, 0, 485});
+  EXPECT_EQ(usual.frameRight - usual.frameLeft, 320);  // the room is not touched
+  for (const int labelWidth : {160, 300, 2000}) {
+    SCOPED_TRACE(labelWidth);
+    const PlotFrame f = FrameOf(axes(), square, FrameRoom{labelWidth, 0, 485});
+    EXPECT_EQ(f.frameLeft, 4 + labelWidth);
+    EXPECT_LE(f.frameRight + 3, std::max(485, f.frameLeft + 80 + 3));
+    EXPECT_EQ(f.frameRight - f.frameLeft, f.frameBottom - f.frameTop);
+    EXPECT_GE(f.frameRight - f.frameLeft, 320 / 4 - 8);  // never smaller than a quarter (snapped)
+  }
+  // Without an end (a picture, the calculator's own measure) it is pushed as before.
+  EXPECT_EQ(FrameOf(axes(), square, FrameRoom{300, 0, 0}).frameRight, 304 + 320);
+}
+
 // A click and the tracing keys turn the pointer back through the frame
 // measured without drawing: it must be the frame the drawing stands in,
 // for short and long labels, tiny and wide ranges, both looks and a narrow
@@ -232,7 +251,8 @@ TEST_F(GraphTest, TheFrameMeasuredWithoutDrawingIsTheOneDrawn) {
     axes() = a;
     session.settings.numberFormat.digits = a.xTo > 1000 ? 8 : 5;
     RecordingSurface measuring;
-    const PlotFrame measured = MeasureFrame(measuring, PlotDevice::Screen, {60, 6, 380, 326}, session.settings);
+    const PlotFrame measured =
+        MeasureFrame(measuring, PlotDevice::Screen, {60, 6, 380, 326}, session.settings, view.graphAreaRight);
     DrawScreen();
     EXPECT_EQ(std::memcmp(&measured, &frame(), sizeof measured), 0) << a.xFrom << " .. " << a.xTo;
     EXPECT_TRUE(measuring.calls.empty()) << "nothing is drawn to measure";
