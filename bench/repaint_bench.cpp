@@ -9,8 +9,7 @@
 // alone, so the ratio shows what tracing and drawing add to evaluation.
 // Tables of 1 to 56 entries of one curve each show whether the cost of an
 // entry stays the same however many there are. Per-point evaluations are
-// timed alone and in rounds that alternate with a smooth repaint, which
-// must not slow them down. With --images=DIR each
+// timed just after a smooth repaint and warm, which must take about as long. With --images=DIR each
 // case's repaint on each screen is also written there as a PNG file.
 #include <benchmark/benchmark.h>
 
@@ -150,15 +149,13 @@ void Register(const Case& c, const Screen& screen, const std::string& folder, st
   })->Unit(benchmark::kMillisecond);
 }
 
-// Per-point evaluations of the evaluator benchmark's formulas, one sweep
-// each, alone or each round after a smooth repaint of the heaviest case;
-// only the evaluations are timed, reported as the counter "eval_ns" per
-// evaluation.
+// Per-point evaluations of some formulas, one sweep each, alone or each
+// round after a smooth repaint of the heaviest case; only the evaluations
+// are timed, reported as the counter "eval_ns" per evaluation.
 class Evaluations {
  public:
-  Evaluations() {
-    for (const char* text : {Square::ours, SineTimesSquare::ours, RootQuotient::ours, Cubic::ours, Gauss::ours,
-                             Linear::ours}) {
+  explicit Evaluations(const std::vector<const char*>& texts) {
+    for (const char* text : texts) {
       formulas_.push_back(std::make_unique<CompiledFormula>(text));
       if (!formulas_.back()->ok()) {
         std::fprintf(stderr, "%s: %s\n", text, formulas_.back()->problem().c_str());
@@ -186,20 +183,29 @@ class Evaluations {
   double xs_[kValues];
 };
 
-void RegisterInterleaved(const std::shared_ptr<Graph>& graph) {
-  auto evaluations = std::make_shared<Evaluations>();
-  const auto run = [graph, evaluations](benchmark::State& state, bool repaint) {
-    double ns = 0;
+// The formulas of the evaluator benchmark, and the cheapest of them alone,
+// whose round is shortest against the cost of caches a repaint has filled.
+const std::vector<const char*> kBenchmarkFormulas = {Square::ours, SineTimesSquare::ours, RootQuotient::ours,
+                                                     Cubic::ours,  Gauss::ours,           Linear::ours};
+const std::vector<const char*> kCheapestFormula = {Square::ours};
+
+// Each round: a repaint, a sweep of the formulas timed as "after_ns", and
+// the same sweep again, warm, timed as "alone_ns" (both per evaluation),
+// so that both are measured under the same load of the machine.
+void RegisterInterleaved(const std::string& name, const std::shared_ptr<Graph>& graph,
+                         const std::vector<const char*>& texts) {
+  auto evaluations = std::make_shared<Evaluations>(texts);
+  benchmark::RegisterBenchmark(("interleaved/" + name).c_str(), [graph, evaluations](benchmark::State& state) {
+    double after = 0, alone = 0;
     for (auto _ : state) {
-      if (repaint) graph->Repaint();
-      ns += evaluations->Round();
+      graph->Repaint();
+      after += evaluations->Round();
+      alone += evaluations->Round();
     }
-    state.counters["eval_ns"] = ns / (static_cast<double>(state.iterations()) * evaluations->PerRound());
-  };
-  benchmark::RegisterBenchmark("evaluations/alone", [run](benchmark::State& state) { run(state, false); })
-      ->Unit(benchmark::kMicrosecond);
-  benchmark::RegisterBenchmark("evaluations/interleaved", [run](benchmark::State& state) { run(state, true); })
-      ->Unit(benchmark::kMillisecond);
+    const double evaluated = static_cast<double>(state.iterations()) * evaluations->PerRound();
+    state.counters["after_ns"] = after / evaluated;
+    state.counters["alone_ns"] = alone / evaluated;
+  })->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
@@ -226,7 +232,8 @@ int main(int argc, char** argv) {
     auto graph = std::make_shared<Graph>(c, kExactScreen);
     RegisterRepaint(EntriesCaseName(count), graph);
   }
-  RegisterInterleaved(std::make_shared<Graph>(cases[2], kScreens[1]));
+  RegisterInterleaved("evaluations", std::make_shared<Graph>(cases[2], kScreens[1]), kBenchmarkFormulas);
+  RegisterInterleaved("cheapest_4k", std::make_shared<Graph>(cases[2], kScreens[2]), kCheapestFormula);
   TimeCollectingReporter reporter(1);
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -274,13 +281,20 @@ int main(int argc, char** argv) {
   std::printf("repaint/4k-over-1080p ratio: %.3f\n", overWide);
   std::printf("repaint/4k-heaviest/16ms ratio: %.3f\n", tall / 16e6);
 
-  // Per-point evaluations between smooth repaints against the same alone.
-  const double alone = reporter.Counter("evaluations/alone", "eval_ns");
-  const double interleaved = reporter.Counter("evaluations/interleaved", "eval_ns");
-  const double slowdown = alone > 0 ? interleaved / alone : 0;
-  std::printf("per-point evaluation alone %.2f ns, between smooth repaints %.2f ns\n", alone, interleaved);
-  std::printf("target: interleaved/alone at most 1.1: %s\n", slowdown > 0 && slowdown <= 1.1 ? "met" : "missed");
-  std::printf("interleaved/alone ratio: %.3f\n", slowdown);
+  // Per-point evaluations just after a smooth repaint against the same warm.
+  const auto slowdown = [&reporter](const char* name, const char* what, const char* text) {
+    const double after = reporter.Counter(name, "after_ns"), alone = reporter.Counter(name, "alone_ns");
+    std::printf("per-point evaluation of %s: %.2f ns warm, %.2f ns after a smooth repaint of %s\n", text, alone,
+                after, what);
+    return alone > 0 ? after / alone : 0;
+  };
+  const double interleaved = slowdown("interleaved/evaluations", "1920 x 1080", "the six formulas");
+  std::printf("target: interleaved/alone at most 1.1: %s\n", interleaved > 0 && interleaved <= 1.1 ? "met" : "missed");
+  std::printf("interleaved/alone ratio: %.3f\n", interleaved);
+  // The cheapest formula between 4K repaints, where a fixed cost of caches
+  // that the repaint filled stands out most (no target).
+  const double cheapest = slowdown("interleaved/cheapest_4k", "3840 x 2160", Square::ours);
+  std::printf("interleaved-cheapest-4k/alone ratio: %.3f\n", cheapest);
 
   // The classroom's look against the program's own on the same screen,
   // case by case; the summary's is the heaviest case's, where the curves

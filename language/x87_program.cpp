@@ -245,8 +245,6 @@ void LoopEmitter::PowerCall(const ExpressionNode& n) {
     Expression(n.right);
     toArgument(1);
     PopSpilled();
-    toArgument(0);
-    fromArgument(0);
     fromArgument(1);
   } else if (right.calls) {
     // The right operand's calls use the argument slots; the left one makes none.
