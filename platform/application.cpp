@@ -10,6 +10,7 @@
 
 #include "platform/detail/busy_input_filter.h"
 #include "platform/detail/key_router.h"
+#include "platform/detail/scaled_style.h"
 #include "platform/dialog.h"
 #include "platform/text_codec.h"
 #include "platform/window.h"
@@ -71,6 +72,9 @@ void TApplication::WindowDestroyed(TWindow* window) {
 void TApplication::SetWindowScale(double scale) {
   if (scale == windowScale_) return;
   windowScale_ = scale;
+  // Once a window can grow, its check boxes' and radio buttons' boxes grow with it.
+  if (scale != 1 && !dynamic_cast<ScaledIndicatorStyle*>(QApplication::style()))
+    QApplication::setStyle(new ScaledIndicatorStyle(QApplication::style()->name()));
   QFont font = systemFont_;
   if (font.pixelSize() > 0) {
     font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
