@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -192,6 +193,36 @@ TEST_F(ScreenSizeTest, TheErrorWindowKeepsClearOfTheFieldsAndButtons) {
   Press(Qt::Key_Return);
   ASSERT_NE(Window().ErrorWindow(), nullptr);
   CheckWindow(*Window().ErrorWindow()->Widget(), "error");
+}
+
+// The box of several solutions: its title whole, its text readable, inside
+// the screen and off the fields (it is checked while it is up).
+TEST_F(ScreenSizeTest, TheSolutionsBoxShowsItsWholeTitleClearOfTheFields) {
+  TypeInto(kEquationField1, "y = x ^ 2 - 4");
+  Press(Qt::Key_Return);
+  Settle();
+  bool seen = false;
+  auto* timer = new QTimer(QCoreApplication::instance());
+  QObject::connect(timer, &QTimer::timeout, [&, timer] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    QTest::qWait(50);  // it is placed once it has its size
+    seen = true;
+    EXPECT_EQ(box->windowTitle().toStdString(), "Solutions");
+    EXPECT_GE(box->width(), QFontMetrics(box->font()).horizontalAdvance(box->windowTitle()) * 2);
+    EXPECT_GE(QFontMetrics(box->font()).height(), Screen().geometry().height() / 60);
+    const QRect frame = box->frameGeometry();
+    EXPECT_TRUE(Screen().availableGeometry().contains(frame));
+    for (const QRect& control : Controls()) EXPECT_FALSE(frame.intersects(control));
+    Shoot("solutions");
+    box->buttons().front()->click();
+  });
+  timer->start(10);
+  TypeInto(kYField, "y = 0");
+  Press(Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return seen; }));
 }
 
 }  // namespace
