@@ -6,7 +6,6 @@
 // 2 ms.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -18,6 +17,7 @@
 #include "app/logic/table_operations.h"
 #include "app/logic/window_layout.h"
 #include "bench/frozen_entries.h"
+#include "bench/offscreen_application.h"
 #include "bench/time_collecting_reporter.h"
 #include "graph/plot.h"
 #include "language/plain_user_interface.h"
@@ -81,8 +81,7 @@ struct Lesson {
 
 int main(int argc, char** argv) {
   using namespace plotvane_bench;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
+  OffscreenApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
 
   auto lesson = std::make_shared<Lesson>();

@@ -13,7 +13,6 @@
 // case's repaint on each screen is also written there as a PNG file.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -27,6 +26,7 @@
 #include "bench/compiled_formula.h"
 #include "bench/formulas.h"
 #include "bench/frozen_entries.h"
+#include "bench/offscreen_application.h"
 #include "bench/image_folder.h"
 #include "bench/time_collecting_reporter.h"
 #include "equations/analysis.h"
@@ -213,8 +213,7 @@ void RegisterInterleaved(const std::string& name, const std::shared_ptr<Graph>& 
 
 int main(int argc, char** argv) {
   using namespace plotvane_bench;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
+  OffscreenApplication application(argc, argv);
   const std::string folder = ImageFolder(argc, argv);
   benchmark::Initialize(&argc, argv);
   const std::vector<Case> cases = Cases();

@@ -6,7 +6,6 @@
 // cases, are also written there as PNG files (to compare builds).
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "bench/frozen_entries.h"
+#include "bench/offscreen_application.h"
 #include "bench/image_folder.h"
 #include "bench/keeping_surface.h"
 #include "bench/time_collecting_reporter.h"
@@ -167,8 +167,7 @@ long DifferentPixels(const QImage& a, const QImage& b) {
 
 int main(int argc, char** argv) {
   using namespace plotvane_bench;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
+  OffscreenApplication application(argc, argv);
   const std::string folder = ImageFolder(argc, argv);
   benchmark::Initialize(&argc, argv);
 

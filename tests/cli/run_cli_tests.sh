@@ -2,22 +2,13 @@
 # Drives `plotvane --calc` as a user or a script does and compares its output.
 set -u
 plotvane="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"  # the lines below change folders
-failures=0
+source "$(dirname "$0")/checks.sh"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
 # The JSON objects without the program state that every one of them ends
 # with (axes, colors, curves, format, buttons, open window).
 without_state() { perl -pe 's/, "axes": .*?, "window": (null|"[a-z-]+")//'; }
-
-check() {  # name expected actual
-  if [ "$2" != "$3" ]; then
-    echo "FAIL: $1"
-    echo "--- expected"; printf '%s\n' "$2"
-    echo "--- actual"; printf '%s\n' "$3"
-    failures=$((failures + 1))
-  fi
-}
 
 # Arguments are input lines; standard input is then not read.
 check "argument lines" "a = 4
@@ -356,8 +347,4 @@ check "export without a curve: message" "There is no curve to export." "$(head -
 check "copy result" '"clipboard": "1,5;  2"' \
   "$("$plotvane" --calc --json "a = 1.5, b = 2" ">copy result" | tail -n 1 | grep -o '"clipboard": "[^"]*"')"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all calculator checks passed"
+report_checks calculator

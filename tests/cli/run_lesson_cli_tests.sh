@@ -3,19 +3,11 @@
 # values, tracing with the keys and the tangent.
 set -u
 plotvane="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
-failures=0
+source "$(dirname "$0")/checks.sh"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cd "$tmp" || exit 1
 
-check() {  # name expected actual
-  if [ "$2" != "$3" ]; then
-    echo "FAIL: $1"
-    echo "--- expected"; printf '%s\n' "$2"
-    echo "--- actual"; printf '%s\n' "$3"
-    failures=$((failures + 1))
-  fi
-}
 # One key of the last JSON object, its value read by a JSON parser.
 json_key() { tail -n 1 | python3 -c 'import json, sys; d = json.load(sys.stdin); k = sys.argv[1]; print(json.dumps({k: d[k]})[1:-1] if k in d else "")' "$1"; }
 
@@ -68,8 +60,4 @@ marked in black:  x = 3   y = 4" "$("$plotvane" --calc "y = x ^ 2, y = x + 1" ">
 check "trace usage" "usage: >trace right N, >trace left N (the mark N pixel columns along its curve), >trace next, >trace previous (the next or previous curve at the same x)" \
   "$("$plotvane" --calc ">trace up")"
 
-if [ "$failures" -ne 0 ]; then
-  echo "$failures check(s) failed"
-  exit 1
-fi
-echo "all lesson checks passed"
+report_checks lesson

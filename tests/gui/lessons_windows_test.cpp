@@ -23,25 +23,6 @@ class LessonsWindowTest : public MainWindowTest {
     Press(Qt::Key_Return);
     Settle();
   }
-  template <class W>
-  W* Open(int command, int which) {
-    Settle();
-    Window().DispatchCommand(command);
-    auto* window = static_cast<W*>(Window().ToolWindow(which));
-    if (window) EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window->Widget(); }));
-    return window;
-  }
-  void Focus(TToolWindow& tool, TWindow& control) {
-    tool.Widget()->activateWindow();
-    control.SetFocus();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return control.HasFocus(); }));
-  }
-  void TypeIntoTool(TToolWindow& tool, TFormulaEdit& field, const std::string& text) {
-    Focus(tool, field);
-    field.TEdit::SetSelection(0, -1);
-    Type(text);
-    Press(Qt::Key_Return);
-  }
   // Types a value into the x field, which marks the curve's point there.
   void MarkAt(const std::string& x) {
     TypeInto(kXField, x);
@@ -98,6 +79,7 @@ TEST_F(LessonsWindowTest, AWrongRangeIsTheSlidersWindowsErrorAndChangesNothing) 
   auto* sliders = Open<TSlidersWindow>(kCmdSliders, kSlidersWindow);
   ASSERT_NE(sliders, nullptr);
   TypeIntoTool(*sliders, sliders->Field(0, kSliderStep), "0");
+  Press(Qt::Key_Return);
   Settle();
   TErrorWindow* error = Window().ErrorWindow();
   ASSERT_NE(error, nullptr);
@@ -159,6 +141,7 @@ TEST_F(LessonsWindowTest, TheTableFollowsTheCurvesCopiesAndRefusesAStepOf0) {
   table->Button(0).Click();  // Copy
   EXPECT_EQ(ClipboardText().substr(0, 11), "x\ty\r\n-10\t\r\n");
   TypeIntoTool(*table, table->Field(kTableStep), "0");
+  Press(Qt::Key_Return);
   Settle();
   ASSERT_NE(Window().ErrorWindow(), nullptr);
   EXPECT_EQ(Window().ErrorWindow()->Parent(), table);

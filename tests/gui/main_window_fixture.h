@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include "app/window/graph_app.h"
+#include "app/window/tool_window.h"
 #include "platform/text_codec.h"
 
 namespace plotvane::testing {
@@ -62,6 +63,28 @@ class MainWindowTest : public ::testing::Test {
     edit.SetFocus();
     EXPECT_TRUE(QTest::qWaitFor([&] { return edit.HasFocus() && QApplication::activeWindow() == Window().Widget(); }));
     edit.TEdit::SetSelection(0, -1);
+    Type(text);
+  }
+  // Gives the command that opens tool window `which` and waits until it is
+  // the active window; null when the command opened none.
+  template <class W>
+  W* Open(int command, int which) {
+    Settle();
+    Window().DispatchCommand(command);
+    auto* window = static_cast<W*>(Window().ToolWindow(which));
+    if (window) EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window->Widget(); }));
+    return window;
+  }
+  // Activates a tool window and focuses one of its controls, as a click does.
+  void Focus(TToolWindow& tool, TWindow& control) {
+    tool.Widget()->activateWindow();
+    control.SetFocus();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return control.HasFocus(); }));
+  }
+  // Focuses a field of a tool window, empties it and types into it.
+  void TypeIntoTool(TToolWindow& tool, TFormulaEdit& field, const std::string& text) {
+    Focus(tool, field);
+    field.TEdit::SetSelection(0, -1);
     Type(text);
   }
   std::string Text(int field) { return Window().Edit(field).Text(); }

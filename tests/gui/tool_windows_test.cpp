@@ -15,22 +15,6 @@ namespace {
 
 class ToolWindowTest : public MainWindowTest {
  protected:
-  template <class W>
-  W* Open(int command, int which) {
-    Settle();
-    Window().DispatchCommand(command);
-    auto* window = static_cast<W*>(Window().ToolWindow(which));
-    if (window) EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window->Widget(); }));
-    return window;
-  }
-  // Focuses a field of a tool window, empties it and types into it.
-  void TypeIntoTool(TToolWindow& tool, TFormulaEdit& field, const std::string& text) {
-    tool.Widget()->activateWindow();
-    field.SetFocus();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return field.HasFocus(); }));
-    field.TEdit::SetSelection(0, -1);
-    Type(text);
-  }
   const Axes& TheAxes() { return State().settings.axes; }
   // The mouse button on the up arrow of limit `i`, through the window
   // system as a real mouse gives it.
