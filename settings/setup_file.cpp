@@ -142,6 +142,16 @@ std::string WithCrLf(const std::string& text) {
 
 }  // namespace
 
+bool IsSetupText(std::string_view bytes) {
+  constexpr std::string_view kStart = "tarvo setup";
+  if (bytes.size() < kStart.size()) return false;
+  for (std::size_t i = 0; i < kStart.size(); ++i) {
+    const char c = bytes[i] >= 'A' && bytes[i] <= 'Z' ? static_cast<char>(bytes[i] - 'A' + 'a') : bytes[i];
+    if (c != kStart[i]) return false;
+  }
+  return true;
+}
+
 void ReadSetupText(std::string_view bytes, SetupContents& contents) {
   SetupLines lines(bytes);
   lines.Skip();  // the setup's name

@@ -33,6 +33,11 @@ struct SetupContents {
 // The axes are taken as they stand; the caller normalizes them.
 void ReadSetupText(std::string_view bytes, SetupContents& contents);
 
+// Whether the bytes are a setup at all: the first line starts with
+// "Tarvo setup", in any case. Anything else (a picture, a letter, a
+// program) is not read, so that a wrong file loses nothing.
+bool IsSetupText(std::string_view bytes);
+
 // The file as the program writes it: the header, then one block per
 // defined button; CR LF line ends, no line end at the end. `name` is the
 // setup's name (the file name without folder and extension).

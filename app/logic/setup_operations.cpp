@@ -117,7 +117,7 @@ SetupRead ReadSetup(ProgramState& state, UserInterface& ui, std::string& path, c
     opened = ReadFileStart(path, bytes);
   }
   SetupRead result;
-  if (!opened) {
+  if (!opened || !IsSetupText(bytes)) {
     NormalizeAxes(session.settings.axes);
     return result;
   }

@@ -267,14 +267,29 @@ TEST_F(SetupCommandTest, AMissingFileIsError50NamingTheLastPathTried) {
   EXPECT_EQ(ui.shownText, (folder / "program" / "nothere.tvo").string());
 
   // A file only in the program's folder, under another case, is read.
-  Put(folder / "program" / "NOTHERE.TVO", "T\n\"\"\n22 500\n1 2 3 4\n");
+  Put(folder / "program" / "NOTHERE.TVO", "Tarvo setup \"x\"\n\"\"\n22 500\n1 2 3 4\n");
   ASSERT_TRUE(ReadBack("nothere").read);
   EXPECT_FLOAT_EQ(session().settings.axes.xFrom, 1);
 }
 
+// A file that is no setup (a letter, a picture) is error 50 and changes nothing.
+TEST_F(SetupCommandTest, AFileThatIsNoSetupIsError50AndKeepsEverything) {
+  for (const std::string& bytes : {std::string("Dear parents,\n<b>the trip</b>\n"), std::string("\x89PNG\r\n"),
+                                   std::string()}) {
+    Put(folder / "notes.tvo", bytes);
+    state.buttons.count = 1;
+    ui.CloseErrorWindow();
+    EXPECT_FALSE(ReadBack("notes.txt").read) << bytes;
+    EXPECT_EQ(Error(), kErrCannotReadSetup);
+    EXPECT_EQ(ui.shownText, (folder / "notes.tvo").string());
+    EXPECT_EQ(state.buttons.count, 1) << "the buttons stay";
+  }
+  EXPECT_TRUE(IsSetupText("TARVO SETUP \"old\"\r\n"));
+}
+
 TEST_F(SetupCommandTest, ReadingASetupOpensTheLogItAsksFor) {
   session().log.SetPath((folder / "TARVO.LOG").string());
-  Put(folder / "logged.tvo", "T\n\"\"\n22 500\n-10 10 -10 10\n0\n2\n5 0 1 1\n");
+  Put(folder / "logged.tvo", "Tarvo setup \"logged\"\n\"\"\n22 500\n-10 10 -10 10\n0\n2\n5 0 1 1\n");
   ASSERT_TRUE(ReadBack("logged").read);
   EXPECT_EQ(session().settings.logMode, kLogEverything);
   EXPECT_TRUE(session().log.IsOpen());
