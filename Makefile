@@ -3,7 +3,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-sanitize package bench fuzz clean
+.PHONY: deps build run test test-sanitize package bench fuzz clean web web-run test-web
 
 deps:
 	tools/install-deps
@@ -21,6 +21,7 @@ test: build
 	$(MAKE) package
 	tools/check-package $(BUILD)
 	$(MAKE) test-sanitize
+	$(MAKE) test-web
 
 # The Debian package plotvane_VERSION_amd64.deb in the build folder.
 package: build
@@ -67,4 +68,30 @@ fuzz: deps
 	  $(FUZZ_CORPUS)/setup tools/fuzz/setup_seeds
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench build-fuzz
+	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench build-fuzz $(WEB_BUILD)
+
+# --- the browser face ----------------------------------------------------------
+# `make web`: the page with the core in WebAssembly (Debian's emscripten) in
+# build-web/site, static files a school can host; `make web-run` serves it.
+WEB_BUILD ?= build-web
+WEB_PORT ?= 8000
+WEB_ENV = NODE_PATH=/usr/share/nodejs
+
+web: deps
+	$(WEB_ENV) emcmake cmake -S . -B $(WEB_BUILD) -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DPLOTVANE_NATIVE_PROGRAM=$(abspath $(BUILD))/plotvane
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS) --target plotvane_web web_static
+
+web-run: web
+	@echo "Plotvane in the browser: http://localhost:$(WEB_PORT)/  (Ctrl+C ends)"
+	cd $(WEB_BUILD)/site && python3 -m http.server $(WEB_PORT) --bind 127.0.0.1
+
+# The browser tests drive Debian's chromium through puppeteer-core (npm, no
+# browser download) and compare the page's answers with the native program's.
+tests/web/node_modules: tests/web/package-lock.json
+	cd tests/web && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund
+	touch $@
+
+test-web: web build tests/web/node_modules
+	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
+	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)

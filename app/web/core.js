@@ -1,0 +1,107 @@
+// The core in WebAssembly, one method per C function of web_api.cpp.
+// Texts go in and out as UTF-8; the drawing comes as 32-bit integers read
+// straight from the module's memory.
+import createPlotvane from './plotvane.js';
+
+export const Mouse = { down: 0, move: 1, up: 2, doubleClick: 3, wheel: 4 };
+export const Window = { axes: 1, colors: 2, buttons: 3, decimals: 4, log: 5 };
+
+export class Core {
+  static async start(standardSetup) {
+    const module = await createPlotvane();
+    return new Core(module, standardSetup);
+  }
+
+  constructor(module, standardSetup) {
+    this.m = module;
+    const bytes = standardSetup || new Uint8Array(0);
+    this.h = this.withBytes(bytes, (pointer) => module.ccall('pv_start', 'number', ['number', 'number'], [pointer, bytes.length]));
+  }
+
+  call(name, types, args, returns = null) {
+    return this.m.ccall(name, returns, ['number', ...types], [this.h, ...args]);
+  }
+
+  withBytes(bytes, use) {
+    const pointer = this.m._malloc(Math.max(bytes.length, 1));
+    this.m.HEAPU8.set(bytes, pointer);
+    try {
+      return use(pointer);
+    } finally {
+      this.m._free(pointer);
+    }
+  }
+
+  state() { return JSON.parse(this.call('pv_state', [], [], 'string')); }
+  messageShown() { this.call('pv_message_shown', [], []); }
+  closeError() { this.call('pv_close_error', [], []); }
+
+  type(field, text, start, end) { this.call('pv_type', ['number', 'string', 'number', 'number'], [field, text, start, end]); }
+  enter(focusIndex) { this.call('pv_enter', ['number'], [focusIndex]); }
+  pressButton(slot) { this.call('pv_press_button', ['number'], [slot]); }
+  valueCaret(field) { return this.call('pv_value_caret', ['number'], [field], 'number'); }
+  nextField(index, forward) { return this.m.ccall('pv_next_field', 'number', ['number', 'number'], [index, forward ? 1 : 0]); }
+  nextInRing(index, forward) { return this.call('pv_next_in_ring', ['number', 'number'], [index, forward ? 1 : 0], 'number'); }
+  palette(k) { return this.m.ccall('pv_palette', 'number', ['number'], [k]); }
+
+  // { shiftX, shiftY, side, fontPixels, frame (in canvas pixels), ops: Int32Array }
+  draw(width, height) {
+    const pointer = this.call('pv_draw', ['number', 'number'], [width, height], 'number') >> 2;
+    const heap = this.m.HEAP32;
+    const count = heap[pointer];
+    const at = (k) => heap[pointer + k];
+    return {
+      shiftX: at(1), shiftY: at(2), side: at(3), fontPixels: at(4),
+      frame: { left: at(5), right: at(6), top: at(7), bottom: at(8), yAxis: at(9), xAxis: at(10) },
+      ops: heap.subarray(pointer + 11, pointer + 11 + count),
+    };
+  }
+  mouse(event, x, y, value = 0) { this.call('pv_mouse', ['number', 'number', 'number', 'number'], [event, x, y, value]); }
+
+  openTool(window) { return this.call('pv_open_tool', ['number'], [window], 'number'); }
+  closeTool(window, cancel = false) { return this.call('pv_close_tool', ['number', 'number'], [window, cancel ? 1 : 0], 'number') !== 0; }
+  typeTool(window, index, text) { this.call('pv_type_tool', ['number', 'number', 'string'], [window, index, text]); }
+  axesEnter() { this.call('pv_axes_enter', [], []); }
+  axesStep(limit, direction) { this.call('pv_axes_step', ['number', 'number'], [limit, direction]); }
+  axesAuto() { this.call('pv_axes_auto', [], []); }
+  axesRegret() { this.call('pv_axes_regret', [], []); }
+  grid(on) { this.call('pv_grid', ['number'], [on ? 1 : 0]); }
+  color(k) { this.call('pv_color', ['number'], [k]); }
+  freeze(on) { this.call('pv_freeze', ['number'], [on ? 1 : 0]); }
+  deleteCurves(all) { this.call('pv_delete_curves', ['number'], [all ? 1 : 0]); }
+  colorsRegret() { this.call('pv_colors_regret', [], []); }
+  makeButton() { this.call('pv_make_button', [], []); }
+  deleteButton() { this.call('pv_delete_button', [], []); }
+  decimalsChoice(point, floating, power) {
+    this.call('pv_decimals_choice', ['number', 'number', 'number'], [point ? 1 : 0, floating ? 1 : 0, power ? 1 : 0]);
+  }
+  chooseLog(choice) { this.call('pv_choose_log', ['number'], [choice]); }
+
+  readSetup(name, bytes) {
+    this.withBytes(bytes, (pointer) => this.call('pv_read_setup', ['string', 'number', 'number'], [name, pointer, bytes.length]));
+  }
+  fileBytes() {
+    const pointer = this.call('pv_file_data', [], [], 'number');
+    const size = this.call('pv_file_size', [], [], 'number');
+    return this.m.HEAPU8.slice(pointer, pointer + size);
+  }
+  // The bytes of the saved setup, or null when the core refused.
+  saveSetup(name) { return this.call('pv_save_setup', ['string'], [name], 'number') ? this.fileBytes() : null; }
+  logBytes() { this.call('pv_log', [], [], 'number'); return this.fileBytes(); }
+  // { width, height, shiftX, shiftY, ops }, or null when the core refused (no curve).
+  exportPicture(svg) {
+    if (!this.call('pv_export', ['number'], [svg ? 1 : 0], 'number')) return null;
+    const pointer = this.call('pv_picture', [], [], 'number') >> 2;
+    const heap = this.m.HEAP32;
+    const count = heap[pointer];
+    return {
+      width: heap[pointer + 1], height: heap[pointer + 2], shiftX: heap[pointer + 3], shiftY: heap[pointer + 4],
+      fontPixels: 60, ops: heap.slice(pointer + 5, pointer + 5 + count),
+    };
+  }
+  copyResult() { return this.call('pv_copy_result', [], [], 'number') !== 0; }
+
+  text(id) { return this.call('pv_text', ['number'], [id], 'string'); }
+  help(topic) { return this.call('pv_help', ['number'], [topic], 'string'); }
+  about() { return this.call('pv_about', [], [], 'string'); }
+}

@@ -1,0 +1,587 @@
+// The page: turns clicks, keys and touches into calls of the core and
+// shows the state the core leaves. No rule of the program lives here.
+// Text from the core or from files only ever reaches the page as
+// textContent or as the value of a field.
+import { Core, Mouse, Window } from './core.js';
+import { replayOnCanvas, svgOfRecording, pngOfRecording } from './replay.js';
+
+const $ = (id) => document.getElementById(id);
+const fieldIds = ['equation1', 'equation2', 'x', 'y'];  // fields 1 .. 4
+const fields = fieldIds.map($);
+const toolSections = { axes: 'axes-window', colors: 'colors-window', buttons: 'buttons-window', decimals: 'decimals-window', 'log-file': 'log-window' };
+const background = 'rgb(192,192,192)';
+const sessionLog = [];
+
+let core;
+let state;
+let explanationField = null;  // the field whose marked characters the explanation is about
+let shownReport = 0;
+
+// --- start ------------------------------------------------------------------
+
+async function start() {
+  // A school's standard setup next to the page is read as the desktop reads its own.
+  let standard = null;
+  try {
+    const response = await fetch('STANDARD.TVO', { cache: 'no-cache' });
+    if (response.ok) standard = new Uint8Array(await response.arrayBuffer());
+  } catch { /* none offered */ }
+  core = await Core.start(standard);
+  for (const element of document.querySelectorAll('[data-text]')) {
+    const text = core.text(Number(element.dataset.text));
+    if (text) element.textContent = text;
+  }
+  makeColorButtons();
+  wireMenu();
+  wireFields();
+  wireGraph();
+  wireTools();
+  wireKeys();
+  new ResizeObserver(() => paint()).observe($('graph-box'));
+  matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => paint());
+  refresh();
+  fields[0].focus();
+  document.body.dataset.ready = 'true';
+}
+
+// --- showing the state --------------------------------------------------------
+
+function showField(input, field) {
+  if (input.value !== field.text) input.value = field.text;
+}
+
+function refresh({ repaint = true } = {}) {
+  state = core.state();
+  state.fields.forEach((f, i) => showField(fields[i], f));
+  showButtons();
+  showTools();
+  showError();
+  showMessage();
+  if (repaint) paint();
+}
+
+function showButtons() {
+  const row = $('formula-buttons');
+  const names = state.buttons;
+  while (row.children.length > names.length) row.lastChild.remove();
+  names.forEach((name, slot) => {
+    let button = row.children[slot];
+    if (!button) {
+      button = document.createElement('button');
+      button.type = 'button';
+      button.className = 'formula-button';
+      button.addEventListener('click', () => act(() => core.pressButton(slot), afterButton));
+      row.append(button);
+    }
+    button.textContent = name;
+    button.title = `F${slot + 1}  or  Alt+${slot + 1}`;
+  });
+}
+
+function afterButton() {
+  focusField(2, true);
+}
+
+function showError() {
+  const box = $('explanation');
+  const error = state.error;
+  if (!error) {
+    box.hidden = true;
+    return;
+  }
+  // A new report (not only a new box) takes the focus to its field.
+  const wasHidden = box.hidden || error.report !== shownReport;
+  shownReport = error.report;
+  $('explanation-message').textContent = error.message;
+  $('explanation-help').textContent = error.explanation;
+  if (wasHidden) $('explanation-help').hidden = true;
+  if (wasHidden) logLine(`error ${error.code}: ${error.message.replace(/\n+/g, ' ')}`);
+  box.hidden = false;
+  // The field keeps the focus, so that its marked characters show; the box stands next to it.
+  const input = markError();
+  if (input && wasHidden) input.focus();
+  else if (wasHidden) $('explanation-ok').focus();
+  explanationField = input;
+  placeNextTo(box, input);
+}
+
+// The marked characters selected in the field that holds them.
+function markError() {
+  const error = state.error;
+  if (!error) return;
+  let input = null;
+  if (error.field >= 1 && error.field <= 4) input = fields[error.field - 1];
+  else if (error.owner === Window.axes && error.limit >= 0) input = $(`axis${error.limit}`);
+  if (!input || error.start < 0) return null;
+  if (error.field >= 1) {
+    const field = state.fields[error.field - 1];
+    showField(input, field);
+    input.setSelectionRange(field.start, field.end);
+  } else {
+    showField(input, state.axisFields[error.limit]);
+    input.setSelectionRange(error.start, error.end);
+  }
+  return input;
+}
+
+// Just above the field, or below it where there is no room above.
+function placeNextTo(box, input) {
+  if (!input) {
+    box.style.left = box.style.top = box.style.transform = '';
+    return;
+  }
+  const at = input.getBoundingClientRect();
+  const height = box.offsetHeight, width = box.offsetWidth;
+  const top = at.top - height - 6 >= 0 ? at.top - height - 6 : Math.min(at.bottom + 6, innerHeight - height);
+  box.style.transform = 'none';
+  box.style.left = `${Math.max(0, Math.min(at.left, innerWidth - width))}px`;
+  box.style.top = `${Math.max(0, top)}px`;
+}
+
+function showMessage() {
+  if (!state.message) return;
+  $('solutions-title').textContent = state.message.caption;
+  $('solutions-text').textContent = state.message.text;
+  $('solutions').hidden = false;
+  logLine(`${state.message.caption}: ${state.message.text.replace(/\s+/g, ' ')}`);
+  core.messageShown();
+  $('solutions-ok').focus();
+}
+
+function showTools() {
+  for (const [name, id] of Object.entries(toolSections)) $(id).hidden = !state.open.includes(name);
+  state.axisFields.forEach((f, i) => showField($(`axis${i}`), f));
+  $('grid').checked = state.grid;
+  $('freeze').checked = state.frozen;
+  showField($('button-number'), state.buttonNumber);
+  showField($('button-name'), state.buttonName);
+  showField($('digits'), state.digits);
+  for (const group of ['point', 'floating', 'power']) {
+    for (const radio of document.getElementsByName(group)) radio.checked = (radio.value === '1') === state.format[group];
+  }
+  for (const radio of document.getElementsByName('log')) radio.checked = Number(radio.value) === state.logChoice;
+  document.querySelectorAll('#color-buttons button').forEach((b, k) => b.classList.toggle('current', k === state.color));
+}
+
+// --- the graph ------------------------------------------------------------------
+
+function paint() {
+  if (!core) return;
+  const canvas = $('graph');
+  const box = $('graph-box');
+  const width = Math.max(32, Math.floor(box.clientWidth)), height = Math.max(32, Math.floor(box.clientHeight));
+  const ratio = window.devicePixelRatio || 1;
+  canvas.style.width = `${width}px`;
+  canvas.style.height = `${height}px`;
+  if (canvas.width !== Math.round(width * ratio) || canvas.height !== Math.round(height * ratio)) {
+    canvas.width = Math.round(width * ratio);
+    canvas.height = Math.round(height * ratio);
+  }
+  const drawing = core.draw(width, height);
+  const ctx = canvas.getContext('2d');
+  ctx.setTransform(ratio, 0, 0, ratio, 0, 0);
+  ctx.fillStyle = background;
+  ctx.fillRect(0, 0, width, height);
+  ctx.translate(drawing.shiftX, drawing.shiftY);
+  replayOnCanvas(ctx, drawing.ops, drawing.fontPixels);
+  // Where the frame and the axes are, for scripts that look at the picture.
+  canvas.dataset.frame = JSON.stringify(drawing.frame);
+}
+
+function wireGraph() {
+  const canvas = $('graph');
+  const pointers = new Map();
+  let pinch = null;
+  const at = (event) => {
+    const r = canvas.getBoundingClientRect();
+    // The unit under the pointer: the one whose top left corner is at or before it.
+    return [Math.floor(event.clientX - r.left), Math.floor(event.clientY - r.top)];
+  };
+  canvas.addEventListener('pointerdown', (event) => {
+    if (event.button !== 0) return;
+    canvas.setPointerCapture(event.pointerId);
+    pointers.set(event.pointerId, at(event));
+    if (pointers.size === 1) {
+      act(() => core.mouse(Mouse.down, ...at(event)));
+    } else if (pointers.size === 2) {
+      // A second finger: no click and no drag, a pinch.
+      act(() => core.mouse(Mouse.move, ...at(event), 0));
+      const [a, b] = [...pointers.values()];
+      pinch = { distance: Math.hypot(a[0] - b[0], a[1] - b[1]) || 1, notches: 0 };
+    }
+    event.preventDefault();
+  });
+  canvas.addEventListener('pointermove', (event) => {
+    if (!pointers.has(event.pointerId)) return;
+    pointers.set(event.pointerId, at(event));
+    if (pinch && pointers.size === 2) {
+      const [a, b] = [...pointers.values()];
+      // Each doubling of the distance between the fingers is one notch of the wheel forward.
+      const notches = Math.trunc(Math.log2(Math.hypot(a[0] - b[0], a[1] - b[1]) / pinch.distance));
+      if (notches !== pinch.notches) {
+        const centre = [Math.round((a[0] + b[0]) / 2), Math.round((a[1] + b[1]) / 2)];
+        act(() => core.mouse(Mouse.wheel, ...centre, 120 * (notches - pinch.notches)));
+        pinch.notches = notches;
+      }
+    } else if (!pinch) {
+      act(() => core.mouse(Mouse.move, ...at(event), 1));
+    }
+  });
+  const release = (event) => {
+    if (!pointers.has(event.pointerId)) return;
+    pointers.delete(event.pointerId);
+    if (pinch) {
+      if (pointers.size === 0) pinch = null;
+      return;
+    }
+    act(() => core.mouse(event.type === 'pointerup' ? Mouse.up : Mouse.move, ...at(event), 0));
+  };
+  canvas.addEventListener('pointerup', release);
+  canvas.addEventListener('pointercancel', release);
+  canvas.addEventListener('dblclick', () => act(() => core.mouse(Mouse.doubleClick, 0, 0)));
+  let wheelRest = 0;
+  canvas.addEventListener('wheel', (event) => {
+    event.preventDefault();
+    // A wheel's click scrolls 50 pixels or more (or lines, or pages): one
+    // notch; a touchpad's small steps add up, 100 pixels to a notch.
+    // Forward zooms in.
+    const whole = event.deltaMode !== 0 || Math.abs(event.deltaY) >= 50;
+    wheelRest += whole ? -Math.sign(event.deltaY) * 120 : -event.deltaY * 120 / 100;
+    const delta = Math.trunc(wheelRest);
+    wheelRest -= delta;
+    if (delta) act(() => core.mouse(Mouse.wheel, ...at(event), delta));
+  }, { passive: false });
+}
+
+// --- commands -----------------------------------------------------------------------
+
+// One command of the core, then the page shows what it did.
+function act(command, then) {
+  command();
+  refresh();
+  if (then) then();
+}
+
+function focusIndex() {
+  const active = document.activeElement;
+  if (active === $('enter')) return 0;
+  const field = fields.indexOf(active);
+  if (field >= 0) return field + 1;
+  const button = [...$('formula-buttons').children].indexOf(active);
+  return button >= 0 ? 5 + button : -1;
+}
+
+function focusField(index, caretToEnd) {
+  const input = fields[index - 1];
+  input.focus();
+  if (caretToEnd) input.setSelectionRange(input.value.length, input.value.length);
+}
+
+function enter(index = focusIndex()) {
+  logLine(`> ${fields[0].value}${fields[1].value ? `   |   ${fields[1].value}` : ''}${fields[2].value ? `   x: ${fields[2].value}` : ''}${fields[3].value ? `   y: ${fields[3].value}` : ''}`);
+  act(() => core.enter(index), () => {
+    if (index < 0) $('enter').focus();
+    if (!state.error) showAnswerInLog();
+  });
+}
+
+function showAnswerInLog() {
+  const answers = [state.fields[2].text && `x: ${state.fields[2].text}`, state.fields[3].text && `y: ${state.fields[3].text}`,
+    state.fields[0].text && `1: ${state.fields[0].text}`].filter(Boolean);
+  if (answers.length) logLine(`  ${answers.join('   ')}`);
+}
+
+function wireFields() {
+  fields.forEach((input, i) => {
+    input.addEventListener('input', () => core.type(i + 1, input.value, input.selectionStart, input.selectionEnd));
+  });
+  $('enter').addEventListener('click', () => {
+    fields[0].focus();
+    enter(1);
+  });
+  for (const button of document.querySelectorAll('[data-sign]')) {
+    button.addEventListener('mousedown', (event) => event.preventDefault());  // the field keeps the focus
+    button.addEventListener('click', () => insertSign(button.dataset.sign));
+  }
+  $('explanation-ok').addEventListener('click', closeExplanation);
+  $('explanation-help-button').addEventListener('click', () => {
+    $('explanation-help').hidden = false;
+    placeNextTo($('explanation'), explanationField);
+    $('explanation-ok').focus();
+  });
+  $('solutions-ok').addEventListener('click', () => {
+    $('solutions').hidden = true;
+    fields[0].focus();
+  });
+  $('help-ok').addEventListener('click', () => { $('help-box').hidden = true; });
+}
+
+function closeExplanation() {
+  const error = state.error;
+  core.closeError();
+  refresh({ repaint: false });
+  if (!error) return;
+  if (error.field >= 1 && error.field <= 4) {
+    fields[error.field - 1].focus();
+    markError();
+  } else if (error.owner === Window.axes && error.limit >= 0) {
+    $(`axis${error.limit}`).focus();
+  }
+  const field = error.field >= 1 && error.field <= 4 ? fields[error.field - 1] : null;
+  if (field) field.setSelectionRange(error.start >= 0 ? state.fields[error.field - 1].start : 0, state.fields[error.field - 1].end);
+}
+
+// A sign typed in place of the selection, as typing it does.
+function insertSign(sign) {
+  const input = document.activeElement;
+  if (!(input instanceof HTMLInputElement) || !input.classList.contains('formula')) return;
+  input.setRangeText(sign, input.selectionStart, input.selectionEnd, 'end');
+  input.dispatchEvent(new Event('input', { bubbles: true }));
+}
+
+function showHelp(text, caption) {
+  $('help-title').textContent = caption || core.text(793);
+  $('help-text').textContent = text;
+  $('help-box').hidden = false;
+  $('help-ok').focus();
+}
+
+function openTool(window) {
+  closeMenus();
+  act(() => core.openTool(window));
+  const section = document.querySelector(`.tool[data-window="${window}"]`);
+  if (!section.hidden && !state.error) section.querySelector('button, input').focus();
+}
+
+function closeTool(window, cancel = false) {
+  act(() => core.closeTool(window, cancel), () => {
+    if (!state.error && !state.open.length) {
+      const pending = state.pending;
+      if (pending >= 1 && pending <= 4) fields[pending - 1].focus(); else fields[0].focus();
+    }
+  });
+}
+
+function wireTools() {
+  for (let i = 0; i < 4; ++i) {
+    const input = $(`axis${i}`);
+    input.addEventListener('input', () => core.typeTool(Window.axes, i, input.value));
+    input.addEventListener('keydown', (event) => {
+      if (event.key === 'Enter') { event.preventDefault(); event.stopPropagation(); act(() => core.axesEnter()); }
+    });
+  }
+  for (const arrow of document.querySelectorAll('[data-step]')) {
+    arrow.addEventListener('click', () => act(() => core.axesStep(Number(arrow.dataset.step), Number(arrow.dataset.direction)),
+      () => $(`axis${arrow.dataset.step}`).focus()));
+  }
+  $('axes-close').addEventListener('click', () => closeTool(Window.axes));
+  $('axes-regret').addEventListener('click', () => act(() => core.axesRegret()));
+  $('axes-auto').addEventListener('click', () => act(() => core.axesAuto()));
+  $('grid').addEventListener('change', () => act(() => core.grid($('grid').checked)));
+
+  $('freeze').addEventListener('change', () => act(() => core.freeze($('freeze').checked)));
+  $('colors-close').addEventListener('click', () => closeTool(Window.colors));
+  $('colors-regret').addEventListener('click', () => act(() => core.colorsRegret()));
+  $('delete-curve').addEventListener('click', () => act(() => core.deleteCurves(false)));
+  $('delete-all').addEventListener('click', () => act(() => core.deleteCurves(true)));
+
+  $('button-number').addEventListener('input', () => act(() => core.typeTool(Window.buttons, 0, $('button-number').value), null));
+  $('button-name').addEventListener('input', () => core.typeTool(Window.buttons, 1, $('button-name').value));
+  $('make-button').addEventListener('click', () => act(() => core.makeButton(), afterToolMaybeClosed));
+  $('delete-button').addEventListener('click', () => act(() => core.deleteButton(), afterToolMaybeClosed));
+  $('buttons-cancel').addEventListener('click', () => closeTool(Window.buttons, true));
+
+  $('digits').addEventListener('input', () => act(() => core.typeTool(Window.decimals, 0, $('digits').value)));
+  for (const group of ['point', 'floating', 'power']) {
+    for (const radio of document.getElementsByName(group)) {
+      radio.addEventListener('change', () => {
+        const checked = (name) => document.querySelector(`input[name="${name}"]:checked`)?.value === '1';
+        act(() => core.decimalsChoice(checked('point'), checked('floating'), checked('power')));
+      });
+    }
+  }
+  $('decimals-ok').addEventListener('click', () => closeTool(Window.decimals));
+  $('decimals-cancel').addEventListener('click', () => closeTool(Window.decimals, true));
+
+  $('log-ok').addEventListener('click', () => {
+    const checked = document.querySelector('input[name="log"]:checked');
+    act(() => (checked ? core.chooseLog(Number(checked.value)) : core.closeTool(Window.log)), afterToolMaybeClosed);
+  });
+  $('log-cancel').addEventListener('click', () => closeTool(Window.log, true));
+
+  for (const help of document.querySelectorAll('[data-help]')) {
+    help.addEventListener('click', () => { closeMenus(); showHelp(core.help(Number(help.dataset.help)), help.textContent); });
+  }
+}
+
+function afterToolMaybeClosed() {
+  if (!state.error && !state.open.length) fields[0].focus();
+}
+
+function makeColorButtons() {
+  const row = $('color-buttons');
+  for (let k = 0; k < 9; ++k) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'color';
+    button.style.backgroundColor = `#${core.palette(k).toString(16).padStart(6, '0')}`;
+    button.setAttribute('aria-label', `color ${k}`);
+    button.addEventListener('click', () => act(() => core.color(k)));
+    row.append(button);
+  }
+}
+
+// --- the menu and files -----------------------------------------------------------
+
+function closeMenus() {
+  for (const items of document.querySelectorAll('.menu-items')) items.hidden = true;
+}
+
+function wireMenu() {
+  for (const group of document.querySelectorAll('.menu-group')) {
+    const title = group.querySelector('.menu-title');
+    const items = group.querySelector('.menu-items');
+    title.addEventListener('click', () => {
+      const open = items.hidden;
+      closeMenus();
+      items.hidden = !open;
+    });
+  }
+  document.addEventListener('click', (event) => { if (!event.target.closest('.menu-group')) closeMenus(); });
+  const commands = {
+    'read-setup': () => $('setup-file').click(),
+    'save-setup': saveSetup,
+    'log-file': () => openTool(Window.log),
+    'download-log': downloadLog,
+    'export-png': () => exportPicture(false),
+    'export-svg': () => exportPicture(true),
+    'copy-result': copyResult,
+    decimals: () => openTool(Window.decimals),
+    buttons: () => openTool(Window.buttons),
+    axes: () => openTool(Window.axes),
+    colors: () => openTool(Window.colors),
+    about: () => showHelp(core.about(), 'About Plotvane'),
+  };
+  for (const item of document.querySelectorAll('[data-command]')) {
+    item.addEventListener('click', () => { closeMenus(); commands[item.dataset.command](); });
+  }
+  $('setup-file').addEventListener('change', async () => {
+    const file = $('setup-file').files[0];
+    $('setup-file').value = '';
+    if (!file) return;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    act(() => core.readSetup(file.name, bytes));
+    status(state.error ? '' : `${file.name} read`);
+  });
+}
+
+function download(name, blob) {
+  const link = document.createElement('a');
+  link.href = URL.createObjectURL(blob);
+  link.download = name;
+  document.body.append(link);
+  link.click();
+  link.remove();
+  setTimeout(() => URL.revokeObjectURL(link.href), 10000);
+  status(`${name} downloaded`);
+}
+
+function status(text) { $('status').textContent = text; }
+
+function saveSetup() {
+  const name = state.fileName && !state.fileName.startsWith('*') ? state.fileName : 'setup.tvo';
+  let bytes = null;
+  act(() => { bytes = core.saveSetup(name); });
+  if (bytes) download(state.fileName || name, new Blob([bytes], { type: 'application/octet-stream' }));
+}
+
+async function exportPicture(svg) {
+  let picture = null;
+  act(() => { picture = core.exportPicture(svg); });
+  if (!picture) return;
+  if (svg) download('graph.svg', new Blob([svgOfRecording(picture)], { type: 'image/svg+xml' }));
+  else download('graph.png', await pngOfRecording(picture));
+}
+
+async function copyResult() {
+  let copied = false;
+  act(() => { copied = core.copyResult(); });
+  if (!copied) return;
+  try {
+    await navigator.clipboard.writeText(state.clipboard);
+    status(`copied: ${state.clipboard}`);
+  } catch {
+    status(`the browser did not allow copying: ${state.clipboard}`);
+  }
+}
+
+// The log of this session: the log file the core writes when one is
+// chosen, else what was typed and answered on this page.
+function downloadLog() {
+  const bytes = core.logBytes();
+  const blob = bytes.length ? new Blob([bytes], { type: 'text/plain' })
+    : new Blob([`${sessionLog.join('\r\n')}\r\n`], { type: 'text/plain;charset=utf-8' });
+  download(bytes.length ? 'TARVO.LOG' : 'plotvane-session.txt', blob);
+}
+
+function logLine(line) {
+  sessionLog.push(`${new Date().toISOString().slice(11, 19)}  ${line}`);
+}
+
+// --- keys ----------------------------------------------------------------------------
+
+const signKeys = { '.': '·', '*': '·', x: '×', '/': '÷' };
+
+function wireKeys() {
+  document.addEventListener('keydown', (event) => {
+    const inTool = event.target.closest && event.target.closest('.tool, .box');
+    const index = focusIndex();
+    if (event.key === 'Enter' && !inTool && !event.target.closest('#menu')) {
+      if (index >= 5 || event.target === $('enter') || index < 0 || fields.includes(event.target)) {
+        event.preventDefault();
+        enter(index);
+      }
+      return;
+    }
+    if (event.key === 'Escape') {
+      if (!$('explanation').hidden) { closeExplanation(); return; }
+      if (!$('solutions').hidden) { $('solutions').hidden = true; return; }
+      if (!$('help-box').hidden) { $('help-box').hidden = true; return; }
+      const tool = event.target.closest && event.target.closest('.tool');
+      if (tool) { closeTool(Number(tool.dataset.window), true); return; }
+      if (index >= 1 && index <= 4) {
+        // Cleared through the edit itself, so that undo brings the text back.
+        event.target.select();
+        if (!document.execCommand('delete')) { event.target.value = ''; }
+        event.target.dispatchEvent(new Event('input', { bubbles: true }));
+      }
+      return;
+    }
+    if (!inTool && index >= 1 && index <= 4 && !event.altKey && !event.ctrlKey && (event.key === 'ArrowUp' || event.key === 'ArrowDown')) {
+      event.preventDefault();
+      focusField(core.nextField(index, event.key === 'ArrowDown'), true);
+      return;
+    }
+    if (event.altKey && (event.key === 'ArrowUp' || signKeys[event.key])) {
+      event.preventDefault();
+      insertSign(event.key === 'ArrowUp' ? '^' : signKeys[event.key]);
+      return;
+    }
+    const fKey = /^F([1-8])$/.exec(event.key);
+    const altDigit = event.altKey && /^Digit([1-8])$/.exec(event.code);
+    if (fKey || altDigit) {
+      event.preventDefault();
+      const slot = Number((fKey || altDigit)[1]) - 1;
+      act(() => core.pressButton(slot), () => { if (slot < state.buttons.length && !state.open.includes('buttons')) afterButton(); });
+      return;
+    }
+    if (event.ctrlKey && event.key === '0') {
+      event.preventDefault();
+      act(() => core.mouse(Mouse.doubleClick, 0, 0));
+      return;
+    }
+    if (['PageUp', 'PageDown', 'F9', 'F10'].includes(event.key) && !inTool) event.preventDefault();
+  });
+}
+
+start();

@@ -1,0 +1,139 @@
+// The C functions the page calls (through the module's ccall): one per
+// command of the face, on the handle that pv_start returns. Texts go in
+// and out as UTF-8; a returned text lives until the next call.
+#include <emscripten/emscripten.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/logic/focus_ring.h"
+#include "app/web/web_face.h"
+#include "graph/plot_colors.h"
+#include "resources/help_topics.h"
+#include "resources/string_table.h"
+#include "language/windows1252.h"
+
+namespace {
+
+struct Handle {
+  explicit Handle(const std::vector<std::uint8_t>& standardSetup) : face(standardSetup) {}
+  plotvane::WebFace face;
+  std::string answer;
+};
+
+std::vector<std::uint8_t> Bytes(const std::uint8_t* data, int size) {
+  return size > 0 ? std::vector<std::uint8_t>(data, data + size) : std::vector<std::uint8_t>();
+}
+
+const char* Answer(Handle* h, std::string text) {
+  h->answer = std::move(text);
+  return h->answer.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE Handle* pv_start(const std::uint8_t* standardSetup, int size) {
+  return new Handle(Bytes(standardSetup, size));
+}
+
+EMSCRIPTEN_KEEPALIVE const char* pv_state(Handle* h) { return Answer(h, h->face.StateJson()); }
+EMSCRIPTEN_KEEPALIVE void pv_message_shown(Handle* h) { h->face.message.pending = false; }
+EMSCRIPTEN_KEEPALIVE void pv_close_error(Handle* h) { h->face.CloseErrorWindow(); }
+
+EMSCRIPTEN_KEEPALIVE void pv_type(Handle* h, int field, const char* text, int start, int end) {
+  h->face.Type(field, text, start, end);
+}
+EMSCRIPTEN_KEEPALIVE void pv_enter(Handle* h, int focusIndex) { h->face.Enter(focusIndex); }
+EMSCRIPTEN_KEEPALIVE void pv_press_button(Handle* h, int slot) { h->face.PressFormulaButton(slot); }
+// Up and Down among the four fields, Tab and Shift+Tab around the focus ring.
+EMSCRIPTEN_KEEPALIVE int pv_next_field(int index, int forward) { return plotvane::NextField(index, forward != 0); }
+EMSCRIPTEN_KEEPALIVE int pv_next_in_ring(Handle* h, int index, int forward) {
+  return plotvane::NextInFocusRing(index, h->face.state.buttons.count, forward != 0);
+}
+// Curve color k as 0xRRGGBB.
+EMSCRIPTEN_KEEPALIVE int pv_palette(int k) {
+  const plotvane::Rgb c = plotvane::CurvePalette.at(static_cast<std::size_t>(k));
+  return c.red << 16 | c.green << 8 | c.blue;
+}
+EMSCRIPTEN_KEEPALIVE int pv_value_caret(Handle* h, int field) { return h->face.ValueCaret(field); }
+
+// The drawing for a canvas: a pointer to [count, shiftX, shiftY, side,
+// font pixels, the frame's left, right, top and bottom, the columns of the
+// y axis and the row of the x axis (0 for none), all in canvas pixels,
+// then count integers of operations].
+EMSCRIPTEN_KEEPALIVE const std::int32_t* pv_draw(Handle* h, int width, int height) {
+  plotvane::WebDrawing& d = const_cast<plotvane::WebDrawing&>(h->face.Draw(width, height));
+  const plotvane::PlotFrame& f = h->face.state.graph.plotFrame;
+  std::vector<std::int32_t>& ops = d.surface.Ops();
+  const std::int32_t header[11] = {static_cast<std::int32_t>(ops.size()), d.shiftX, d.shiftY, d.side,
+                                   plotvane::kCanvasStartFontPixels, f.frameLeft + d.shiftX, f.frameRight + d.shiftX,
+                                   f.frameTop + d.shiftY, f.frameBottom + d.shiftY,
+                                   f.yAxisColumn ? f.yAxisColumn + d.shiftX : 0, f.xAxisRow ? f.xAxisRow + d.shiftY : 0};
+  ops.insert(ops.begin(), header, header + 11);
+  return ops.data();
+}
+EMSCRIPTEN_KEEPALIVE void pv_mouse(Handle* h, int event, int x, int y, int value) {
+  h->face.Mouse(static_cast<plotvane::WebMouse>(event), x, y, value);
+}
+
+EMSCRIPTEN_KEEPALIVE int pv_open_tool(Handle* h, int window) { return h->face.OpenTool(window); }
+EMSCRIPTEN_KEEPALIVE int pv_close_tool(Handle* h, int window, int cancel) { return h->face.CloseTool(window, cancel); }
+EMSCRIPTEN_KEEPALIVE void pv_type_tool(Handle* h, int window, int index, const char* text) {
+  h->face.TypeToolField(window, index, text);
+}
+EMSCRIPTEN_KEEPALIVE void pv_axes_enter(Handle* h) { h->face.AxesEnter(); }
+EMSCRIPTEN_KEEPALIVE void pv_axes_step(Handle* h, int limit, int direction) { h->face.AxesStep(limit, direction); }
+EMSCRIPTEN_KEEPALIVE void pv_axes_auto(Handle* h) { h->face.AxesAuto(); }
+EMSCRIPTEN_KEEPALIVE void pv_axes_regret(Handle* h) { h->face.AxesRegret(); }
+EMSCRIPTEN_KEEPALIVE void pv_grid(Handle* h, int on) { h->face.Grid(on != 0); }
+EMSCRIPTEN_KEEPALIVE void pv_color(Handle* h, int k) { h->face.PickColor(k); }
+EMSCRIPTEN_KEEPALIVE void pv_freeze(Handle* h, int on) { h->face.Freeze(on != 0); }
+EMSCRIPTEN_KEEPALIVE void pv_delete_curves(Handle* h, int all) { h->face.DeleteCurves(all != 0); }
+EMSCRIPTEN_KEEPALIVE void pv_colors_regret(Handle* h) { h->face.ColorsRegret(); }
+EMSCRIPTEN_KEEPALIVE void pv_make_button(Handle* h) { h->face.MakeButton(); }
+EMSCRIPTEN_KEEPALIVE void pv_delete_button(Handle* h) { h->face.DeleteButton(); }
+EMSCRIPTEN_KEEPALIVE void pv_decimals_choice(Handle* h, int point, int floating, int power) {
+  h->face.DecimalsChoice(point != 0, floating != 0, power != 0);
+}
+EMSCRIPTEN_KEEPALIVE void pv_choose_log(Handle* h, int choice) { h->face.ChooseLog(choice); }
+
+EMSCRIPTEN_KEEPALIVE void pv_read_setup(Handle* h, const char* name, const std::uint8_t* data, int size) {
+  h->face.ReadSetupFile(name, Bytes(data, size));
+}
+EMSCRIPTEN_KEEPALIVE int pv_save_setup(Handle* h, const char* name) { return h->face.SaveSetupFile(name); }
+// The bytes of the last saved setup or log: a pointer, and their count.
+EMSCRIPTEN_KEEPALIVE const std::uint8_t* pv_file_data(Handle* h) { return h->face.file.data(); }
+EMSCRIPTEN_KEEPALIVE int pv_file_size(Handle* h) { return static_cast<int>(h->face.file.size()); }
+EMSCRIPTEN_KEEPALIVE int pv_log(Handle* h) {
+  h->face.file = h->face.LogBytes();
+  return static_cast<int>(h->face.file.size());
+}
+// Export: 1 with the large picture recorded, read with pv_picture.
+EMSCRIPTEN_KEEPALIVE int pv_export(Handle* h, int svg) { return h->face.ExportPicture(svg != 0); }
+// [count, width, height, shiftX, shiftY, then the operations].
+EMSCRIPTEN_KEEPALIVE const std::int32_t* pv_picture(Handle* h) {
+  plotvane::WebFace& f = h->face;
+  std::vector<std::int32_t>& ops = f.picture.Ops();
+  const std::int32_t header[5] = {static_cast<std::int32_t>(ops.size()), f.pictureWidth, f.pictureHeight,
+                                  f.pictureShiftX, f.pictureShiftY};
+  ops.insert(ops.begin(), header, header + 5);
+  return ops.data();
+}
+EMSCRIPTEN_KEEPALIVE int pv_copy_result(Handle* h) { return h->face.CopyResult(); }
+
+// Texts of the string table, a help topic and the About box, in UTF-8.
+EMSCRIPTEN_KEEPALIVE const char* pv_text(Handle* h, int id) {
+  const char* text = plotvane::StringText(id);
+  return Answer(h, plotvane::Utf8FromWindows1252(text ? text : ""));
+}
+EMSCRIPTEN_KEEPALIVE const char* pv_help(Handle* h, int topic) {
+  return Answer(h, plotvane::Utf8FromWindows1252(plotvane::HelpTopicText(topic)));
+}
+EMSCRIPTEN_KEEPALIVE const char* pv_about(Handle* h) {
+  return Answer(h, plotvane::Utf8FromWindows1252(plotvane::AboutText()));
+}
+
+}  // extern "C"

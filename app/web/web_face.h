@@ -1,0 +1,138 @@
+// The browser face: what the page's main window and tool windows hold,
+// and every command of the page as one call of the core on the program
+// state. The page (app/web/*.js) only turns events into these calls, by
+// way of the C functions of web_api.cpp, and shows what they leave here.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "app/logic/graph_mouse.h"
+#include "app/logic/program_state.h"
+#include "app/web/canvas_recording.h"
+#include "graph/graph_pictures.h"
+#include "language/input_field.h"
+
+namespace plotvane {
+
+// The mouse on the graph, as the page reports it.
+enum class WebMouse { Down = 0, Move = 1, Up = 2, DoubleClick = 3, Wheel = 4 };
+
+// What the explanation window shows while it is open.
+struct WebErrorWindow {
+  bool open = false;
+  int code = 0;
+  std::string text;  // what "%s" of the message receives
+  int owner = kMainWindow;
+  int report = 0;  // counts the reports, so that the page sees a new one in the same box
+};
+
+// The "Solutions" list and the other message boxes, until the page shows them.
+struct WebMessage {
+  bool pending = false;
+  std::string text;
+  std::string caption;
+};
+
+// The graph for the canvas: what was drawn, where the drawing is to be
+// put on the canvas, and the frame side that filled it.
+struct WebDrawing {
+  CanvasRecording surface;
+  int width = 0, height = 0;  // of the canvas, in CSS pixels
+  int shiftX = 0, shiftY = 0;  // from drawing units to canvas pixels
+  int side = 0;
+};
+
+class WebFace final : public UserInterface, public GraphPictures {
+ public:
+  // The program started; `standardSetup` (the bytes of a STANDARD.TVO
+  // the site offers, or empty) read as the desktop reads its own.
+  explicit WebFace(const std::vector<std::uint8_t>& standardSetup);
+
+  // --- the main window -------------------------------------------------
+  // Typing: the field's whole text (UTF-8) and its selection, marked modified.
+  void Type(int field, const std::string& utf8, int selectionStart, int selectionEnd);
+  // The Enter command with the focus at `focusIndex` of the focus ring
+  // (0 the Enter button, 1 .. 4 the fields, 5 .. 12 the formula buttons, -1 elsewhere).
+  void Enter(int focusIndex);
+  void PressFormulaButton(int slot);
+  // The caret of Ctrl+X and Ctrl+Y in field kXField or kYField.
+  int ValueCaret(int field) const;
+  void CloseErrorWindow() override;
+  // The graph drawn for a canvas of width x height CSS pixels.
+  const WebDrawing& Draw(int width, int height);
+  void Mouse(WebMouse event, int x, int y, int value);
+
+  // --- the tool windows ------------------------------------------------
+  // 0 focused (already open), 1 blocked by an input error, 2 opened.
+  int OpenTool(int window);
+  // The window's Close, OK or Cancel button (Esc for Axes and Colors):
+  // false while the window refuses to close.
+  bool CloseTool(int window, bool cancel);
+  void TypeToolField(int window, int index, const std::string& utf8);
+  void AxesEnter();
+  void AxesStep(int limit, int direction);
+  void AxesAuto();
+  void AxesRegret();
+  void Grid(bool on);
+  void PickColor(int k);
+  void Freeze(bool on);
+  void DeleteCurves(bool all);
+  void ColorsRegret();
+  void MakeButton();
+  void DeleteButton();
+  void DecimalsChoice(bool point, bool floatingPoint, bool powerOfTen);
+  void ChooseLog(int choice);
+
+  // --- files -------------------------------------------------------------
+  // Read setup of a file the user chose: its name and bytes.
+  void ReadSetupFile(const std::string& nameUtf8, const std::vector<std::uint8_t>& bytes);
+  // Save setup: true with `file` holding the bytes to download.
+  bool SaveSetupFile(const std::string& nameUtf8);
+  // Export: true with `picture` holding the drawing of the large picture.
+  bool ExportPicture(bool svg);
+  // Copy result: true with `clipboard` holding the text.
+  bool CopyResult();
+  // The log file as it is so far.
+  std::vector<std::uint8_t> LogBytes();
+
+  // The state the page shows, as one JSON object (UTF-8).
+  std::string StateJson() const;
+
+  // --- UserInterface -------------------------------------------------------
+  InputField& Field(int index) override { return fields_.at(index - kEquationField1); }
+  std::uint32_t TickCount() override;
+  void ShowErrorWindow(int code, const char* text, int owner) override;
+  void SetBusy(bool busy) override {}
+  void InvalidateGraph() override { ++repaints_; }
+  void ShowMessage(const std::string& text, const std::string& caption) override;
+
+  // --- GraphPictures: the large picture, recorded for the page -----------
+  std::vector<std::uint8_t> Draw(GraphFileFormat format, Session& session, PrintedEquations printed) override;
+
+  ProgramState state;
+  WebErrorWindow errorWindow;
+  WebMessage message;
+  WebDrawing drawing;
+  CanvasRecording picture{60};
+  int pictureWidth = 0, pictureHeight = 0, pictureShiftX = 0, pictureShiftY = 0;
+  std::vector<std::uint8_t> file;
+  std::string clipboard;
+
+ private:
+  GraphMouseTarget MouseTarget();
+  AxisLimitFields AxisFields();
+  void DrawScreen(int side);
+
+  std::array<PlainField, 4> fields_;
+  std::array<PlainField, kAxisLimitCount> axisFields_;
+  AxisLimitFields axisFieldPointers_{};
+  PlainField buttonNumber_, buttonName_, digits_;
+  int logChoice_ = 0;
+  GraphMouse mouse_;
+  int repaints_ = 0;
+};
+
+}  // namespace plotvane

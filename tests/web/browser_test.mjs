@@ -1,0 +1,393 @@
+// The page in a real browser: typing into the fields, Enter, clicks and the
+// wheel on the canvas, the tool windows and the files; the answers a pupil
+// reads are compared with those of the native `plotvane --calc --json`,
+// and the canvas is checked where the axes put the curve.
+//
+//   node browser_test.mjs --site build-web/site --native build/plotvane [--shots DIR]
+//
+// Exits 0 when every check holds, 1 otherwise, 77 (skipped) when chromium
+// cannot start.
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { argument, openPage, serve, startChromium } from './browser.mjs';
+
+const site = argument('site', 'build-web/site');
+const nativeProgram = argument('native', 'build/plotvane');
+const shots = argument('shots', null);
+const fieldIds = ['equation1', 'equation2', 'x', 'y'];
+
+const failures = [];
+let checks = 0;
+let currentTest = '';
+function check(condition, what) {
+  ++checks;
+  if (!condition) failures.push(`${currentTest}: ${what}`);
+}
+function equal(got, expected, what) {
+  check(JSON.stringify(got) === JSON.stringify(expected), `${what}: ${JSON.stringify(got)} instead of ${JSON.stringify(expected)}`);
+}
+
+// The native program's JSON line for each input line, from a fresh start.
+function native(lines, cwd = os.tmpdir()) {
+  const run = spawnSync(path.resolve(nativeProgram), ['--calc', '--json', '--', ...lines], { cwd, encoding: 'utf8' });
+  if (run.status !== 0) throw new Error(`${nativeProgram} failed: ${run.stderr}`);
+  return run.stdout.trim().split('\n').map((line) => JSON.parse(line));
+}
+
+async function setField(page, id, text) {
+  await page.focus(`#${id}`);
+  await page.$eval(`#${id}`, (input) => input.select());
+  if (text) await page.keyboard.type(text);
+  else await page.keyboard.press('Backspace');
+}
+
+async function dismissBoxes(page) {
+  await page.evaluate(() => {
+    for (const id of ['solutions-ok', 'help-ok']) {
+      const button = document.getElementById(id);
+      if (!button.closest('section').hidden) button.click();
+    }
+  });
+}
+
+// One input line as the calculator takes it: ">x TEXT", ">y TEXT", or
+// the equation fields (a tab between the two).
+async function enterLine(page, line) {
+  await dismissBoxes(page);
+  const value = /^>([xy]) ?(.*)$/.exec(line);
+  if (value) {
+    await setField(page, value[1], value[2]);
+  } else {
+    const [first, second = ''] = line.split('\t');
+    await setField(page, 'equation2', second);
+    await setField(page, 'equation1', first);
+  }
+  await page.keyboard.press('Enter');
+}
+
+// What the pupil reads: the four fields, the explanation and its marked
+// characters, and the box of several solutions.
+function pageAnswer(page) {
+  return page.evaluate((ids) => {
+    const value = (id) => document.getElementById(id).value;
+    const explanation = document.getElementById('explanation');
+    const solutions = document.getElementById('solutions');
+    const focused = document.activeElement;
+    return {
+      x: value('x'), y: value('y'), fields: [value('equation1'), value('equation2')],
+      error: explanation.hidden ? null : {
+        message: document.getElementById('explanation-message').textContent,
+        field: ids.indexOf(focused.id) + 1, start: focused.selectionStart, end: focused.selectionEnd,
+      },
+      box: solutions.hidden ? null : document.getElementById('solutions-text').textContent,
+    };
+  }, fieldIds);
+}
+
+function expectedAnswer(json) {
+  return {
+    x: json.x, y: json.y, fields: json.fields,
+    error: json.error ? { message: json.error.message, field: json.error.field, start: json.error.start, end: json.error.end } : null,
+    box: json.box ?? null,
+  };
+}
+
+async function session(browser, url, lines) {
+  const { page, problems } = await openPage(browser, url);
+  const expected = native(lines);
+  for (let i = 0; i < lines.length; ++i) {
+    await enterLine(page, lines[i]);
+    const got = await pageAnswer(page);
+    const want = expectedAnswer(expected[i]);
+    // A reply to a sentence is chosen by the clock: any of the four will do.
+    if (want.error && /^(I don't understand|What's that|That has nothing)/.test(want.error.message) && got.error &&
+        /^(I don't understand|What's that|That has nothing)/.test(got.error.message)) {
+      want.error.message = got.error.message;
+    }
+    equal(got, want, `after ${JSON.stringify(lines[i])}`);
+  }
+  equal(problems, [], 'page errors');
+  return page;
+}
+
+// --- pixels ---------------------------------------------------------------------
+
+async function frameOf(page) {
+  return page.$eval('#graph', (canvas) => JSON.parse(canvas.dataset.frame));
+}
+
+// The canvas pixel of point (x, y) with the default axes -10 .. 10.
+function pixelOf(frame, x, y) {
+  return [frame.left + (x + 10) * (frame.right - frame.left) / 20, frame.bottom - (y + 10) * (frame.bottom - frame.top) / 20];
+}
+
+// The darkest and the reddest pixel within `radius` CSS pixels of (column, row).
+function pixelsNear(page, column, row, radius = 2) {
+  return page.$eval('#graph', (canvas, column, row, radius) => {
+    const ratio = canvas.width / parseFloat(canvas.style.width);
+    const size = Math.ceil(2 * radius * ratio) + 1;
+    const left = Math.round((column - radius) * ratio), top = Math.round((row - radius) * ratio);
+    const data = canvas.getContext('2d').getImageData(left, top, size, size).data;
+    let darkest = 765, reddest = 0;
+    for (let k = 0; k < data.length; k += 4) {
+      darkest = Math.min(darkest, data[k] + data[k + 1] + data[k + 2]);
+      reddest = Math.max(reddest, data[k] - (data[k + 1] + data[k + 2]) / 2);
+    }
+    return { darkest, reddest };
+  }, column, row, radius);
+}
+
+async function clickGraph(page, column, row) {
+  const box = await (await page.$('#graph')).boundingBox();
+  await page.mouse.click(box.x + column + 0.5, box.y + row + 0.5);  // the middle of the unit
+}
+
+// --- the tests ---------------------------------------------------------------------
+
+const tests = {
+  async 'the example sessions of the README give the native answers'(browser, url) {
+    await session(browser, url, ['a = 10 - 2 * 3', 'b = a + 1']);
+    await session(browser, url, ['y = x ^ 2 - 4', '>y 0', '>x 3', '>y 5', '>y -4']);
+    await session(browser, url, ['y = x ^ 3 - 2 * x\ta = 1', '>x 1.5', '>y 1', 'y = a * x + b, a = 2, b = -3', '>y 0']);
+  },
+
+  async 'numbers are written with the same digits'(browser, url) {
+    await session(browser, url, ['a = 1 / 3', 'b = 2 ^ 0.5', 'c = 10 ^ 20 / 7', 'd = sin(1) * 1000', 'f = 1e-7 / 3',
+      'g = 2 ^ 0.5 * 10 ^ 15', 'h = exp(1)', 'k = 1 / 7 * 10 ^ 300', 'm = 2 ^ 1000', 'n = 1 / 0', 'p = sqr(-1)',
+      'q = 0,1 + 0,2', 'r = 12345678 * 9', 's = -2,5E-3 * 4']);
+  },
+
+  async 'every error gives the native message and marker'(browser, url) {
+    await session(browser, url, ['y = 2 3', 'y = 2 ·', 'y = 3 * (4 - x', 'y = squareroot x', 'y = abx', 'x = x + 2',
+      'a = b - 1, b = a * 2', 'y = x ** 2', 'y = 2 * 1 - x)', '1,000.00', 'y + 1 = 2 * x', 'what is 2 + 2?',
+      'y = x * ,', 'what is the answer to everything?', 'this sentence has nothing to do with it', 'y = x §',
+      'y = (x', '>x a = 3', '>y x', '>x 2 +']);
+  },
+
+  async 'the explanation shows the marked characters and its help'(browser, url) {
+    const { page } = await openPage(browser, url);
+    await enterLine(page, 'y = 2 3');
+    const shown = await page.evaluate(() => {
+      const field = document.getElementById('equation1');
+      return { visible: !document.getElementById('explanation').hidden, focus: document.activeElement.id,
+        marked: field.value.slice(field.selectionStart, field.selectionEnd) };
+    });
+    equal(shown, { visible: true, focus: 'equation1', marked: ' ' }, 'the blank between the numbers');
+    await page.click('#explanation-help-button');
+    const help = await page.$eval('#explanation-help', (p) => ({ hidden: p.hidden, text: p.textContent }));
+    check(!help.hidden && help.text.startsWith('You have probably written two numbers'), `the explanation: ${help.text}`);
+    await page.click('#explanation-ok');
+    equal(await page.$eval('#explanation', (box) => box.hidden), true, 'OK closes it');
+    equal(await page.evaluate(() => document.activeElement.id), 'equation1', 'the focus goes back to the field');
+    await setField(page, 'equation1', 'y = 2 * x');
+    await page.keyboard.press('Enter');
+    equal(await page.$eval('#explanation', (box) => box.hidden), true, 'a correct Enter shows no explanation');
+  },
+
+  async 'the curve is drawn where the axes put it'(browser, url) {
+    const { page } = await openPage(browser, url);
+    const empty = await frameOf(page);
+    check(empty.right - empty.left > 500, `the frame fills the canvas: ${JSON.stringify(empty)}`);
+    equal(empty.right - empty.left, empty.bottom - empty.top, 'the frame is square');
+    const offCurve = pixelOf(empty, 2, 0);
+    check((await pixelsNear(page, offCurve[0], offCurve[1] - 6, 1)).darkest > 600, 'nothing above (2, 0) before Enter');
+    await enterLine(page, 'y = x ^ 2 - 4');
+    const frame = await frameOf(page);
+    for (const x of [-3, -2, -1, 0, 1, 2, 3]) {
+      const [column, row] = pixelOf(frame, x, x * x - 4);
+      check((await pixelsNear(page, column, row)).darkest < 200, `the curve passes (${x}, ${x * x - 4})`);
+    }
+    for (const [x, y] of [[5, -5], [-6, 3], [0.5, 5]]) {
+      const [column, row] = pixelOf(frame, x, y);
+      check((await pixelsNear(page, column, row)).darkest > 700, `white paper at (${x}, ${y})`);
+    }
+    const axisRow = pixelsNear(page, frame.left + 0.37 * (frame.right - frame.left), frame.xAxis, 1);
+    check((await axisRow).darkest < 300, 'the x axis line');
+    equal(frame.xAxis - frame.top, Math.round((frame.bottom - frame.top) / 2), 'the x axis halfway down');
+    if (shots) await page.screenshot({ path: path.join(shots, 'parabola.png') });
+  },
+
+  async 'a click on the curve reads the point the native click reads'(browser, url) {
+    const { page } = await openPage(browser, url);
+    await enterLine(page, 'y = x ^ 2 - 4');
+    const frame = await frameOf(page);
+    const [column, row] = pixelOf(frame, 2, 0);
+    await clickGraph(page, Math.round(column), Math.round(row));
+    const expected = native(['y = x ^ 2 - 4', '>click 2 0'])[1];
+    equal(await page.$eval('#x', (f) => f.value), expected.x, 'the x field');
+    equal(await page.$eval('#y', (f) => f.value), expected.y, 'the y field');
+    // The point on the axis is marked in blue.
+    const mark = await pixelsNear(page, column, row, 4);
+    check(mark.darkest < 400, 'the mark is drawn');
+  },
+
+  async 'the wheel zooms, a drag pans and a double click goes home'(browser, url) {
+    const { page } = await openPage(browser, url);
+    await enterLine(page, 'y = x');
+    const frame = await frameOf(page);
+    const [column, row] = [frame.yAxis + 0.5, frame.xAxis + 0.5];  // the middle of the origin's unit
+    const box = await (await page.$('#graph')).boundingBox();
+    await page.mouse.move(box.x + column, box.y + row);
+    await page.mouse.wheel({ deltaY: -100 });
+    await page.click('[data-command="axes"]');
+    const limits = () => page.evaluate(() => [0, 1, 2, 3].map((i) => document.getElementById(`axis${i}`).value));
+    const zoomed = native(['y = x', '>zoom 0 0 0.5'])[1].axes;
+    equal((await limits()).map(Number), [zoomed.x[0], zoomed.x[1], zoomed.y[0], zoomed.y[1]], 'one notch forward, as >zoom 0 0 0.5');
+    await page.mouse.move(box.x + column, box.y + row);
+    await page.mouse.down();
+    await page.mouse.move(box.x + column - 100, box.y + row, { steps: 5 });
+    await page.mouse.up();
+    const afterPan = await limits();
+    check(Number(afterPan[0]) > -5, `a drag to the left shows more of the right: ${afterPan}`);
+    await page.mouse.click(box.x + column, box.y + row, { clickCount: 2 });
+    equal(await limits(), ['-10', '10', '-10', '10'], 'a double click goes home');
+  },
+
+  async 'the tool windows call the core as the desktop windows do'(browser, url) {
+    const { page } = await openPage(browser, url);
+    await enterLine(page, 'y = x ^ 2 - 4');
+    // Axes: four limits and Enter, as >axes does.
+    await page.click('[data-command="axes"]');
+    for (const [i, text] of ['0', '7', '0', '7'].entries()) await setField(page, `axis${i}`, text);
+    await page.keyboard.press('Enter');
+    await page.click('#axes-close');
+    const axesExpected = native(['y = x ^ 2 - 4', '>axes 0 7 0 7'])[1].axes;
+    const frame = await frameOf(page);
+    equal(await page.$eval('#axes-window', (w) => w.hidden), true, 'Close closes the Axes window');
+    // With 0 .. 7 on both axes the point (3, 5) of the curve is at 3/7 and 5/7 of the frame.
+    const column = frame.left + 3 / axesExpected.x[1] * (frame.right - frame.left);
+    const row = frame.bottom - 5 / axesExpected.y[1] * (frame.bottom - frame.top);
+    check((await pixelsNear(page, column, row)).darkest < 200, 'the curve with the new axes');
+    // An axis limit that is no number: error 38 with the whole text marked in its field.
+    await page.click('[data-command="axes"]');
+    await setField(page, 'axis1', 'x');
+    await page.keyboard.press('Enter');
+    const axisError = await page.evaluate(() => ({
+      message: document.getElementById('explanation-message').textContent,
+      marked: [document.getElementById('axis1').selectionStart, document.getElementById('axis1').selectionEnd],
+    }));
+    const nativeError = native(['>axes 0 x 0 7'])[0].error;
+    equal(axisError, { message: nativeError.message, marked: [nativeError.start, nativeError.end] }, 'error 38');
+    await page.keyboard.press('Escape');
+    await setField(page, 'axis1', '7');
+    await page.keyboard.press('Enter');
+    await page.click('#axes-close');
+    // Colors / Freeze: red for the next curve.
+    await page.click('[data-command="colors"]');
+    await page.click('#color-buttons button:nth-child(3)');
+    await page.click('#colors-close');
+    await enterLine(page, 'y = 2');
+    const redFrame = await frameOf(page);
+    const redRow = redFrame.bottom - 2 / 7 * (redFrame.bottom - redFrame.top);
+    check((await pixelsNear(page, redFrame.left + 0.5 * (redFrame.right - redFrame.left), redRow)).reddest > 150,
+      'the new curve is red');
+    // Decimals: three significant digits, as >decimals 3 0 1 1 does.
+    await page.click('.menu-group:nth-child(2) .menu-title');
+    await page.click('[data-command="decimals"]');
+    await setField(page, 'digits', '3');
+    await page.click('#decimals-ok');
+    await enterLine(page, 'a = 1 / 3');
+    equal(await page.$eval('#y', (f) => f.value), native(['>decimals 3 0 1 1', 'a = 1 / 3'])[1].y, 'three digits');
+    // Define button: the equation fields become button 2.
+    await setField(page, 'equation1', 'y = sin(x)');
+    await page.click('.menu-group:nth-child(2) .menu-title');
+    await page.click('[data-command="buttons"]');
+    await setField(page, 'button-name', 'Sine');
+    await page.click('#make-button');
+    equal(await page.$$eval('.formula-button', (b) => b.map((x) => x.textContent)), ['Line', 'Sine'], 'the buttons');
+    await page.click('.formula-button');
+    equal(await page.$eval('#equation1', (f) => f.value), 'y   =   a * x  +  b', 'a formula button fills the fields');
+  },
+
+  async 'setup files are read and saved with the desktop bytes, and nothing in them runs'(browser, url) {
+    const { page } = await openPage(browser, url);
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'plotvane-downloads-'));
+    const chosen = fs.mkdtempSync(path.join(os.tmpdir(), 'plotvane-chosen-'));
+    const client = await page.createCDPSession();
+    await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    const downloaded = async (name) => {
+      for (let k = 0; k < 100 && !fs.existsSync(path.join(folder, name)); ++k) await new Promise((r) => setTimeout(r, 50));
+      return fs.existsSync(path.join(folder, name)) ? fs.readFileSync(path.join(folder, name)) : null;
+    };
+    // A setup whose button name is markup: shown as text, never run.
+    const setup = 'Tarvo setup "lesson"\r\n""   Font name\r\n22 500   Font height and thickness\r\n-5 5 -2 8   Axes\r\n' +
+      '2   Color\r\n0   Log-file\r\n3 1 1 0   Number format\r\nButton number 1:\r\n\r\n' +
+      '"<img src=x onerror=window.ran=1>"   Name\r\n"y = x ^ 2"   Formula 1\r\n""   Formula 2';
+    fs.writeFileSync(path.join(chosen, 'lesson.tvo'), setup, 'latin1');
+    const chooser = await page.$('#setup-file');
+    await chooser.uploadFile(path.join(chosen, 'lesson.tvo'));
+    await page.waitForFunction(() => document.querySelector('.formula-button')?.textContent.startsWith('<img'));
+    equal(await page.evaluate(() => [window.ran, document.querySelectorAll('#formula-buttons img').length]), [undefined, 0],
+      'the name is text');
+    await page.click('.menu-group:nth-child(1) .menu-title');
+    await page.click('[data-command="save-setup"]');
+    const saved = await downloaded('lesson.tvo');
+    const nativeFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'plotvane-native-'));
+    fs.writeFileSync(path.join(nativeFolder, 'in.tvo'), setup, 'latin1');
+    native(['>read in', '>save lesson'], nativeFolder);
+    const nativeBytes = fs.readFileSync(path.join(nativeFolder, 'lesson.tvo'));
+    check(saved && saved.equals(nativeBytes), `the saved setup has the native bytes:\n${saved}\n---\n${nativeBytes}`);
+    // A file that is no setup: error 50 and the buttons stay.
+    fs.writeFileSync(path.join(chosen, 'notes.txt'), 'Dear parents,\n<b>the trip</b>\n');
+    await chooser.uploadFile(path.join(chosen, 'notes.txt'));
+    await page.waitForFunction(() => !document.getElementById('explanation').hidden);
+    equal(await page.$eval('#explanation-message', (p) => p.textContent), 'Error:\n\nCannot read file\nnotes.tvo', 'error 50');
+    equal(await page.$$eval('.formula-button', (b) => b.length), 1, 'the buttons stay');
+    await page.click('#explanation-ok');
+    // Export: PNG and SVG downloads of the large picture.
+    await enterLine(page, 'y = x ^ 2 - 4');
+    await page.click('.menu-group:nth-child(1) .menu-title');
+    await page.click('[data-command="export-png"]');
+    const png = await downloaded('graph.png');
+    check(png && png.subarray(1, 4).toString() === 'PNG' && png.length > 5000, 'a PNG picture');
+    await page.click('.menu-group:nth-child(1) .menu-title');
+    await page.click('[data-command="export-svg"]');
+    const svg = (await downloaded('graph.svg'))?.toString() ?? '';
+    check(svg.startsWith('<?xml') && svg.includes('<polyline') && svg.includes('>X    5<'), 'an SVG picture with the curve and labels');
+    // Export without a curve: error 47.
+    await enterLine(page, 'a = 1');
+    await page.click('.menu-group:nth-child(1) .menu-title');
+    await page.click('[data-command="export-svg"]');
+    equal(await page.$eval('#explanation-message', (p) => p.textContent), 'There is no curve to export.', 'error 47');
+  },
+
+  async 'Help topics come from the string table'(browser, url) {
+    const { page } = await openPage(browser, url);
+    await page.click('.menu-right .menu-title');
+    await page.click('[data-help="24"]');
+    const text = await page.$eval('#help-text', (p) => p.textContent);
+    check(!(await page.$eval('#help-box', (b) => b.hidden)) && text.length > 100, `the pocket calculator topic: ${text}`);
+    if (shots) await page.screenshot({ path: path.join(shots, 'help.png') });
+  },
+};
+
+// --- running ---------------------------------------------------------------------------
+
+const started = await startChromium();
+if (!started.browser) {
+  console.log(`browser tests skipped: chromium cannot start (${started.reason})`);
+  process.exit(77);
+}
+const { browser } = started;
+const server = await serve(site);
+if (shots) fs.mkdirSync(shots, { recursive: true });
+try {
+  for (const [name, test] of Object.entries(tests)) {
+    currentTest = name;
+    const before = failures.length;
+    try {
+      await test(browser, server.url);
+    } catch (error) {
+      failures.push(`${name}: ${error.stack}`);
+    }
+    console.log(`${failures.length === before ? 'ok  ' : 'FAIL'}  ${name}`);
+  }
+} finally {
+  await browser.close();
+  server.close();
+}
+console.log(`${checks} checks, ${failures.length} failed`);
+for (const failure of failures) console.log(`  ${failure}`);
+process.exit(failures.length ? 1 : 0);
