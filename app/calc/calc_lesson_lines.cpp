@@ -5,7 +5,7 @@
 
 #include "app/calc/calc_session.h"
 #include "app/calc/calc_text.h"
-#include "app/calc/json_writer.h"
+#include "app/logic/json_writer.h"
 #include "equations/tangent.h"
 #include "equations/trace_mark.h"
 #include "app/logic/lesson_fields.h"

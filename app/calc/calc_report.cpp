@@ -4,7 +4,7 @@
 
 #include "app/calc/calc_session.h"
 #include "app/calc/calc_text.h"
-#include "app/calc/json_writer.h"
+#include "app/logic/json_writer.h"
 #include "graph/view_operations.h"
 #include "language/number_format.h"
 #include "language/windows1252.h"

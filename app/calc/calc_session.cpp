@@ -5,7 +5,7 @@
 
 #include "app/calc/calc_print_line.h"
 #include "app/calc/calc_text.h"
-#include "app/calc/json_writer.h"
+#include "app/logic/json_writer.h"
 #include "app/logic/command_line.h"
 #include "app/logic/setup_operations.h"
 #include "app/logic/tool_windows.h"

@@ -1,5 +1,5 @@
 // The state the page shows after every call, as one JSON object.
-#include "app/calc/json_writer.h"
+#include "app/logic/json_writer.h"
 #include "app/logic/tool_windows.h"
 #include "app/web/web_face.h"
 #include "graph/colors_operations.h"

@@ -1,4 +1,4 @@
-#include "app/calc/json_writer.h"
+#include "app/logic/json_writer.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,4 +1,4 @@
-// Small helpers for writing the calculator's JSON lines.
+// Small helpers for writing JSON: the calculator's lines and the state the page shows.
 #pragma once
 
 #include <string>
