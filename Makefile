@@ -3,7 +3,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-sanitize package bench fuzz clean web web-run test-web
+.PHONY: deps build run test test-sanitize package bench fuzz clean web web-run web-bench test-web
 
 deps:
 	tools/install-deps
@@ -95,3 +95,10 @@ tests/web/node_modules: tests/web/package-lock.json
 test-web: web build tests/web/node_modules
 	$(WEB_ENV) cmake --build $(WEB_BUILD) -j $(JOBS)
 	cd $(WEB_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Enter-to-curve and the heaviest repaint in the browser, each against the
+# same work of the native build on this machine.
+web-bench: web tests/web/node_modules
+	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOTVANE_BENCH=ON
+	cmake --build build-bench -j $(JOBS) --target web_native_bench
+	node tests/web/web_bench.mjs --site $(WEB_BUILD)/site --native build-bench/bench/web_native_bench

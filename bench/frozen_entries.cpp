@@ -23,4 +23,17 @@ void EnterFrozenEntries(Session& session, const std::vector<std::string>& texts,
   }
 }
 
+std::vector<std::string> HeaviestRepaintEntries() {
+  std::vector<std::string> entries;
+  for (int entry = 0; entry < 10; ++entry) {
+    std::string text;
+    for (int k = 0; k < 4; ++k) {
+      if (k) text += ", ";
+      text += "y = sin(x + " + std::to_string(entry * 4 + k) + ")";
+    }
+    entries.push_back(text);
+  }
+  return entries;
+}
+
 }  // namespace plotvane_bench

@@ -13,4 +13,7 @@ namespace plotvane_bench {
 // would measure nothing.
 void EnterFrozenEntries(plotvane::Session& session, const std::vector<std::string>& texts, const char* caseName);
 
+// The heaviest repaint: ten entries of four curves, y = sin(x + k) for k = 0 .. 39.
+std::vector<std::string> HeaviestRepaintEntries();
+
 }  // namespace plotvane_bench

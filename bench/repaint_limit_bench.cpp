@@ -35,26 +35,12 @@ constexpr int kImageHeight = 768;
 constexpr int kFrameLeft = 96, kFrameTop = 10, kFrameSize = 512;
 constexpr int kCurves = 40;
 
-// Ten entries of four curves, y = sin(x + k) for k = 0 .. 39.
-std::vector<std::string> HeaviestEntries() {
-  std::vector<std::string> entries;
-  for (int entry = 0; entry < kCurves / 4; ++entry) {
-    std::string text;
-    for (int k = 0; k < 4; ++k) {
-      if (k) text += ", ";
-      text += "y = sin(x + " + std::to_string(entry * 4 + k) + ")";
-    }
-    entries.push_back(text);
-  }
-  return entries;
-}
-
 struct Graph {
   Session session;
   GraphView view;
   QImage image{kImageWidth, kImageHeight, QImage::Format_RGB32};
 
-  explicit Graph(const std::vector<std::string>& entries = HeaviestEntries()) {
+  explicit Graph(const std::vector<std::string>& entries = HeaviestRepaintEntries()) {
     EnterFrozenEntries(session, entries, "repaint");
     view.graphAreaRight = kImageWidth * 485 / 640;
   }

@@ -281,14 +281,8 @@ function enter(index = focusIndex()) {
   logLine(`> ${fields[0].value}${fields[1].value ? `   |   ${fields[1].value}` : ''}${fields[2].value ? `   x: ${fields[2].value}` : ''}${fields[3].value ? `   y: ${fields[3].value}` : ''}`);
   act(() => core.enter(index), () => {
     if (index < 0) $('enter').focus();
-    if (!state.error) showAnswerInLog();
+    if (!state.error) logLine(`  ${state.fields[2].text}   ${state.fields[3].text}`);
   });
-}
-
-function showAnswerInLog() {
-  const answers = [state.fields[2].text && `x: ${state.fields[2].text}`, state.fields[3].text && `y: ${state.fields[3].text}`,
-    state.fields[0].text && `1: ${state.fields[0].text}`].filter(Boolean);
-  if (answers.length) logLine(`  ${answers.join('   ')}`);
 }
 
 function wireFields() {
@@ -316,19 +310,13 @@ function wireFields() {
   $('help-ok').addEventListener('click', () => { $('help-box').hidden = true; });
 }
 
+// The focus goes back to the field of the error, its marked characters
+// still selected.
 function closeExplanation() {
-  const error = state.error;
+  const field = explanationField;
   core.closeError();
   refresh({ repaint: false });
-  if (!error) return;
-  if (error.field >= 1 && error.field <= 4) {
-    fields[error.field - 1].focus();
-    markError();
-  } else if (error.owner === Window.axes && error.limit >= 0) {
-    $(`axis${error.limit}`).focus();
-  }
-  const field = error.field >= 1 && error.field <= 4 ? fields[error.field - 1] : null;
-  if (field) field.setSelectionRange(error.start >= 0 ? state.fields[error.field - 1].start : 0, state.fields[error.field - 1].end);
+  if (field) field.focus();
 }
 
 // A sign typed in place of the selection, as typing it does.

@@ -353,6 +353,26 @@ const tests = {
     equal(await page.$eval('#explanation-message', (p) => p.textContent), 'There is no curve to export.', 'error 47');
   },
 
+  async 'the log file is kept in the browser and downloaded'(browser, url) {
+    const { page } = await openPage(browser, url);
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'plotvane-log-'));
+    const client = await page.createCDPSession();
+    await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    await page.click('.menu-group:nth-child(1) .menu-title');
+    await page.click('[data-command="log-file"]');
+    await page.click('input[name="log"][value="0"]');  // Save all equations
+    await page.click('#log-ok');
+    equal(await page.$eval('#log-window', (w) => w.hidden), true, 'OK closes the Log-file window');
+    await enterLine(page, 'a = 10 - 2 * 3');
+    await enterLine(page, 'y = 2 3');
+    await page.click('.menu-group:nth-child(1) .menu-title');
+    await page.click('[data-command="download-log"]');
+    const file = path.join(folder, 'TARVO.LOG');
+    for (let k = 0; k < 100 && !fs.existsSync(file); ++k) await new Promise((r) => setTimeout(r, 50));
+    const log = fs.existsSync(file) ? fs.readFileSync(file, 'latin1') : '';
+    check(log.includes('a = 10 - 2 * 3') && log.includes('y = 2 3') && log.includes('\r\n'), `the log:\n${log}`);
+  },
+
   async 'Help topics come from the string table'(browser, url) {
     const { page } = await openPage(browser, url);
     await page.click('.menu-right .menu-title');
