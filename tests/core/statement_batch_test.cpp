@@ -24,7 +24,14 @@ std::vector<double> Arguments() {
   return v;
 }
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+// The same number, bit for bit. WebAssembly leaves the sign of a NaN that
+// arithmetic makes open, so there any NaN is as good as any other.
+bool SameBits(double a, double b) {
+#if defined(__EMSCRIPTEN__)
+  if (std::isnan(a) && std::isnan(b)) return true;
+#endif
+  return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 struct BatchCase {
   const char* input;
