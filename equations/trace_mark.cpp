@@ -34,7 +34,7 @@ class Tracer {
   double From() const { return OnYCurve() ? axes_.xFrom : axes_.yFrom; }
   double To() const { return OnYCurve() ? axes_.xTo : axes_.yTo; }
   // The first crossing after t0 up to t1 (either direction): with the
-  // other curves of the same kind (kind 3), the axis across the sweep and
+  // other curves of either kind (kind 3), the axis across the sweep and
   // the axis along it (kind 2). False when there is none.
   bool Crossing(double t0, double t1, double& at, int& kind);
   // Marks the current curve's point at t with `kind` and shows it.
@@ -89,9 +89,15 @@ double Tracer::Root(CurveFunctionKind kind, const CurveRun& run, double lo, doub
   const RootResult found = FindRoots(left, right, target, right - left, range * kRootTolerance, out, 3, f);
   if (found == 0) return kNotDefined;
   if (found == kInfiniteRoots) return lo;
-  // The one nearest the start.
+  // The one nearest the start; the scan also looks a step before the
+  // interval, so roots outside it are left out.
   const int n = std::min<int>(found, 3);
-  return lo < hi ? out[0] : out[n - 1];
+  double nearest = kNotDefined;
+  for (int i = 0; i < n; ++i) {
+    if (out[i] < left || out[i] > right) continue;
+    if (!std::isfinite(nearest) || std::fabs(out[i] - lo) < std::fabs(nearest - lo)) nearest = out[i];
+  }
+  return nearest;
 }
 
 bool Tracer::Crossing(double t0, double t1, double& at, int& kind) {
@@ -127,6 +133,20 @@ bool Tracer::Crossing(double t0, double t1, double& at, int& kind) {
     (yCurve ? pair.secondYCurve : pair.secondXCurve) = i;
     offer(Root(yCurve ? CurveFunctionKind::YDifference : CurveFunctionKind::XDifference, pair, start, t1, 0),
           kMarkIntersection);
+  }
+  // The curves of the other kind, as a click snaps to them: a crossing is
+  // where the other curve, at the current curve's value, gives back the
+  // argument.
+  CurveRun cross = Current();
+  (yCurve ? cross.secondYCurve : cross.secondXCurve) = current;
+  const CurveFunctionKind crossKind = yCurve ? CurveFunctionKind::YCrossX : CurveFunctionKind::XCrossY;
+  const int others = CurveCount(!yCurve);
+  for (int j = 0; j < others; ++j) {
+    (yCurve ? cross.secondXCurve : cross.secondYCurve) = j;
+    CurveFunction f(session_, crossKind, cross);
+    const double g0 = static_cast<double>(f(start)), g1 = static_cast<double>(f(t1));
+    if (!Defined(g0) || !Defined(g1) || ((g0 > 0) == (g1 > 0) && g1 != 0)) continue;
+    offer(Root(crossKind, cross, start, t1, 0), kMarkIntersection);
   }
   return found;
 }

@@ -16,8 +16,8 @@ bool MarkCurveAt(Session& session, UserInterface& ui, double argument);
 
 // Moves the mark `steps` pixel columns (rows for an x-curve; negative:
 // left or down) of the last screen drawing along the current curve, within
-// the frame. It stops on the first crossing with another curve of its kind
-// (marked red) or with an axis (blue) that lies on the way, and passes over
+// the frame. It stops on the first crossing with another curve, y-curve or
+// x-curve, (marked red) or with an axis (blue) that lies on the way, and passes over
 // columns where the curve is not defined. Nothing happens without a picked
 // point or with an input error pending.
 void TraceAlongCurve(Session& session, UserInterface& ui, const PlotFrame& frame, int steps);

@@ -54,6 +54,8 @@ check "trace right" '"mark": {"kind": 1, "x": 3, "y": 9}' \
   "$("$plotvane" --calc --json "y = x ^ 2" ">click 2 4" ">trace right 16" | json_key mark)"
 check "trace stops on an intersection" '"mark": {"kind": 3, "x": 1, "y": 1}' \
   "$("$plotvane" --calc --json "y = x, y = 2 - x" ">click 0.5 0.5" ">trace right 16" | json_key mark)"
+check "trace stops where a y-curve crosses an x-curve" '"mark": {"kind": 3, "x": 1, "y": 1}' \
+  "$("$plotvane" --calc --json "y = x ^ 2, x = y ^ 2" ">click 0.5 0.25" ">trace right 16" | json_key mark)"
 check "trace to the next curve" "x = 3
 y = 4
 marked in black:  x = 3   y = 4" "$("$plotvane" --calc "y = x ^ 2, y = x + 1" ">click 3 9" ">trace next" | tail -n 3)"

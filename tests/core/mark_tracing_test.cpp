@@ -56,6 +56,10 @@ TEST_F(MarkTracingTest, CrossingsOnTheWayStopTheMark) {
       {"y = x - 3", 2, -1, 32, kMarkAxisPoint, 3, 0},
       {"y = x + 5", -1, 4, 32, kMarkAxisPoint, 0, 5},
       {"y = x - 3", 4, 1, -32, kMarkAxisPoint, 3, 0},
+      // A y-curve and an x-curve, traced along either of them.
+      {"x = y / 4 + 3, y = 1", 1, 1, 64, kMarkIntersection, 3.25, 1},
+      {"x = y / 4 + 3, y = 1", 3.5, 2, -24, kMarkIntersection, 3.25, 1},
+      {"y = x ^ 2, x = y ^ 2", 0.5, 0.25, 16, kMarkIntersection, 1, 1},
   };
   for (const Case& c : cases) {
     PickOn(c.equations, c.x, c.y);
