@@ -56,6 +56,9 @@ export class Core {
       ops: heap.subarray(pointer + 11, pointer + 11 + count),
     };
   }
+  look(classroom) { this.call('pv_look', ['number'], [classroom ? 1 : 0]); }
+  trace(steps) { this.call('pv_trace', ['number'], [steps]); }
+  traceToCurve(direction) { this.call('pv_trace_curve', ['number'], [direction]); }
   mouse(event, x, y, value = 0) { this.call('pv_mouse', ['number', 'number', 'number', 'number'], [event, x, y, value]); }
 
   openTool(window) { return this.call('pv_open_tool', ['number'], [window], 'number'); }

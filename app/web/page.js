@@ -31,6 +31,8 @@ async function start() {
     const text = core.text(Number(element.dataset.text));
     if (text) element.textContent = text;
   }
+  // The look of the last visit, kept by the browser as the desktop keeps it in the user's configuration.
+  if (keptLook() === 'classroom') core.look(true);
   makeColorButtons();
   wireMenu();
   wireFields();
@@ -152,6 +154,7 @@ function showTools() {
   for (const [name, id] of Object.entries(toolSections)) $(id).hidden = !state.open.includes(name);
   state.axisFields.forEach((f, i) => showField($(`axis${i}`), f));
   $('grid').checked = state.grid;
+  $('classroom-look').checked = state.classroom;
   $('freeze').checked = state.frozen;
   showField($('button-number'), state.buttonNumber);
   showField($('button-name'), state.buttonName);
@@ -366,6 +369,11 @@ function wireTools() {
   $('axes-regret').addEventListener('click', () => act(() => core.axesRegret()));
   $('axes-auto').addEventListener('click', () => act(() => core.axesAuto()));
   $('grid').addEventListener('change', () => act(() => core.grid($('grid').checked)));
+  $('classroom-look').addEventListener('change', () => {
+    const classroom = $('classroom-look').checked;
+    act(() => core.look(classroom));
+    keepLook(classroom);
+  });
 
   $('freeze').addEventListener('change', () => act(() => core.freeze($('freeze').checked)));
   $('colors-close').addEventListener('click', () => closeTool(Window.colors));
@@ -518,6 +526,16 @@ function logLine(line) {
 
 // --- keys ----------------------------------------------------------------------------
 
+function keptLook() {
+  try { return localStorage.getItem('plotvane.look'); } catch { return null; }
+}
+
+function keepLook(classroom) {
+  try { localStorage.setItem('plotvane.look', classroom ? 'classroom' : 'program'); } catch { /* not kept */ }
+}
+
+const traceKeys = { ArrowLeft: -1, ArrowRight: 1 };
+
 const signKeys = { '.': '·', '*': '·', x: '×', '/': '÷' };
 
 function wireKeys() {
@@ -548,6 +566,16 @@ function wireKeys() {
     if (!inTool && index >= 1 && index <= 4 && !event.altKey && !event.ctrlKey && (event.key === 'ArrowUp' || event.key === 'ArrowDown')) {
       event.preventDefault();
       focusField(core.nextField(index, event.key === 'ArrowDown'), true);
+      return;
+    }
+    if (event.altKey && traceKeys[event.key]) {
+      event.preventDefault();
+      act(() => core.trace(traceKeys[event.key] * (event.shiftKey ? 10 : 1)));
+      return;
+    }
+    if (event.altKey && (event.key === 'PageUp' || event.key === 'PageDown')) {
+      event.preventDefault();
+      act(() => core.traceToCurve(event.key === 'PageDown' ? 1 : -1));
       return;
     }
     if (event.altKey && (event.key === 'ArrowUp' || signKeys[event.key])) {

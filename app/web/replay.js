@@ -60,6 +60,51 @@ const shiftOf = (width) => (width % 2 === 1 ? 0.5 : 0);
 
 // --- canvas ------------------------------------------------------------------
 
+// A browser strokes a wide smoothed line through its general path filler,
+// many times slower than its smoothed hairlines: a solid curve a few units
+// wide is drawn as that many hairlines side by side, each point moved along
+// the bisector of its two segments' normals, a little closer than a unit
+// apart so that their smoothed edges overlap into one even stroke.
+function strokeAsHairlines(ctx, points, shift, width) {
+  const n = points.length / 2;
+  const normals = new Float64Array(points.length);
+  const normalOf = (i, j) => {
+    const dx = points[2 * j] - points[2 * i], dy = points[2 * j + 1] - points[2 * i + 1];
+    const length = Math.hypot(dx, dy);
+    return length > 0 ? [-dy / length, dx / length] : [0, 0];
+  };
+  for (let i = 0; i < n; ++i) {
+    const before = i > 0 ? normalOf(i - 1, i) : [0, 0];
+    const after = i + 1 < n ? normalOf(i, i + 1) : [0, 0];
+    const edge = after[0] || after[1] ? after : before;
+    let [x, y] = [before[0] + after[0], before[1] + after[1]];
+    const length = Math.hypot(x, y);
+    if (length < 1e-9) {
+      [x, y] = edge;
+    } else {
+      x /= length;
+      y /= length;
+      const cosine = Math.max(0.5, Math.abs(x * edge[0] + y * edge[1]));  // longer at a bend, at most twice
+      x /= cosine;
+      y /= cosine;
+    }
+    normals[2 * i] = x;
+    normals[2 * i + 1] = y;
+  }
+  ctx.lineWidth = 1;
+  ctx.lineCap = 'butt';
+  ctx.lineJoin = 'miter';
+  ctx.beginPath();
+  for (let k = 0; k < width; ++k) {
+    const offset = (k - (width - 1) / 2) * 0.8;
+    ctx.moveTo(points[0] + shift + normals[0] * offset, points[1] + shift + normals[1] * offset);
+    for (let i = 1; i < n; ++i) {
+      ctx.lineTo(points[2 * i] + shift + normals[2 * i] * offset, points[2 * i + 1] + shift + normals[2 * i + 1] * offset);
+    }
+  }
+  ctx.stroke();
+}
+
 export function replayOnCanvas(ctx, ops, fontPixels) {
   let appliedClip = null;
   const applyClip = (clip) => {
@@ -93,6 +138,11 @@ export function replayOnCanvas(ctx, ops, fontPixels) {
     },
     polyline(state, points) {
       const s = stroke(state);
+      const { width, dotted } = state.pen;
+      if (width > 1 && width <= 12 && !dotted) {
+        strokeAsHairlines(ctx, points, s, width);
+        return;
+      }
       ctx.beginPath();
       ctx.moveTo(points[0] + s, points[1] + s);
       for (let k = 2; k < points.length; k += 2) ctx.lineTo(points[k] + s, points[k + 1] + s);

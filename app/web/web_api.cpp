@@ -79,6 +79,10 @@ EMSCRIPTEN_KEEPALIVE void pv_mouse(Handle* h, int event, int x, int y, int value
   h->face.Mouse(static_cast<plotvane::WebMouse>(event), x, y, value);
 }
 
+EMSCRIPTEN_KEEPALIVE void pv_look(Handle* h, int classroom) { h->face.ChooseLook(classroom != 0); }
+EMSCRIPTEN_KEEPALIVE void pv_trace(Handle* h, int steps) { h->face.TraceAlong(steps); }
+EMSCRIPTEN_KEEPALIVE void pv_trace_curve(Handle* h, int direction) { h->face.TraceToCurve(direction); }
+
 EMSCRIPTEN_KEEPALIVE int pv_open_tool(Handle* h, int window) { return h->face.OpenTool(window); }
 EMSCRIPTEN_KEEPALIVE int pv_close_tool(Handle* h, int window, int cancel) { return h->face.CloseTool(window, cancel); }
 EMSCRIPTEN_KEEPALIVE void pv_type_tool(Handle* h, int window, int index, const char* text) {

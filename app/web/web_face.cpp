@@ -13,6 +13,7 @@
 #include "app/logic/tool_windows.h"
 #include "graph/colors_operations.h"
 #include "graph/extent_surface.h"
+#include "equations/trace_mark.h"
 #include "graph/plot.h"
 #include "graph/view_operations.h"
 #include "language/decimals_operations.h"
@@ -147,6 +148,13 @@ void WebFace::Mouse(WebMouse event, int x, int y, int value) {
     case WebMouse::Wheel: GraphWheel(mouse_, target, column, row, value); break;
   }
 }
+
+void WebFace::ChooseLook(bool classroom) {
+  plotvane::ChooseLook(state.session, *this, classroom ? Look::Classroom : Look::Program);
+}
+
+void WebFace::TraceAlong(int steps) { TraceAlongCurve(state.session, *this, state.graph.plotFrame, steps); }
+void WebFace::TraceToCurve(int direction) { plotvane::TraceToCurve(state.session, *this, direction); }
 
 // --- the tool windows ----------------------------------------------------------
 

@@ -64,6 +64,13 @@ class WebFace final : public UserInterface, public GraphPictures {
   // The graph drawn for a canvas of width x height CSS pixels.
   const WebDrawing& Draw(int width, int height);
   void Mouse(WebMouse event, int x, int y, int value);
+  // The look of the Axes window's box: the classroom's or the program's own.
+  void ChooseLook(bool classroom);
+  // The tracing keys: the mark `steps` pixel columns along its curve
+  // (Alt+Left and Alt+Right), or over to the previous or next curve at the
+  // same x (Alt+Page Up and Alt+Page Down).
+  void TraceAlong(int steps);
+  void TraceToCurve(int direction);
 
   // --- the tool windows ------------------------------------------------
   // 0 focused (already open), 1 blocked by an input error, 2 opened.

@@ -60,7 +60,8 @@ std::string WebFace::StateJson() const {
          ", \"y\": " + JsonNumber(mark.y) + "}";
   const Axes& a = settings.axes;
   out += ", \"axes\": [" + JsonNumber(a.xFrom) + ", " + JsonNumber(a.xTo) + ", " + JsonNumber(a.yFrom) + ", " +
-         JsonNumber(a.yTo) + "], \"grid\": " + Bool(settings.grid);
+         JsonNumber(a.yTo) + "], \"grid\": " + Bool(settings.grid) +
+         ", \"classroom\": " + Bool(settings.look == Look::Classroom);
   out += ", \"color\": " + std::to_string(settings.currentColor) +
          ", \"curves\": " + std::to_string(session.equations.curves.count) +
          ", \"frozen\": " + Bool(FrozenFlagShown(session));

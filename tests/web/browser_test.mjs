@@ -353,6 +353,54 @@ const tests = {
     equal(await page.$eval('#explanation-message', (p) => p.textContent), 'There is no curve to export.', 'error 47');
   },
 
+  async 'a tap picks and the keys a browser leaves to the page work'(browser, url) {
+    const { page } = await openPage(browser, url);
+    await enterLine(page, 'y = x ^ 2 - 4');
+    const frame = await frameOf(page);
+    const [column, row] = pixelOf(frame, -2, 0);
+    const box = await (await page.$('#graph')).boundingBox();
+    await page.touchscreen.tap(box.x + column + 0.5, box.y + row + 0.5);
+    equal(await page.$eval('#x', (f) => f.value), native(['y = x ^ 2 - 4', '>click -2 0'])[1].x, 'a tap picks');
+    // Alt+Right moves the mark one pixel column along the curve.
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.up('Alt');
+    const traced = await page.$eval('#x', (f) => f.value);
+    check(traced !== '' && traced !== 'x = -2', `Alt+Right moves the mark: ${traced}`);
+    await setField(page, 'equation1', 'y = 2');
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('KeyX');
+    await page.keyboard.up('Alt');
+    await page.keyboard.type(' x');
+    equal(await page.$eval('#equation1', (f) => f.value), 'y = 2× x', 'Alt+x types the multiplication sign');
+    await page.keyboard.press('Enter');
+    equal(await page.$eval('#explanation', (b) => b.hidden), true, 'and the core reads it');
+    await page.keyboard.press('F1');
+    equal(await page.$eval('#equation1', (f) => f.value), 'y   =   a * x  +  b', 'F1 presses formula button 1');
+    equal(await page.$eval('#equation2', (f) => f.value), 'a = 2,   b = -3', 'with both formulas');
+    await page.keyboard.press('ArrowUp');
+    equal(await page.evaluate(() => document.activeElement.id), 'equation1', 'Up goes to the field above');
+    await page.keyboard.press('ArrowUp');
+    equal(await page.evaluate(() => document.activeElement.id), 'y', 'and from the first to the y field');
+    await page.keyboard.press('Escape');
+    equal(await page.$eval('#y', (f) => f.value), '', 'Esc clears the field');
+  },
+
+  async 'the classroom look is chosen in the Axes window and kept for the next visit'(browser, url) {
+    const { page } = await openPage(browser, url);
+    await enterLine(page, 'y = x ^ 2 - 4');
+    await page.click('[data-command="axes"]');
+    await page.click('#classroom-look');
+    equal(await page.$eval('#grid', (box) => box.checked), true, 'the classroom look switches the grid on');
+    equal(await page.evaluate(() => localStorage.getItem('plotvane.look')), 'classroom', 'kept by the browser');
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    await page.click('[data-command="axes"]');
+    equal(await page.$eval('#classroom-look', (box) => box.checked), true, 'the next visit starts in it');
+    await page.click('#classroom-look');
+    await page.click('#axes-close');
+  },
+
   async 'the log file is kept in the browser and downloaded'(browser, url) {
     const { page } = await openPage(browser, url);
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'plotvane-log-'));
