@@ -209,8 +209,12 @@ function wireGraph() {
     } else if (pointers.size === 2) {
       // A second finger: no click and no drag, a pinch.
       act(() => core.mouse(Mouse.move, ...at(event), 0));
+      // It zooms about the middle between the fingers as they come down: the
+      // fingers' moves arrive one finger at a time, so a middle taken between
+      // them would lean towards whichever finger moved last.
       const [a, b] = [...pointers.values()];
-      pinch = { distance: Math.hypot(a[0] - b[0], a[1] - b[1]) || 1, notches: 0 };
+      pinch = { distance: Math.hypot(a[0] - b[0], a[1] - b[1]) || 1, notches: 0,
+        centre: [Math.round((a[0] + b[0]) / 2), Math.round((a[1] + b[1]) / 2)] };
     }
     event.preventDefault();
   });
@@ -222,8 +226,7 @@ function wireGraph() {
       // Each doubling of the distance between the fingers is one notch of the wheel forward.
       const notches = Math.trunc(Math.log2(Math.hypot(a[0] - b[0], a[1] - b[1]) / pinch.distance));
       if (notches !== pinch.notches) {
-        const centre = [Math.round((a[0] + b[0]) / 2), Math.round((a[1] + b[1]) / 2)];
-        act(() => core.mouse(Mouse.wheel, ...centre, 120 * (notches - pinch.notches)));
+        act(() => core.mouse(Mouse.wheel, ...pinch.centre, 120 * (notches - pinch.notches)));
         pinch.notches = notches;
       }
     } else if (!pinch) {

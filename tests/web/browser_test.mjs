@@ -1,7 +1,8 @@
-// The page in a real browser: typing into the fields, Enter, clicks and the
-// wheel on the canvas, the tool windows and the files; the answers a pupil
-// reads are compared with those of the native `plotvane --calc --json`,
-// and the canvas is checked where the axes put the curve.
+// The page in a real browser: typing into the fields, Enter, clicks, the
+// wheel and two fingers on the canvas, the tool windows, the files and the
+// clipboard; the answers a pupil reads are compared with those of the
+// native `plotvane --calc --json`, and the canvas is checked where the
+// axes put the curve.
 //
 //   node browser_test.mjs --site build-web/site --native build/plotvane [--shots DIR]
 //
@@ -144,6 +145,31 @@ async function clickGraph(page, column, row) {
   await page.mouse.click(box.x + column + 0.5, box.y + row + 0.5);  // the middle of the unit
 }
 
+// Two fingers on the canvas: down `apart` CSS pixels either side of
+// (column, row) on a level, moved in `steps` to `to` either side, and
+// lifted. The fingers touch the middle of their units.
+async function pinch(page, column, row, apart, to, steps = 6) {
+  const box = await (await page.$('#graph')).boundingBox();
+  const client = await page.createCDPSession();
+  const fingers = (spread) => [-1, 1].map((side, id) => ({ x: box.x + column + 0.5 + side * spread, y: box.y + row + 0.5, id }));
+  await client.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: fingers(apart) });
+  for (let k = 1; k <= steps; ++k) {
+    await client.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: fingers(apart + (to - apart) * k / steps) });
+  }
+  await client.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  await client.detach();
+}
+
+// The four limits of the Axes window, which it opens.
+async function axesLimits(page) {
+  if (await page.$eval('#axes-window', (w) => w.hidden)) await page.click('[data-command="axes"]');
+  return page.evaluate(() => [0, 1, 2, 3].map((i) => Number(document.getElementById(`axis${i}`).value)));
+}
+
+function nativeLimits(axes) {
+  return [axes.x[0], axes.x[1], axes.y[0], axes.y[1]];
+}
+
 // --- the tests ---------------------------------------------------------------------
 
 const tests = {
@@ -243,6 +269,33 @@ const tests = {
     check(Number(afterPan[0]) > -5, `a drag to the left shows more of the right: ${afterPan}`);
     await page.mouse.click(box.x + column, box.y + row, { clickCount: 2 });
     equal(await limits(), ['-10', '10', '-10', '10'], 'a double click goes home');
+  },
+
+  async 'two fingers moving apart zoom in as the wheel does, and moving together zoom out'(browser, url) {
+    const { page, problems } = await openPage(browser, url);
+    await enterLine(page, 'y = x');
+    // The origin's unit, looked up for each pinch as the labels may move the frame.
+    const origin = async () => { const frame = await frameOf(page); return [frame.yAxis, frame.xAxis]; };
+    equal(await axesLimits(page), [-10, 10, -10, 10], 'the axes before');
+    await page.click('#axes-close');
+    // 2 x 30 pixels apart to 2 x 70: more than double and less than four
+    // times the distance, one notch of the wheel forward about the middle.
+    await pinch(page, ...await origin(), 30, 70);
+    const zoomedIn = native(['y = x', '>zoom 0 0 0.5'])[1].axes;
+    equal(await axesLimits(page), nativeLimits(zoomedIn), 'apart: as >zoom 0 0 0.5');
+    equal(await page.$eval('#x', (f) => f.value), '', 'a pinch picks no point');
+    await page.click('#axes-close');
+    await pinch(page, ...await origin(), 70, 30);
+    const zoomedOut = native(['y = x', '>zoom 0 0 0.5', '>zoom 0 0 2'])[2].axes;
+    equal(await axesLimits(page), nativeLimits(zoomedOut), 'together: as >zoom 0 0 2');
+    await page.click('#axes-close');
+    // Off the origin the middle between the fingers stays where it is.
+    const [x, y] = [4, -2];
+    const [offColumn, offRow] = pixelOf(await frameOf(page), x, y).map(Math.round);
+    await pinch(page, offColumn, offRow, 25, 60);
+    const aside = native(['y = x', `>zoom ${x} ${y} 0.5`])[1].axes;
+    equal(await axesLimits(page), nativeLimits(aside), `apart about (${x}, ${y}): as >zoom ${x} ${y} 0.5`);
+    equal(problems, [], 'page errors');
   },
 
   async 'the tool windows call the core as the desktop windows do'(browser, url) {
@@ -419,6 +472,22 @@ const tests = {
     for (let k = 0; k < 100 && !fs.existsSync(file); ++k) await new Promise((r) => setTimeout(r, 50));
     const log = fs.existsSync(file) ? fs.readFileSync(file, 'latin1') : '';
     check(log.includes('a = 10 - 2 * 3') && log.includes('y = 2 3') && log.includes('\r\n'), `the log:\n${log}`);
+  },
+
+  async 'Copy result puts the result on the clipboard as the desktop does'(browser, url) {
+    const { page, problems } = await openPage(browser, url);
+    await browser.defaultBrowserContext().overridePermissions(new URL(url).origin,
+      ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await page.evaluate(() => navigator.clipboard.writeText('nothing copied yet'));
+    await enterLine(page, 'a = 10 - 2 * 3');
+    await page.click('.menu-group:nth-child(1) .menu-title');
+    await page.click('[data-command="copy-result"]');
+    await page.waitForFunction(() => document.getElementById('status').textContent !== '', { timeout: 5000 });
+    const expected = native(['a = 10 - 2 * 3', '>copy result'])[1].clipboard;
+    check(typeof expected === 'string' && expected !== '', `the native clipboard: ${JSON.stringify(expected)}`);
+    equal(await page.evaluate(() => navigator.clipboard.readText()), expected, 'the clipboard');
+    equal(await page.$eval('#status', (p) => p.textContent), `copied: ${expected}`, 'the status line');
+    equal(problems, [], 'page errors');
   },
 
   async 'Help topics come from the string table'(browser, url) {
