@@ -2,8 +2,10 @@
 // one sweep across the default x range: one value at a time (the compiled
 // program, and RunStatements as it interprets the code), all of them in one
 // batch, against muparser (a and b as constants, and as variables), ExprTk
-// and the same formula written in C++, one value at a time and as a loop
-// over an array that the compiler may vectorize. Six formulas make the
+// and the same formula written in C++: one value at a time, as a loop over
+// an array that the compiler may vectorize, and as that loop computing in
+// the program's own arithmetic (long double intermediates), which is the
+// fastest exact form the compiler makes. Six formulas make the
 // classic ratios, twelve school formulas the "school" ones. Every value a
 // timed loop computes is kept from being optimised away.
 #include <benchmark/benchmark.h>
@@ -180,7 +182,7 @@ void NativeBenchmark(benchmark::State& state, const std::vector<double>* xs) {
   const long before = AllocationCount();
   for (auto _ : state) {
     for (const double x : *xs) {
-      double y = F::Native(x);
+      double y = F::template Native<double>(x);
       benchmark::DoNotOptimize(y);
     }
     benchmark::ClobberMemory();
@@ -191,7 +193,9 @@ void NativeBenchmark(benchmark::State& state, const std::vector<double>* xs) {
 // The same C++ as a loop from an array of x into an array of y, as a
 // program written for the sweep would run it: the compiler may vectorize
 // the arithmetic around the library's functions.
-template <class F>
+// R is the type of the intermediates: double, or long double for the
+// program's arithmetic.
+template <class F, class R>
 void NativeArrayBenchmark(benchmark::State& state, const std::vector<double>* xs) {
   std::vector<double> ys(xs->size());
   const long before = AllocationCount();
@@ -199,7 +203,7 @@ void NativeArrayBenchmark(benchmark::State& state, const std::vector<double>* xs
     const double* x = xs->data();
     double* y = ys.data();
     const std::size_t n = xs->size();
-    for (std::size_t i = 0; i < n; ++i) y[i] = F::Native(x[i]);
+    for (std::size_t i = 0; i < n; ++i) y[i] = static_cast<double>(F::template Native<R>(x[i]));
     benchmark::DoNotOptimize(ys.data());
     benchmark::ClobberMemory();
   }
@@ -228,17 +232,19 @@ bool AgreeOnSweep(const std::vector<double>& xs) {
   ours.Batch(xs.data(), static_cast<int>(xs.size()), batch.data());
   for (std::size_t i = 0; i < xs.size(); ++i) {
     const double x = xs[i];
-    const double expected = F::Native(x);
+    const double expected = F::template Native<double>(x);
+    const double extended = static_cast<double>(F::template Native<long double>(x));
     const double perPoint = ours.Evaluate(x), interpreted = ours.Interpret(x);
     const double mu = muparser.Evaluate(x), muVariables = muparserVariables.Evaluate(x);
     const double tk = ExprTkFormula::Available() ? exprtk.Evaluate(x) : expected;
     const bool same = std::memcmp(&perPoint, &interpreted, sizeof perPoint) == 0 &&
-                      std::memcmp(&batch[i], &interpreted, sizeof perPoint) == 0;
+                      std::memcmp(&batch[i], &interpreted, sizeof perPoint) == 0 &&
+                      std::memcmp(&extended, &interpreted, sizeof perPoint) == 0;
     if (!same || !SameValue(perPoint, expected) || !SameValue(mu, expected) || !SameValue(muVariables, expected) ||
         !SameValue(tk, expected)) {
       std::printf("%s at x = %.17g: evaluator %.17g, batch %.17g, RunStatements %.17g, muparser %.17g, ExprTk %.17g, "
-                  "native %.17g\n",
-                  F::name, x, perPoint, batch[i], interpreted, mu, tk, expected);
+                  "native %.17g, native in long double %.17g\n",
+                  F::name, x, perPoint, batch[i], interpreted, mu, tk, expected, extended);
       return false;
     }
   }
@@ -264,7 +270,9 @@ bool Register(const std::vector<double>* xs, std::vector<FormulaNames>& formulas
     benchmark::RegisterBenchmark(BenchmarkName("exprtk", F::name).c_str(), ExprTkBenchmark<F>, xs);
   }
   benchmark::RegisterBenchmark(BenchmarkName("native", F::name).c_str(), NativeBenchmark<F>, xs);
-  benchmark::RegisterBenchmark(BenchmarkName("native-array", F::name).c_str(), NativeArrayBenchmark<F>, xs);
+  benchmark::RegisterBenchmark(BenchmarkName("native-array", F::name).c_str(), NativeArrayBenchmark<F, double>, xs);
+  benchmark::RegisterBenchmark(BenchmarkName("native-extended", F::name).c_str(),
+                               NativeArrayBenchmark<F, long double>, xs);
   return AgreeOnSweep<F>(*xs);
 }
 
@@ -281,7 +289,7 @@ double GeometricMean(const std::vector<double>& ratios) {
 
 // The kinds of the summary, in its columns.
 const char* const kKinds[] = {"evaluator", "batch",  "interpreter", "muparser",
-                              "muparser_vars", "exprtk", "native", "native-array"};
+                              "muparser_vars", "exprtk", "native", "native-array", "native-extended"};
 constexpr int kKindCount = sizeof kKinds / sizeof kKinds[0];
 
 // Geometric mean over the formulas of the time of `what` over that of `base`.
@@ -316,7 +324,17 @@ class Ratios {
   std::vector<double> ratios_[kKindCount][kKindCount];
 };
 
-enum Kind { kEvaluator, kBatch, kInterpreter, kMuparser, kMuparserVariables, kExprTk, kNative, kNativeArray };
+enum Kind {
+  kEvaluator,
+  kBatch,
+  kInterpreter,
+  kMuparser,
+  kMuparserVariables,
+  kExprTk,
+  kNative,
+  kNativeArray,
+  kNativeExtended
+};
 
 // The formula with fractional powers, whose ratios are reported alone.
 const char* const kPowerFormula = SchoolRootPowers::name;
@@ -345,8 +363,8 @@ bool PrintSummary(const TimeCollectingReporter& reporter, const std::vector<Form
       ourAllocations += reporter.Counter(BenchmarkName(kKinds[ours], f.name), kAllocationCounter);
     }
     Ratios& set = f.school ? school : ratios;
-    for (const int what : {kEvaluator, kBatch, kInterpreter}) {
-      for (const int base : {kMuparser, kMuparserVariables, kExprTk, kNative, kNativeArray}) {
+    for (const int what : {kEvaluator, kBatch, kInterpreter, kNativeExtended}) {
+      for (const int base : {kMuparser, kMuparserVariables, kExprTk, kNative, kNativeArray, kNativeExtended}) {
         set.Add(ns, what, base);
         if (std::strcmp(f.name, kPowerFormula) == 0) power.Add(ns, what, base);
       }
@@ -375,6 +393,15 @@ bool PrintSummary(const TimeCollectingReporter& reporter, const std::vector<Form
   met = school.PrintTarget(kEvaluator, kExprTk, "school evaluator/exprtk", 0.9) && met;
   met = power.PrintTarget(kEvaluator, kNative, "power/native", 3.0) && met;
   met = power.PrintTarget(kBatch, kNativeArray, "power batch/native-array", 2.0) && met;
+  // The same three for the compiler's exact loop: where it misses a target
+  // too, no evaluation in the program's arithmetic can meet it.
+  std::printf("the exact native loop against the same targets, and the batch against that loop:\n");
+  ratios.PrintTarget(kNativeExtended, kNativeArray, "native-extended/native-array", 2.0);
+  school.PrintTarget(kNativeExtended, kExprTk, "school native-extended/exprtk", 0.5);
+  power.PrintTarget(kNativeExtended, kNativeArray, "power native-extended/native-array", 2.0);
+  ratios.PrintTarget(kBatch, kNativeExtended, "batch/native-extended", 1e9);
+  school.PrintTarget(kBatch, kNativeExtended, "school batch/native-extended", 1e9);
+  power.PrintTarget(kBatch, kNativeExtended, "power batch/native-extended", 1e9);
   std::printf("targets of the native array loop, the school formulas and the powers: %s\n", met ? "met" : "missed");
   std::fflush(stdout);
   return ourAllocations == 0;

@@ -2,7 +2,7 @@
 // field 1, as muparser and ExprTk read them, and written out in C++.
 #pragma once
 
-#include <cmath>
+#include "bench/native_math.h"
 
 namespace plotvane_bench {
 
@@ -14,35 +14,40 @@ struct Square {
   static constexpr const char* name = "square";
   static constexpr const char* ours = "y = x^2 - 4";
   static constexpr const char* muparser = "x^2 - 4";
-  static double Native(double x) { return x * x - 4; }
+  template <class R>
+  static R Native(R x) { return x * x - 4; }
 };
 
 struct SineTimesSquare {
   static constexpr const char* name = "sine";
   static constexpr const char* ours = "y = sin(x) * x^2 + 3";
   static constexpr const char* muparser = "sin(x) * x^2 + 3";
-  static double Native(double x) { return std::sin(x) * (x * x) + 3; }
+  template <class R>
+  static R Native(R x) { return Sin(x) * (x * x) + 3; }
 };
 
 struct RootQuotient {
   static constexpr const char* name = "root_quotient";
   static constexpr const char* ours = "y = sqrt(x^2 + 1) / (x - 0.5)";
   static constexpr const char* muparser = "sqrt(x^2 + 1) / (x - 0.5)";
-  static double Native(double x) { return std::sqrt(x * x + 1) / (x - 0.5); }
+  template <class R>
+  static R Native(R x) { return Sqrt(x * x + 1) / (x - 0.5); }
 };
 
 struct Cubic {
   static constexpr const char* name = "cubic";
   static constexpr const char* ours = "y = 2 * x^3 - 3 * x^2 + x - 7";
   static constexpr const char* muparser = "2 * x^3 - 3 * x^2 + x - 7";
-  static double Native(double x) { return 2 * (x * x * x) - 3 * (x * x) + x - 7; }
+  template <class R>
+  static R Native(R x) { return 2 * (x * x * x) - 3 * (x * x) + x - 7; }
 };
 
 struct Gauss {
   static constexpr const char* name = "gauss";
   static constexpr const char* ours = "y = exp(-x^2 / 2)";
   static constexpr const char* muparser = "exp(-x^2 / 2)";
-  static double Native(double x) { return std::exp(-(x * x) / 2); }
+  template <class R>
+  static R Native(R x) { return Exp(-(x * x) / 2); }
 };
 
 struct Linear {
@@ -52,7 +57,8 @@ struct Linear {
   // muparser and ExprTk are given a and b as constants (muparser also as
   // variables, in a row of its own).
   static constexpr const char* muparser = "a * x + b";
-  static double Native(double x) { return kSlope * x + kIntercept; }
+  template <class R>
+  static R Native(R x) { return kSlope * x + kIntercept; }
 };
 
 }  // namespace plotvane_bench

@@ -5,7 +5,7 @@
 // ExprTk names a function otherwise than muparser.
 #pragma once
 
-#include <cmath>
+#include "bench/native_math.h"
 
 namespace plotvane_bench {
 
@@ -13,15 +13,17 @@ struct SchoolQuadratic {
   static constexpr const char* name = "school_quadratic";
   static constexpr const char* ours = "y = 0.5 * x^2 - 2 * x + 1";
   static constexpr const char* muparser = "0.5 * x^2 - 2 * x + 1";
-  static double Native(double x) { return 0.5 * (x * x) - 2 * x + 1; }
+  template <class R>
+  static R Native(R x) { return 0.5 * (x * x) - 2 * x + 1; }
 };
 
 struct SchoolQuartic {
   static constexpr const char* name = "school_quartic";
   static constexpr const char* ours = "y = x^4 - 5 * x^2 + 4";
   static constexpr const char* muparser = "x^4 - 5 * x^2 + 4";
-  static double Native(double x) {
-    const double s = x * x;
+  template <class R>
+  static R Native(R x) {
+    const R s = x * x;
     return s * s - 5 * s + 4;
   }
 };
@@ -30,28 +32,32 @@ struct SchoolWaves {
   static constexpr const char* name = "school_waves";
   static constexpr const char* ours = "y = 2 * sin(x) + cos(2 * x)";
   static constexpr const char* muparser = "2 * sin(x) + cos(2 * x)";
-  static double Native(double x) { return 2 * std::sin(x) + std::cos(2 * x); }
+  template <class R>
+  static R Native(R x) { return 2 * Sin(x) + Cos(2 * x); }
 };
 
 struct SchoolBeat {
   static constexpr const char* name = "school_beat";
   static constexpr const char* ours = "y = sin(3 * x) * cos(x / 2)";
   static constexpr const char* muparser = "sin(3 * x) * cos(x / 2)";
-  static double Native(double x) { return std::sin(3 * x) * std::cos(x / 2); }
+  template <class R>
+  static R Native(R x) { return Sin(3 * x) * Cos(x / 2); }
 };
 
 struct SchoolCircle {
   static constexpr const char* name = "school_circle";
   static constexpr const char* ours = "y = sqrt(25 - x^2)";
   static constexpr const char* muparser = "sqrt(25 - x^2)";
-  static double Native(double x) { return std::sqrt(25 - x * x); }
+  template <class R>
+  static R Native(R x) { return Sqrt(25 - x * x); }
 };
 
 struct SchoolDecay {
   static constexpr const char* name = "school_decay";
   static constexpr const char* ours = "y = 3 * exp(-x / 4)";
   static constexpr const char* muparser = "3 * exp(-x / 4)";
-  static double Native(double x) { return 3 * std::exp(-x / 4); }
+  template <class R>
+  static R Native(R x) { return 3 * Exp(-x / 4); }
 };
 
 struct SchoolLogarithm {
@@ -59,22 +65,25 @@ struct SchoolLogarithm {
   static constexpr const char* ours = "y = ln(x^2 + 1)";
   static constexpr const char* muparser = "ln(x^2 + 1)";
   static constexpr const char* exprtk = "log(x^2 + 1)";
-  static double Native(double x) { return std::log(x * x + 1); }
+  template <class R>
+  static R Native(R x) { return Ln(x * x + 1); }
 };
 
 struct SchoolVee {
   static constexpr const char* name = "school_vee";
   static constexpr const char* ours = "y = abs(x - 2) - 3";
   static constexpr const char* muparser = "abs(x - 2) - 3";
-  static double Native(double x) { return std::fabs(x - 2) - 3; }
+  template <class R>
+  static R Native(R x) { return Abs(x - 2) - 3; }
 };
 
 struct SchoolShiftedCube {
   static constexpr const char* name = "school_shifted_cube";
   static constexpr const char* ours = "y = (x - 1)^3 / 4";
   static constexpr const char* muparser = "(x - 1)^3 / 4";
-  static double Native(double x) {
-    const double d = x - 1;
+  template <class R>
+  static R Native(R x) {
+    const R d = x - 1;
     return d * d * d / 4;
   }
 };
@@ -83,7 +92,8 @@ struct SchoolHyperbola {
   static constexpr const char* name = "school_hyperbola";
   static constexpr const char* ours = "y = 1 / x + 2";
   static constexpr const char* muparser = "1 / x + 2";
-  static double Native(double x) { return 1 / x + 2; }
+  template <class R>
+  static R Native(R x) { return 1 / x + 2; }
 };
 
 // The entry defines u from x and the curve from u.
@@ -91,8 +101,9 @@ struct SchoolDefinition {
   static constexpr const char* name = "school_definition";
   static constexpr const char* ours = "y = u^2 - u, u = x / 2 + 1";
   static constexpr const char* muparser = "(x / 2 + 1)^2 - (x / 2 + 1)";
-  static double Native(double x) {
-    const double u = x / 2 + 1;
+  template <class R>
+  static R Native(R x) {
+    const R u = x / 2 + 1;
     return u * u - u;
   }
 };
@@ -102,7 +113,8 @@ struct SchoolRootPowers {
   static constexpr const char* name = "school_root_powers";
   static constexpr const char* ours = "y = 2 ^ (x / 2) + abs(x) ^ 1.5";
   static constexpr const char* muparser = "2 ^ (x / 2) + abs(x) ^ 1.5";
-  static double Native(double x) { return std::pow(2.0, x / 2) + std::pow(std::fabs(x), 1.5); }
+  template <class R>
+  static R Native(R x) { return Pow(R(2), x / 2) + Pow(Abs(x), R(1.5)); }
 };
 
 }  // namespace plotvane_bench

@@ -171,10 +171,22 @@ void LoopEmitter::PopSpilled() {
   Push();
 }
 
+// A divisor whose reciprocal is exact: dividing by it and multiplying by
+// the reciprocal round the same exact quotient, so give the same value, and
+// the multiplication takes a fraction of the time.
+bool ExactReciprocal(const ExpressionNode& n) {
+  if (n.op != kOpConstant || !std::isnormal(n.number) || !std::isnormal(1 / n.number)) return false;
+  int exponent;
+  return std::fabs(std::frexp(n.number, &exponent)) == 0.5;
+}
+
 void LoopEmitter::Arithmetic(const ExpressionNode& n) {
   const ExpressionNode& left = tree_.nodes[n.left];
   const ExpressionNode& right = tree_.nodes[n.right];
-  if (IsLeaf(right)) {
+  if (n.op == kOpDivide && ExactReciprocal(right)) {
+    Expression(n.left);
+    a_.fmul(Number(1 / right.number));
+  } else if (IsLeaf(right)) {
     Expression(n.left);
     ArithmeticWithMemory(n.op, LeafOperand(right), false);
   } else if (IsLeaf(left)) {

@@ -146,6 +146,12 @@ INSTANTIATE_TEST_SUITE_P(
                   true},
         BatchCase{"y = cot(x), y = arcsin(x), y = arccos(x), y = arctan(x), y = sinh(x), y = cosh(x)", kX, 6, true},
         BatchCase{"y = tanh(x), y = line(x), y = pi * x, y = -x, y = 1 / x, y = x / x", kX, 6, true},
+        // Dividing by a power of two is multiplying by its reciprocal; at
+        // the ends of the range the reciprocal is not a normal number, and
+        // other divisors are divided by.
+        BatchCase{"y = x / 4 + x / 0.125 - x / (-2), y = x / 2 ^ 1023, y = x / 2 ^ (-1022), y = x / 2 ^ (-1023), "
+                  "y = x / 3",
+                  kX, 5, true},
         // Calls on both sides of an operation: one side waits in memory.
         BatchCase{"y = sin(x) + cos(x) * tan(x) / ln(x) - round(x) * line(x / 10)", kX, 1, true},
         BatchCase{"y = (x + 1) * sin(x) - (x - 1) / cos(x)", kX, 1, true},
