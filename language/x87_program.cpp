@@ -308,18 +308,22 @@ bool LoopEmitter::PowerInline(const ExpressionNode& left, const ExpressionNode& 
     a_.je(slow);
   }
   if (constantBase) {
-    // log2 of the base once, as Power takes it.
-    a_.fld(Extended(std::log2(static_cast<long double>(left.number))));
-    a_.fmulp(x86::st1);  // t = e * log2 b, b
+    // log2 of the base once, as Power takes it; e * 1 is e itself.
+    const long double log2Base = std::log2(static_cast<long double>(left.number));
+    if (log2Base != 1) {
+      a_.fld(Extended(log2Base));
+      a_.fmulp(x86::st1);  // t = e * log2 b, b
+    }
     a_.fstp(x86::st1);
   } else {
     a_.fldz();
     a_.fucomip(x86::st2);  // 0 against b
     a_.jp(slow);
     a_.jae(slow);
-    a_.fld(Extended(std::numeric_limits<long double>::max()));
+    // b is a number above 0 here, so finite unless it equals infinity.
+    a_.fld(Number(std::numeric_limits<double>::infinity()));
     a_.fucomip(x86::st2);
-    a_.jb(slow);
+    a_.je(slow);
     a_.fxch(x86::st1);  // b e
     Log2OfSt0();
     a_.fmulp(x86::st1);  // t = e * log2 b
