@@ -4,7 +4,8 @@
 // area holds; drawn exactly on a 1024 x 768 screen, and smoothly (as the
 // window paints) in the window's frame on a 1920 x 1080 and a 3840 x 2160
 // screen, and on the 1920 x 1080 one in the classroom's look too (against
-// the program's own: repaint/classroom). Each case also counts its
+// the program's own, the two repainted in turn so that both meet the same
+// state of the machine: repaint/classroom). Each case also counts its
 // statement runs and times those runs
 // alone, so the ratio shows what tracing and drawing add to evaluation.
 // Tables of 1 to 56 entries of one curve each show whether the cost of an
@@ -208,6 +209,29 @@ void RegisterInterleaved(const std::string& name, const std::shared_ptr<Graph>& 
   })->Unit(benchmark::kMillisecond);
 }
 
+// The classroom's look and the program's own on the same screen, repainted
+// in turn each round, each timed as a counter (ns per repaint): separate
+// runs minutes apart can differ by more than the looks do.
+void RegisterLooksInTurn(const Case& c) {
+  auto program = std::make_shared<Graph>(c, kScreens[1]);
+  auto classroom = std::make_shared<Graph>(c, kScreens[3]);
+  benchmark::RegisterBenchmark(("looks_in_turn/" + std::string(c.name)).c_str(), [program, classroom](benchmark::State& state) {
+    double programNs = 0, classroomNs = 0;
+    for (auto _ : state) {
+      const auto start = std::chrono::steady_clock::now();
+      program->Repaint();
+      const auto between = std::chrono::steady_clock::now();
+      classroom->Repaint();
+      const auto end = std::chrono::steady_clock::now();
+      programNs += std::chrono::duration<double, std::nano>(between - start).count();
+      classroomNs += std::chrono::duration<double, std::nano>(end - between).count();
+    }
+    const double rounds = static_cast<double>(state.iterations());
+    state.counters["program_ns"] = programNs / rounds;
+    state.counters["classroom_ns"] = classroomNs / rounds;
+  })->Unit(benchmark::kMillisecond);
+}
+
 }  // namespace
 }  // namespace plotvane_bench
 
@@ -231,6 +255,7 @@ int main(int argc, char** argv) {
     auto graph = std::make_shared<Graph>(c, kExactScreen);
     RegisterRepaint(EntriesCaseName(count), graph);
   }
+  for (const Case& c : cases) RegisterLooksInTurn(c);
   RegisterInterleaved("evaluations", std::make_shared<Graph>(cases[2], kScreens[1]), kBenchmarkFormulas);
   RegisterInterleaved("cheapest_4k", std::make_shared<Graph>(cases[2], kScreens[2]), kCheapestFormula);
   TimeCollectingReporter reporter(1);
@@ -300,12 +325,11 @@ int main(int argc, char** argv) {
   // (the classroom's widest strokes) weigh most.
   double classroomRatio = 0;
   for (const Case& c : cases) {
-    double classroom = 0, program = 0;
-    if (!reporter.NanosecondsPerEvaluation("repaint/" + std::string(kScreens[3].name) + c.name, classroom) ||
-        !reporter.NanosecondsPerEvaluation("repaint/" + std::string(kScreens[1].name) + c.name, program) ||
-        program <= 0)
-      continue;
-    std::printf("classroom over program look at 1920 x 1080, %s: %.3f\n", c.name, classroom / program);
+    const std::string name = "looks_in_turn/" + std::string(c.name);
+    const double classroom = reporter.Counter(name, "classroom_ns"), program = reporter.Counter(name, "program_ns");
+    if (!(program > 0)) continue;
+    std::printf("classroom over program look at 1920 x 1080, %s: %.3f (%.3f ms against %.3f ms)\n", c.name,
+                classroom / program, classroom / 1e6, program / 1e6);
     if (c.name == std::string(kHeaviest)) classroomRatio = classroom / program;
   }
   std::printf("targets: the classroom's look at most 1.3 times the program's (case c): %s\n",

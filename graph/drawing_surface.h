@@ -67,9 +67,6 @@ struct Pen {
   Rgb color = kBlack;
   int width = 1;  // device units
   PenStyle style = PenStyle::Solid;
-  // A wide solid stroke that a smooth surface may draw without smoothing:
-  // at its width the steps of its edges do not show, and it fills fast.
-  bool plain = false;
 };
 
 struct TextSize {

@@ -212,7 +212,7 @@ bool DrawCurves(Drawing& d, const KeepDrawing& keepDrawing) {
     setup.beforeCurve = [&](bool, int) {
       const int color = colors.Next(entryColor, entryStarts);
       entryStarts = false;
-      d.surface.SetPen(Pen{PaletteColor(color), d.look.curvePen, PenStyle::Solid, d.look.plainCurves});
+      d.surface.SetPen(Pen{PaletteColor(color), d.look.curvePen, PenStyle::Solid});
     };
   }
   if (!d.colorPens && (d.look.grows || d.look.classroom)) d.surface.SetPen(Pen{kBlack, d.look.curvePen, PenStyle::Solid});

@@ -17,8 +17,6 @@ constexpr int kExactMarkRadius = 3;
 constexpr int kGrownMarkRadius = 5;
 // The classroom's curves: one unit for each so many units of frame.
 constexpr int kFramePerClassroomCurveUnit = 150;
-// From this width on a curve shows no steps without smoothing.
-constexpr int kPlainCurveWidth = 5;
 
 int Rounded(int frameWidth, int per) { return (frameWidth + per / 2) / per; }
 
@@ -38,7 +36,6 @@ PlotLook LookFor(const DrawingSurface& surface, PlotDevice device, int frameWidt
   look.curvePen = std::max(2, Rounded(frameWidth, kFramePerCurveUnit));
   look.markPen = look.curvePen;
   if (look.classroom) look.curvePen = std::max(look.curvePen, Rounded(frameWidth, kFramePerClassroomCurveUnit));
-  look.plainCurves = look.classroom && look.curvePen >= kPlainCurveWidth;
   look.markRadius = std::max(4, (kGrownMarkRadius * frameWidth) / kDesignSize);
   return look;
 }

@@ -21,8 +21,6 @@ struct PlotLook {
   // export that are printed, PNG, SVG and PDF, too): curves about 1/150 of
   // the frame wide, each in a color of its own, and numbers at the ticks.
   bool classroom = false;
-  // The classroom's curves are wide enough to be drawn plain (Pen::plain).
-  bool plainCurves = false;
 };
 
 // The look of a graph whose frame is `frameWidth` units wide, in the look

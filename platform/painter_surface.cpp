@@ -51,16 +51,9 @@ double PainterSurface::PixelsPerUnit() const {
 
 void PainterSurface::SaveState() {
   painter_.save();
-  savedPlainPens_.push_back(plainPen_);
 }
 
-void PainterSurface::RestoreState() {
-  painter_.restore();
-  if (!savedPlainPens_.empty()) {
-    plainPen_ = savedPlainPens_.back();
-    savedPlainPens_.pop_back();
-  }
-}
+void PainterSurface::RestoreState() { painter_.restore(); }
 
 void PainterSurface::SetPen(const Pen& pen) {
   QPen qpen(ToQColor(pen.color));
@@ -73,7 +66,6 @@ void PainterSurface::SetPen(const Pen& pen) {
   qpen.setJoinStyle(round ? Qt::RoundJoin : Qt::MiterJoin);
   if (pen.style == PenStyle::Dotted) qpen.setDashPattern({1.0, 1.0});
   painter_.setPen(qpen);
-  plainPen_ = pen.plain && width > 1 && pen.style == PenStyle::Solid;
 }
 
 void PainterSurface::FitFontToFrame(int frameWidth) {
@@ -98,33 +90,43 @@ QPointF PainterSurface::StrokePoint(int x, int y) const {
 // Qt strokes a wide smoothed line through a general path filler, several
 // times slower than its smoothed hairlines (a cosmetic pen one device
 // pixel wide); on a pixel device a solid curve a few pixels wide is
-// therefore drawn as that many hairlines side by side.
+// therefore drawn from hairlines and plain fills.
 //
 // Up to kNarrowHairlines pixels there are as many smoothed hairlines as
 // pixels, a little closer than a pixel apart, so that their smoothed edges
-// overlap into one even stroke. A wider band of them would come out
-// thinner than the pen and grey inside where it runs at a slant, so a
-// wider pen gets smoothed hairlines only along its two edges and plain
-// ones in the full color between them, at most kWideSpacing apart (a plain
-// line covers a pixel in each column or row, so up to a slant of 45
-// degrees they leave no gap).
+// overlap into one even stroke, with a plain line along the middle. A
+// wider band of them would come out thinner than the pen and grey inside
+// where it runs at a slant, and costs a hairline per pixel; a wider pen is
+// instead a plain filled core one pixel narrower than the pen with a
+// smoothed hairline on each of its edges. The core covers every pixel
+// whose middle is nearer the curve than the hairlines, and a hairline
+// fades from the full color on its own line to nothing a pixel outside
+// it, as a smoothed edge of the whole pen does, so the core's steps never
+// show.
 constexpr long kNarrowHairlines = 3;
 constexpr double kNarrowSpacing = 0.8;
-constexpr double kWideSpacing = 0.7;
+// The longest miter of a bend, in offsets: twice, at a turn of 120 degrees.
+constexpr double kLongestMiter = 2.0;
 
 namespace {
 
 // The width of a cosmetic pen is in device pixels.
 long DevicePixels(const QPen& pen) { return std::lround(pen.widthF()); }
 
+double Length(QPointF v) { return std::sqrt(v.x() * v.x() + v.y() * v.y()); }
+
+QPointF NormalOf(QPointF from, QPointF to) {
+  const QPointF d = to - from;
+  const double length = Length(d);
+  return length > 0 ? QPointF(-d.y() / length, d.x() / length) : QPointF();
+}
+
 }  // namespace
 
 bool PainterSurface::HairlineStrokes() const {
   const QPen& pen = painter_.pen();
-  const long width = DevicePixels(pen);
   const QPaintEngine* engine = painter_.paintEngine();
-  return width > 1 && width <= kMostHairlines && pen.style() == Qt::SolidLine && engine &&
-         engine->type() == QPaintEngine::Raster;
+  return DevicePixels(pen) > 1 && pen.style() == Qt::SolidLine && engine && engine->type() == QPaintEngine::Raster;
 }
 
 void PainterSurface::DrawAsHairlines(const QPointF* points, int count) {
@@ -137,60 +139,83 @@ void PainterSurface::DrawAsHairlines(const QPointF* points, int count) {
   // Each point moves along the bisector of its two segments' normals, so
   // that the hairlines stay parallel through the bends.
   QVarLengthArray<QPointF, 512> normals(count);
-  auto normalOf = [](QPointF from, QPointF to) {
-    const QPointF d = to - from;
-    const double length = std::hypot(d.x(), d.y());
-    return length > 0 ? QPointF(-d.y() / length, d.x() / length) : QPointF();
-  };
   for (int i = 0; i < count; ++i) {
-    const QPointF before = i > 0 ? normalOf(points[i - 1], points[i]) : QPointF();
-    const QPointF after = i + 1 < count ? normalOf(points[i], points[i + 1]) : QPointF();
+    const QPointF before = i > 0 ? NormalOf(points[i - 1], points[i]) : QPointF();
+    const QPointF after = i + 1 < count ? NormalOf(points[i], points[i + 1]) : QPointF();
     QPointF n = before + after;
-    const double length = std::hypot(n.x(), n.y());
+    const double length = Length(n);
     const QPointF edge = after.isNull() ? before : after;
     if (length < 1e-9) {
       normals[i] = edge;
       continue;
     }
     n /= length;
-    // Longer at a bend, but never more than twice the offset.
-    const double cosine = std::max(0.5, std::fabs(QPointF::dotProduct(n, edge)));
+    // Longer at a bend, but never more than kLongestMiter times the offset.
+    const double cosine = std::max(1 / kLongestMiter, std::fabs(QPointF::dotProduct(n, edge)));
     normals[i] = n / cosine;
   }
   // The offsets are in device pixels; the points are in units.
   const bool narrow = width <= kNarrowHairlines;
-  const long lines = narrow ? width : static_cast<long>(std::ceil((width - 1) / kWideSpacing)) + 1;
-  const double spacing = (narrow ? kNarrowSpacing : (width - 1.0) / (lines - 1)) / PixelsPerUnit();
+  const long lines = narrow ? width : 2;
+  const double spacing = (narrow ? kNarrowSpacing : width - 1.0) / PixelsPerUnit();
   QVarLengthArray<QPointF, 512> shifted(count);
-  const auto draw = [&](long k) {
+  for (long k = 0; k < lines; ++k) {
     const double offset = (k - (lines - 1) / 2.0) * spacing;
     for (int i = 0; i < count; ++i) shifted[i] = points[i] + normals[i] * offset;
     painter_.drawPolyline(shifted.constData(), count);
-  };
-  for (long k = 0; k < lines; ++k) {
-    if (narrow || k == 0 || k == lines - 1) draw(k);
   }
-  // A core in the full color along the middle, as a wide stroke has.
   painter_.setRenderHint(QPainter::Antialiasing, false);
-  painter_.drawPolyline(points, count);
-  if (!narrow) {
-    for (long k = 1; k < lines - 1; ++k) draw(k);
+  if (narrow) {
+    // A core in the full color along the middle, as a wide stroke has.
+    painter_.drawPolyline(points, count);
+  } else {
+    DrawPlainCore(points, normals.constData(), count, spacing / 2);
   }
   painter_.setRenderHint(QPainter::Antialiasing, true);
   painter_.setPen(wide);
 }
 
-void PainterSurface::DrawAsPlainSegments(const QPointF* points, int count) {
-  const QPen wide = painter_.pen();
-  QPen square = wide;
-  square.setCapStyle(Qt::SquareCap);
-  painter_.setPen(square);
-  QVarLengthArray<QLineF, 512> segments;
-  for (int i = 1; i < count; ++i) segments.append(QLineF(points[i - 1], points[i]));
-  painter_.setRenderHint(QPainter::Antialiasing, false);
-  painter_.drawLines(segments.constData(), segments.size());
-  painter_.setRenderHint(QPainter::Antialiasing, true);
-  painter_.setPen(wide);
+// The core is filled as the outline of the points moved `half` along their
+// normals to either side. Where a bend is too sharp for that outline (its
+// inner side would fold back over itself) the outline ends and a new one
+// starts, each square to its own segment there, and the outer side of the
+// bend is filled out to the edges' miter.
+void PainterSurface::DrawPlainCore(const QPointF* points, const QPointF* normals, int count, double half) {
+  const QPen hairline = painter_.pen();
+  const QBrush fill = painter_.brush();
+  painter_.setPen(Qt::NoPen);
+  painter_.setBrush(hairline.color());
+  QVarLengthArray<QPointF, 1024> outline;
+  const auto fillPiece = [&](int first, int last, QPointF firstNormal, QPointF lastNormal) {
+    outline.clear();
+    const auto normal = [&](int i) { return i == first ? firstNormal : i == last ? lastNormal : normals[i]; };
+    for (int i = first; i <= last; ++i) outline.append(points[i] + normal(i) * half);
+    for (int i = last; i >= first; --i) outline.append(points[i] - normal(i) * half);
+    painter_.drawPolygon(outline.constData(), outline.size(), Qt::WindingFill);
+  };
+  int first = 0;
+  QPointF firstNormal = normals[0];
+  for (int i = 1; i + 1 < count; ++i) {
+    const QPointF before = NormalOf(points[i - 1], points[i]), after = NormalOf(points[i], points[i + 1]);
+    if (before.isNull() || after.isNull()) continue;
+    // 1 + cos(turn) is twice the squared cosine of half the turn, and the
+    // miter runs half * tan(half the turn) along the segments.
+    const double cross = before.x() * after.y() - before.y() * after.x();
+    const double twiceCosSquared = 1 + QPointF::dotProduct(before, after);
+    const double shorter = std::min(Length(points[i] - points[i - 1]), Length(points[i + 1] - points[i]));
+    const bool capped = twiceCosSquared < 2 / (kLongestMiter * kLongestMiter);
+    if (!capped && half * std::fabs(cross) <= twiceCosSquared * shorter / 2) continue;
+    fillPiece(first, i, firstNormal, before);
+    const double outer = cross > 0 ? -half : half;
+    const QPointF bend[] = {points[i], points[i] + before * outer, points[i] + normals[i] * outer,
+                            points[i] + after * outer};
+    painter_.drawConvexPolygon(bend, 4);
+    first = i;
+    firstNormal = after;
+  }
+  fillPiece(first, count - 1, firstNormal, normals[count - 1]);
+  painter_.setBrush(fill);
+  painter_.setPen(hairline);
 }
 
 void PainterSurface::Line(SurfacePoint from, SurfacePoint to) {
@@ -206,9 +231,7 @@ void PainterSurface::Polyline(const SurfacePoint* points, int count) {
   if (look_ == SurfaceLook::Smooth) {
     QVarLengthArray<QPointF, 512> qpoints(count);
     for (int i = 0; i < count; ++i) qpoints[i] = StrokePoint(points[i].x, points[i].y);
-    if (plainPen_) {
-      DrawAsPlainSegments(qpoints.constData(), count);
-    } else if (HairlineStrokes()) {
+    if (HairlineStrokes()) {
       DrawAsHairlines(qpoints.constData(), count);
     } else {
       painter_.drawPolyline(qpoints.constData(), count);
@@ -223,7 +246,7 @@ void PainterSurface::Polyline(const SurfacePoint* points, int count) {
 void PainterSurface::Rectangle(int left, int top, int right, int bottom) {
   if (look_ == SurfaceLook::Smooth) {
     // The fill on the grid, the outline through the middle of the edge units.
-    painter_.fillRect(QRect(left, top, right - left + 1, bottom - top + 1), painter_.brush());
+    FillUnits(QRect(left, top, right - left + 1, bottom - top + 1), painter_.brush());
     const QPointF corner = StrokePoint(left, top);
     painter_.save();
     painter_.setBrush(Qt::NoBrush);
@@ -244,7 +267,16 @@ void PainterSurface::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void PainterSurface::FillRect(const SurfaceRect& rect, Rgb color) {
-  painter_.fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), ToQColor(color));
+  FillUnits(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), QBrush(ToQColor(color)));
+}
+
+// Whole units need no smoothing, and Qt fills a rectangle several times
+// quicker without it (the grid's tall strips most of all).
+void PainterSurface::FillUnits(const QRect& rect, const QBrush& brush) {
+  const bool smooth = painter_.testRenderHint(QPainter::Antialiasing);
+  painter_.setRenderHint(QPainter::Antialiasing, false);
+  painter_.fillRect(rect, brush);
+  painter_.setRenderHint(QPainter::Antialiasing, smooth);
 }
 
 TextSize PainterSurface::TextExtent(std::string_view text) const {

@@ -3,12 +3,12 @@
 // contract describes.
 #pragma once
 
-#include <vector>
-
 #include "graph/drawing_surface.h"
 
 class QPainter;
+class QBrush;
 class QPointF;
+class QRect;
 
 namespace plotvane {
 
@@ -50,20 +50,17 @@ class PainterSurface final : public DrawingSurface {
   // units on a smooth surface when its width is odd, so that it stays crisp.
   QPointF StrokePoint(int x, int y) const;
   double PixelsPerUnit() const;
-  // Whether the current pen is drawn as hairlines side by side (see there):
-  // up to the curves of a window on an 8K screen, 11 pixels wide.
-  static constexpr long kMostHairlines = 12;
+  // Whether the current pen is drawn from hairlines (see there).
   bool HairlineStrokes() const;
   void DrawAsHairlines(const QPointF* points, int count);
-  // A plain wide pen's polyline: its segments with square ends that close
-  // the bends, unsmoothed, which the raster engine fills quickest.
-  void DrawAsPlainSegments(const QPointF* points, int count);
+  // The unsmoothed middle of a wide stroke, `half` units to either side
+  // of the points along their normals.
+  void DrawPlainCore(const QPointF* points, const QPointF* normals, int count, double half);
+
+  void FillUnits(const QRect& rect, const QBrush& brush);
 
   QPainter& painter_;
   SurfaceLook look_;
-  // Whether the pen now set is a plain wide one, and the flags SaveState kept.
-  bool plainPen_ = false;
-  std::vector<bool> savedPlainPens_;
 };
 
 }  // namespace plotvane

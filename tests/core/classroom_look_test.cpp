@@ -89,8 +89,6 @@ TEST_F(ClassroomLookTest, CurvesAreAHundredAndFiftiethOfTheFrameWide) {
       for (const RecordingSurface::Call* c : surface.Find(Op::Polyline)) {
         if (c->pen.color != CurvePalette[0] || c->pen.style != PenStyle::Solid) continue;
         EXPECT_EQ(c->pen.width, pen);
-        // A smooth surface may draw a curve this wide plain, without smoothing.
-        EXPECT_EQ(c->pen.plain, smooth && pen >= 5);
       }
     }
   }
