@@ -4,36 +4,31 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "platform/detail/window_access.h"
-
 namespace plotvane {
 
 constexpr int kFrameWidth = 2;
 
 class FocusFrameWidget : public QWidget {
  public:
-  explicit FocusFrameWidget(QWidget* client) : QWidget(client), client_(client) {
+  FocusFrameWidget() {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::NoFocus);
-    connection_ = QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { Follow(now); });
-    Follow(QApplication::focusWidget());
   }
-  ~FocusFrameWidget() override { QObject::disconnect(connection_); }
 
-  // Around `focus` when it is a control of the client area, hidden otherwise.
-  void Follow(QWidget* focus) {
-    QWidget* control = focus;
-    while (control && control->parentWidget() != client_) control = control->parentWidget();
-    if (!control || control == this) {
-      hide();
-      return;
-    }
+  void Surround(QWidget* control) {
+    if (parentWidget() != control->parentWidget()) setParent(control->parentWidget());
+    control_ = control;
     setGeometry(control->geometry().adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth));
     raise();
     show();
     update();
   }
+  void Leave() {
+    control_ = nullptr;
+    hide();
+  }
+  QWidget* Control() const { return isVisible() ? control_.data() : nullptr; }
 
  protected:
   void paintEvent(QPaintEvent*) override {
@@ -47,22 +42,38 @@ class FocusFrameWidget : public QWidget {
   }
 
  private:
-  QWidget* client_;
-  QMetaObject::Connection connection_;
+  QPointer<QWidget> control_;
 };
 
-TFocusFrame::TFocusFrame(TWindow& window) : window_(window) {}
+TFocusFrame::TFocusFrame() = default;
 
 TFocusFrame::~TFocusFrame() { Show(false); }
 
 void TFocusFrame::Show(bool shown) {
+  if (shown == shown_) return;
   shown_ = shown;
-  QWidget* client = WindowAccess::Inner(window_);
-  if (shown && !widget_ && client) widget_ = new FocusFrameWidget(client);
-  if (!shown && widget_) {
-    delete widget_;
-    widget_ = nullptr;
+  if (shown) {
+    connection_ = QObject::connect(qApp, &QApplication::focusChanged, [this](QWidget*, QWidget* now) { Follow(now); });
+    Follow(QApplication::focusWidget());
+    return;
   }
+  QObject::disconnect(connection_);
+  delete widget_.data();
 }
+
+// Around a control inside a window, never around a window's whole client
+// area (as wide as its window, below the menu bar if it has one).
+void TFocusFrame::Follow(QWidget* focus) {
+  QWidget* parent = focus ? focus->parentWidget() : nullptr;
+  const bool control = parent && !focus->isWindow() && !(parent->isWindow() && focus->width() >= parent->width());
+  if (!control) {
+    if (widget_) widget_->Leave();
+    return;
+  }
+  if (!widget_) widget_ = new FocusFrameWidget;
+  widget_->Surround(focus);
+}
+
+QWidget* TFocusFrame::Around() const { return widget_ ? widget_->Control() : nullptr; }
 
 }  // namespace plotvane

@@ -82,6 +82,8 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   void ChooseLook(Look look);
   TStatic& ValueCaption(int i) { return *valueCaptions_.at(i); }
   bool ShowsFocusFrame() const { return focusFrame_.IsShown(); }
+  // The control the focus frame is drawn around now, in any window.
+  QWidget* FocusFrameAround() const { return focusFrame_.Around(); }
 
  protected:
   void SetupWindow() override;
@@ -130,7 +132,7 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   TButton* enter_ = nullptr;
   std::array<TButton*, kButtonSlotCount> formulaButtons_{};
   std::array<TStatic*, 2> valueCaptions_{};  // "x" and "y", shown in the classroom's look
-  TFocusFrame focusFrame_{*this};
+  TFocusFrame focusFrame_;
   std::array<TWindow*, kFocusRingSize> focusRing_{};
   TErrorWindow* errorWindow_ = nullptr;
   std::array<TToolWindow*, kToolWindowCount> tools_{};

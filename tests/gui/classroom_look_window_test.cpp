@@ -2,6 +2,8 @@
 // of the small fields and the focus frame follow, and the choice is kept
 // for the next run in the user's configuration (never in setup files).
 #include <QCheckBox>
+#include <QImage>
+#include <QTest>
 
 #include "app/window/axes_window.h"
 #include "app/window/commands.h"
@@ -59,6 +61,34 @@ TEST_F(ClassroomLookWindowTest, TheAxesWindowsBoxSwitchesTheLookAndTheGrid) {
   EXPECT_FALSE(Window().ShowsFocusFrame());
 }
 
+
+// The frame follows the focus out of the main window into a tool window:
+// 2 pixels in the highlight color just outside the focused field.
+TEST_F(ClassroomLookWindowTest, TheFocusFrameStandsAroundTheFocusedFieldOfAToolWindow) {
+  TAxesWindow& axes = OpenAxes();
+  Click(axes.ClassroomLookBox());
+  TFormulaEdit& limit = axes.Limit(1);
+  Focus(axes, limit);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Window().FocusFrameAround() == limit.Widget(); }));
+  Settle();
+  QWidget* client = limit.Widget()->parentWidget();
+  const QImage image = client->grab().toImage();
+  const QRgb highlight = client->palette().color(QPalette::Highlight).rgb();
+  const QRect field = limit.Widget()->geometry();
+  const double ratio = image.devicePixelRatio();
+  const auto at = [&](int x, int y) { return image.pixel(static_cast<int>(x * ratio), static_cast<int>(y * ratio)); };
+  const int middleX = field.center().x(), middleY = field.center().y();
+  for (const int outside : {1, 2}) {
+    SCOPED_TRACE(outside);
+    EXPECT_EQ(at(field.left() - outside, middleY), highlight);
+    EXPECT_EQ(at(field.right() + outside, middleY), highlight);
+    EXPECT_EQ(at(middleX, field.top() - outside), highlight);
+    EXPECT_EQ(at(middleX, field.bottom() + outside), highlight);
+  }
+  // The program's own look has none, in any window.
+  Click(axes.ClassroomLookBox());
+  EXPECT_EQ(Window().FocusFrameAround(), nullptr);
+}
 TEST_F(ClassroomLookWindowTest, TheNextRunStartsInTheLookLastChosen) {
   Click(OpenAxes().ClassroomLookBox());
   delete app.MainWindow();
