@@ -35,11 +35,16 @@ test-sanitize: deps
 
 # Each benchmark's output is kept in build-bench; the summary at the end is
 # every ratio line of them all and every line that says a target is missed.
+# The evaluator's ratios are of medians over three runs of every case, the
+# runs of all cases shuffled, so that a slow spell of a shared machine
+# weighs on no one case alone.
 BENCH_OUTPUTS = evaluator_bench repaint_bench pick_bench repaint_limit_bench lessons_bench
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOTVANE_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
-	bash -o pipefail -c 'build-bench/bench/evaluator_bench | tee build-bench/evaluator_bench.txt'
+	bash -o pipefail -c 'build-bench/bench/evaluator_bench --benchmark_repetitions=3 \
+	  --benchmark_enable_random_interleaving=true --benchmark_report_aggregates_only=true \
+	  | tee build-bench/evaluator_bench.txt'
 	bash -o pipefail -c 'build-bench/bench/repaint_bench | tee build-bench/repaint_bench.txt'
 	bash -o pipefail -c 'build-bench/bench/pick_bench | tee build-bench/pick_bench.txt'
 	bash -o pipefail -c 'build-bench/bench/repaint_limit_bench --benchmark_repetitions=5 \
