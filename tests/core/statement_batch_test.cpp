@@ -139,6 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"y = 10 ^ x + 0.5 ^ x", kX, 1, true}, BatchCase{"y = x ^ 1.5 - x ^ (-0.75)", kX, 1, true},
         BatchCase{"y = sin(x) ^ 1.5 + 3 ^ cos(x)", kX, 1, true},
         BatchCase{"y = 1 + x ^ 1.5 * 2 - (x * x) ^ (x / 7)", kX, 1, true},
+        // A value that waits in the registers while a power is computed,
+        // and goes to memory when a base below 0 or a whole exponent calls
+        // the library.
+        BatchCase{"y = (x + 1) * (x - 2) ^ 1.5 - (x - 3) / 2 ^ x", kX, 1, true},
         // Every function keyword and pi.
         BatchCase{"y = sqrt(x), y = squareroot(x), y = round(x), y = magnitude(x), y = abs(x), y = ln(x)", kX, 6,
                   true},
