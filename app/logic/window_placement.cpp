@@ -31,6 +31,12 @@ ControlRect Inside(ControlRect r, const ControlRect& screen) {
   return r;
 }
 
+long long OverlapArea(const ControlRect& a, const ControlRect& b) {
+  const long long across = std::min(a.x + a.width, b.x + b.width) - std::max(a.x, b.x);
+  const long long down = std::min(a.y + a.height, b.y + b.height) - std::max(a.y, b.y);
+  return across > 0 && down > 0 ? across * down : 0;
+}
+
 bool CoversAny(const ControlRect& r, const std::vector<ControlRect>& keepClear) {
   return std::any_of(keepClear.begin(), keepClear.end(), [&r](const ControlRect& c) { return Overlap(r, c); });
 }
@@ -51,27 +57,33 @@ ControlRect ScaleWindowRect(const ControlRect& design, double scale, const Contr
 }
 
 ControlRect PlaceClearOf(const ControlRect& wanted, const std::vector<ControlRect>& keepClear,
-                         const ControlRect& screen) {
+                         const ControlRect& screen, const ControlRect& graph) {
   const ControlRect start = Inside(wanted, screen);
-  if (!CoversAny(start, keepClear)) return start;
-  // The nearest place is one where the window touches a control or the
-  // screen's edge on some side, or stays where it was asked to be.
+  if (!CoversAny(start, keepClear) && OverlapArea(start, graph) == 0) return start;
+  // The best place is one where the window touches a control, the graph's
+  // frame or the screen's edge on some side, or stays where it was asked
+  // to be.
+  std::vector<ControlRect> edges = keepClear;
+  if (graph.width > 0 && graph.height > 0) edges.push_back(graph);
   std::vector<int> xs{start.x, screen.x, screen.x + screen.width - start.width};
   std::vector<int> ys{start.y, screen.y, screen.y + screen.height - start.height};
-  for (const ControlRect& c : keepClear) {
+  for (const ControlRect& c : edges) {
     xs.push_back(c.x - kClearance - start.width);
     xs.push_back(c.x + c.width + kClearance);
     ys.push_back(c.y - kClearance - start.height);
     ys.push_back(c.y + c.height + kClearance);
   }
   ControlRect best = start;
+  long long bestCovered = std::numeric_limits<long long>::max();
   double bestDistance = std::numeric_limits<double>::infinity();
   for (const int x : xs) {
     for (const int y : ys) {
       const ControlRect candidate = Inside(ControlRect{x, y, start.width, start.height}, screen);
       if (CoversAny(candidate, keepClear)) continue;
+      const long long covered = OverlapArea(candidate, graph);
       const double distance = std::hypot(candidate.x - start.x, candidate.y - start.y);
-      if (distance < bestDistance) {
+      if (covered < bestCovered || (covered == bestCovered && distance < bestDistance)) {
+        bestCovered = covered;
         bestDistance = distance;
         best = candidate;
       }
@@ -81,7 +93,7 @@ ControlRect PlaceClearOf(const ControlRect& wanted, const std::vector<ControlRec
 }
 
 WindowPlace PlaceWindow(const ControlRect& design, double scale, const std::vector<ControlRect>& keepClear,
-                        const ControlRect& screen, const FrameMargins& margins) {
+                        const ControlRect& screen, const FrameMargins& margins, const ControlRect& graph) {
   const int across = margins.left + margins.right, down = margins.top + margins.bottom;
   // The client area grows; the frame around it stays as the system draws it.
   auto framed = [&](double s) {
@@ -97,12 +109,12 @@ WindowPlace PlaceWindow(const ControlRect& design, double scale, const std::vect
   };
   constexpr double kStep = 0.125;
   for (double s = scale; s >= 1; s -= kStep) {
-    const ControlRect r = PlaceClearOf(framed(s), keepClear, screen);
+    const ControlRect r = PlaceClearOf(framed(s), keepClear, screen, graph);
     if (!CoversAny(r, keepClear)) return client(r, s);
   }
   double s = scale;
   while (s - kStep >= 1 && (framed(s).width > screen.width || framed(s).height > screen.height)) s -= kStep;
-  return client(PlaceClearOf(framed(s), keepClear, screen), s);
+  return client(PlaceClearOf(framed(s), keepClear, screen, graph), s);
 }
 
 std::vector<ControlRect> ControlsToKeepClear(const MainWindowLayout& layout, const ButtonSlots& buttons,
@@ -117,6 +129,11 @@ std::vector<ControlRect> ControlsToKeepClear(const MainWindowLayout& layout, con
     r.y += originY;
   }
   return rects;
+}
+
+ControlRect GraphFrameOnScreen(const MainWindowLayout& layout, int originX, int originY) {
+  const SurfaceRect& f = layout.graphFrame;
+  return ControlRect{f.left + originX, f.top + originY, f.right - f.left + 1, f.bottom - f.top + 1};
 }
 
 }  // namespace plotvane

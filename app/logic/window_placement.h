@@ -29,11 +29,12 @@ struct FrameMargins {
 };
 
 // `wanted` moved inside `screen`; where it would then cover one of
-// `keepClear`, the nearest place inside the screen that covers none of
-// them (the graph and empty space may be covered). Where there is no such
-// place, it stays inside the screen.
+// `keepClear` or any of `graph` (the graph's frame; none when empty), the
+// place inside the screen that covers none of `keepClear` and the least of
+// the graph (only its edge or empty space where it can), the nearest of
+// those. Where there is no such place, it stays inside the screen.
 ControlRect PlaceClearOf(const ControlRect& wanted, const std::vector<ControlRect>& keepClear,
-                         const ControlRect& screen);
+                         const ControlRect& screen, const ControlRect& graph = {});
 
 // A window designed as `design`, grown by `scale` where it finds a clear
 // place at that size, else by the largest step of 1/8 down to 1 at which
@@ -46,12 +47,14 @@ struct WindowPlace {
   double scale = 1;
 };
 WindowPlace PlaceWindow(const ControlRect& design, double scale, const std::vector<ControlRect>& keepClear,
-                        const ControlRect& screen, const FrameMargins& margins = {});
+                        const ControlRect& screen, const FrameMargins& margins = {}, const ControlRect& graph = {});
 
 // What a window must not cover in `layout`: the four fields, the Enter
 // button and the formula buttons of the defined slots, moved by the main
 // window's client area origin on the screen.
 std::vector<ControlRect> ControlsToKeepClear(const MainWindowLayout& layout, const ButtonSlots& buttons,
                                              int originX, int originY);
+// The graph's frame in `layout`, moved the same way.
+ControlRect GraphFrameOnScreen(const MainWindowLayout& layout, int originX, int originY);
 
 }  // namespace plotvane

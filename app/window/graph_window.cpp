@@ -502,13 +502,17 @@ TApplication::Placement TGraphWindow::PlaceOtherWindow(const TRect& wanted, bool
   // The client area's origin on the screen, and the frame the system
   // draws around a window (as around this one).
   const TRect field = fields_[0]->GetScreenRect();
-  const std::vector<ControlRect> keepClear = ControlsToKeepClear(
-      layout_, state_.buttons, field.left - layout_.fields[0].x, field.top - layout_.fields[0].y);
+  const int originX = field.left - layout_.fields[0].x, originY = field.top - layout_.fields[0].y;
+  const std::vector<ControlRect> keepClear = ControlsToKeepClear(layout_, state_.buttons, originX, originY);
   const TRect frame = FrameThickness();
   const FrameMargins margins{frame.left, frame.top, frame.right, frame.bottom};
   const ControlRect asked{wanted.left, wanted.top, wanted.Width(), wanted.Height()};
+  // A window at its designed place moves off the graph where it can; one
+  // placed on purpose (the explanation of an error beside its field, a
+  // message box) only keeps clear of the controls.
+  const ControlRect graph = design ? GraphFrameOnScreen(layout_, originX, originY) : ControlRect{};
   const WindowPlace place =
-      PlaceWindow(asked, design ? GetApplication().WindowScale() : 1.0, keepClear, screen, margins);
+      PlaceWindow(asked, design ? GetApplication().WindowScale() : 1.0, keepClear, screen, margins, graph);
   const ControlRect& r = place.rect;
   if (!design) return TApplication::Placement{TRect{r.x, r.y, r.x + r.width, r.y + r.height}, GetApplication().WindowScale()};
   return TApplication::Placement{TRect{r.x, r.y, r.x + r.width, r.y + r.height}, place.scale};

@@ -64,16 +64,34 @@ TEST(WindowPlacementTest, AWindowOverAFieldMovesToTheNearestClearPlace) {
   EXPECT_EQ(left.y, 100);
 }
 
+TEST(WindowPlacementTest, AWindowOverTheGraphMovesBesideItOrToItsEdge) {
+  const ControlRect screen{0, 0, 1000, 600};
+  const ControlRect graph{0, 0, 600, 600};
+  // Room beside the graph: the window moves there, at the same height.
+  const ControlRect beside = PlaceClearOf({200, 200, 300, 200}, {}, screen, graph);
+  EXPECT_EQ(beside.x, 600 + 6);
+  EXPECT_EQ(beside.y, 200);
+  // Too wide for that room: it covers only the graph's right edge.
+  const ControlRect edge = PlaceClearOf({200, 200, 500, 200}, {}, screen, graph);
+  EXPECT_EQ(edge.x, 1000 - 500);
+  // A field there: the window keeps clear of it and covers more of the graph.
+  const ControlRect field = PlaceClearOf({200, 200, 300, 200}, {{620, 0, 380, 600}}, screen, graph);
+  EXPECT_LE(field.x + field.width, 620 - 6);
+}
+
 struct Screen {
   int width, height;
 };
 
 // The tool windows, dialogs and the explanation window as their code
-// places them on a screen of width w and height h.
+// places them on a screen of width w and height h (the Sliders window with
+// eight rows and with two).
+constexpr std::size_t kExitDialog = 6, kPrintSizeDialog = 10, kTwoSliders = 13;
 std::vector<ControlRect> DesignedWindows(int w, int h) {
   return {{w - 430, 50, 420, 218},  {w - 300, h - 302, 290, 292}, {50, 30, 348, 262},  {32, 30, 384, 300},
           {100, 60, 345, 210},      {170, 10, 300, 280},          {200, 150, 220, 110}, {28, 42, 294, 442},
-          {150, 120, 420, 170},     {200, 140, 374, 140},         {240, 180, 250, 130}, {180, 110, 360, 240}};
+          {150, 120, 420, 170},     {200, 140, 374, 140},         {240, 180, 250, 130}, {180, 110, 360, 240},
+          {w - 616, h - 438, 606, 398}, {w - 616, h - 438, 606, 194}, {w - 450, 40, 440, 420}};
 }
 
 TEST(WindowPlacementTest, EveryWindowOnEveryLayoutStaysOnTheScreenAndOffTheControls) {
@@ -90,10 +108,11 @@ TEST(WindowPlacementTest, EveryWindowOnEveryLayoutStaysOnTheScreenAndOffTheContr
     const std::vector<ControlRect> controls = ControlsToKeepClear(layout, buttons, 0, kMenuBar);
     ASSERT_EQ(controls.size(), 13u);
     const ControlRect area{0, 0, screen.width, screen.height};
+    const ControlRect graph = GraphFrameOnScreen(layout, 0, kMenuBar);
     const double scale = WindowScaleFor(layout.scale);
     for (const ControlRect& design : DesignedWindows(screen.width, screen.height)) {
       const FrameMargins margins{2, 30, 2, 2};
-      const WindowPlace place = PlaceWindow(design, scale, controls, area, margins);
+      const WindowPlace place = PlaceWindow(design, scale, controls, area, margins, graph);
       const ControlRect r{place.rect.x, place.rect.y, place.rect.width + 4, place.rect.height + 32};
       EXPECT_GE(place.scale, 1);
       SCOPED_TRACE(::testing::Message() << design.x << ", " << design.y << ": " << r.x << ", " << r.y);
@@ -104,9 +123,55 @@ TEST(WindowPlacementTest, EveryWindowOnEveryLayoutStaysOnTheScreenAndOffTheContr
       for (const ControlRect& c : controls) EXPECT_FALSE(Overlap(r, c));
       // Only a window too tall for a clear place at the full scale is smaller.
       if (place.scale < scale) {
-        const ControlRect full = PlaceClearOf(ScaleWindowRect(design, scale, area), controls, area);
+        const ControlRect full = PlaceClearOf(ScaleWindowRect(design, scale, area), controls, area, graph);
         EXPECT_TRUE(std::any_of(controls.begin(), controls.end(), [&](const ControlRect& c) { return Overlap(full, c); }));
       }
+    }
+  }
+}
+
+// How much of the graph's frame a window covers, as a share of the frame.
+double GraphShare(const ControlRect& r, const ControlRect& graph) {
+  const int across = std::min(r.x + r.width, graph.x + graph.width) - std::max(r.x, graph.x);
+  const int down = std::min(r.y + r.height, graph.y + graph.height) - std::max(r.y, graph.y);
+  return across > 0 && down > 0 ? static_cast<double>(across) * down / (static_cast<double>(graph.width) * graph.height)
+                                 : 0;
+}
+
+bool Holds(const ControlRect& r, int x, int y) { return x >= r.x && x < r.x + r.width && y >= r.y && y < r.y + r.height; }
+
+// Among the clear places a window takes the one that covers the least of
+// the graph: never more than the nearest clear place, only the frame's edge
+// where it can, and on a wide screen the Sliders window of a lesson leaves
+// the middle of the graph free.
+TEST(WindowPlacementTest, AWindowCoversAsLittleOfTheGraphAsAClearPlaceAllows) {
+  ButtonSlots buttons;
+  for (int slot = 0; slot < kButtonSlotCount; ++slot) buttons.entries[slot].defined = true;
+  constexpr int kMenuBar = 30;
+  const FrameMargins margins{2, 30, 2, 2};
+  const auto framed = [](const WindowPlace& p) {
+    return ControlRect{p.rect.x, p.rect.y, p.rect.width + 4, p.rect.height + 32};
+  };
+  for (const Screen screen : {Screen{1024, 768}, Screen{1280, 1024}, Screen{1366, 768}, Screen{1920, 1080},
+                              Screen{2560, 1440}, Screen{3840, 2160}}) {
+    SCOPED_TRACE(::testing::Message() << screen.width << " x " << screen.height);
+    const MainWindowLayout layout = LayOutMainWindow(screen.width, screen.height - kMenuBar);
+    const std::vector<ControlRect> controls = ControlsToKeepClear(layout, buttons, 0, kMenuBar);
+    const ControlRect graph = GraphFrameOnScreen(layout, 0, kMenuBar);
+    const ControlRect area{0, 0, screen.width, screen.height};
+    const double scale = WindowScaleFor(layout.scale);
+    const bool wide = screen.width * 3 > screen.height * 4;
+    const std::vector<ControlRect> designs = DesignedWindows(screen.width, screen.height);
+    for (std::size_t i = 0; i < designs.size(); ++i) {
+      SCOPED_TRACE(::testing::Message() << "window " << i);
+      const ControlRect r = framed(PlaceWindow(designs[i], scale, controls, area, margins, graph));
+      const ControlRect nearest = framed(PlaceWindow(designs[i], scale, controls, area, margins));
+      EXPECT_LE(GraphShare(r, graph), GraphShare(nearest, graph));
+      for (const ControlRect& c : controls) EXPECT_FALSE(Overlap(r, c));
+      // The two smallest dialogs: beside the graph.
+      if (wide && (i == kExitDialog || i == kPrintSizeDialog)) EXPECT_LE(GraphShare(r, graph), 0.01);
+      if (wide && i == kTwoSliders)
+        EXPECT_FALSE(Holds(r, graph.x + graph.width / 2, graph.y + graph.height / 2)) << r.x << ", " << r.y;
     }
   }
 }
