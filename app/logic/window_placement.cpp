@@ -110,7 +110,8 @@ WindowPlace PlaceWindow(const ControlRect& design, double scale, const std::vect
   constexpr double kStep = 0.125;
   for (double s = scale; s >= 1; s -= kStep) {
     const ControlRect r = PlaceClearOf(framed(s), keepClear, screen, graph);
-    if (!CoversAny(r, keepClear)) return client(r, s);
+    const bool fits = r.width <= screen.width && r.height <= screen.height;
+    if (fits && !CoversAny(r, keepClear)) return client(r, s);
   }
   double s = scale;
   while (s - kStep >= 1 && (framed(s).width > screen.width || framed(s).height > screen.height)) s -= kStep;

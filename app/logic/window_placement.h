@@ -36,10 +36,10 @@ struct FrameMargins {
 ControlRect PlaceClearOf(const ControlRect& wanted, const std::vector<ControlRect>& keepClear,
                          const ControlRect& screen, const ControlRect& graph = {});
 
-// A window designed as `design`, grown by `scale` where it finds a clear
-// place at that size, else by the largest step of 1/8 down to 1 at which
-// it does (a tall dialog on a 4:3 screen), else as large as the screen
-// holds and as clear as it can be.
+// A window designed as `design`, grown by `scale` where it fits the screen
+// and finds a clear place at that size, else by the largest step of 1/8
+// down to 1 at which it does (a tall dialog or a wide window on a 4:3
+// screen), else as large as the screen holds and as clear as it can be.
 // `design` and the place found are the frame's top left corner and the
 // client area's size; the frame's margins are kept clear too.
 struct WindowPlace {

@@ -24,9 +24,9 @@ enum : int {
 }  // namespace
 
 TButtonsWindow::TButtonsWindow(TGraphWindow& main)
-    : TToolWindow(main, kButtonsWindow, ResourceText(814), 50, 30, 348, 262) {
+    : TToolWindow(main, kButtonsWindow, ResourceText(814), 50, 30, 418, 262) {
   number_ = new TFormulaEdit(this, kIdNumber, 26, 34, 64, 24, kButtonFieldTextLength, nullptr, 0);
-  name_ = new TFormulaEdit(this, kIdName, 26, 92, 150, 24, kButtonFieldTextLength, nullptr, 0);
+  name_ = new TFormulaEdit(this, kIdName, 26, 92, 236, 24, kButtonFieldTextLength, nullptr, 0);
   number_->SetTabStop(true);
   name_->SetTabStop(true);
   // Named by the captions that Paint writes above them.
@@ -34,10 +34,10 @@ TButtonsWindow::TButtonsWindow(TGraphWindow& main)
   name_->SetAccessibleName(ResourceText(818));
   main.ApplyFormulaFont(*number_);
   main.ApplyFormulaFont(*name_);
-  make_ = new TButton(this, kIdMake, ResourceText(815), 208, 22, 110, 34, true);
-  delete_ = new TButton(this, kIdDelete, ResourceText(816), 208, 76, 110, 34);
-  new TButton(this, kIdCancelButton, ResourceText(770), 208, 130, 110, 34);
-  new TButton(this, kIdHelp, ResourceText(771), 208, 184, 110, 34);
+  make_ = new TButton(this, kIdMake, ResourceText(815), 282, 22, 110, 34, true);
+  delete_ = new TButton(this, kIdDelete, ResourceText(816), 282, 76, 110, 34);
+  new TButton(this, kIdCancelButton, ResourceText(770), 282, 130, 110, 34);
+  new TButton(this, kIdHelp, ResourceText(771), 282, 184, 110, 34);
 
   OnNotify(kIdNumber, Notification::Changed, [this] { ButtonNumberChanged(State().buttons, *number_, *name_); });
   OnClicked(kIdMake, [this] { Make(); });

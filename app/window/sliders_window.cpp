@@ -29,11 +29,11 @@ enum : int {
 };
 
 constexpr int kRowTop = 34, kRowHeight = 34;
-constexpr int kFieldX[kSliderControls] = {40, 330, 400, 470};
-constexpr int kFieldWidth[kSliderControls] = {84, 64, 64, 64};
-constexpr int kSliderX = 130, kSliderWidth = 194;
-constexpr int kPlayX = 540, kPlayWidth = 56;
-constexpr int kWindowWidth = 606;
+constexpr int kFieldX[kSliderControls] = {40, 306, 392, 478};
+constexpr int kFieldWidth[kSliderControls] = {84, 80, 80, 80};
+constexpr int kSliderX = 130, kSliderWidth = 170;
+constexpr int kPlayX = 564, kPlayWidth = 56;
+constexpr int kWindowWidth = 630;
 constexpr int kCaptions[kSliderControls] = {0, kStrFromCaption, kStrToCaption, kStrStepCaption};
 
 int WindowHeight(int rows) { return kRowTop + kRowHeight * std::max(rows, 1) + 92; }

@@ -88,10 +88,10 @@ struct Screen {
 // eight rows and with two).
 constexpr std::size_t kExitDialog = 6, kPrintSizeDialog = 10, kTwoSliders = 13;
 std::vector<ControlRect> DesignedWindows(int w, int h) {
-  return {{w - 430, 50, 420, 218},  {w - 300, h - 302, 290, 292}, {50, 30, 348, 262},  {32, 30, 384, 300},
+  return {{w - 430, 50, 420, 218},  {w - 300, h - 302, 290, 292}, {50, 30, 418, 262},  {32, 30, 384, 300},
           {100, 60, 345, 210},      {170, 10, 300, 280},          {200, 150, 220, 110}, {28, 42, 294, 442},
           {150, 120, 420, 170},     {200, 140, 374, 140},         {240, 180, 250, 130}, {180, 110, 360, 240},
-          {w - 616, h - 438, 606, 398}, {w - 616, h - 438, 606, 194}, {w - 450, 40, 440, 420}};
+          {w - 640, h - 438, 630, 398}, {w - 640, h - 438, 630, 194}, {w - 450, 40, 440, 420}};
 }
 
 TEST(WindowPlacementTest, EveryWindowOnEveryLayoutStaysOnTheScreenAndOffTheControls) {

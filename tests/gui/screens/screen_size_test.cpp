@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include <cstdio>
@@ -18,7 +19,10 @@
 #include <string>
 #include <vector>
 
+#include "app/logic/formula_buttons.h"
+#include "app/logic/lessons_state.h"
 #include "app/logic/tool_windows_state.h"
+#include "language/number_format.h"
 #include "app/window/tool_window.h"
 #include "../main_window_fixture.h"
 
@@ -185,6 +189,71 @@ TEST_F(ScreenSizeTest, ALargeSetupFontStaysWholeInEveryField) {
     const int line = QFontMetrics(edit->font()).height(), room = edit->contentsRect().height();
     EXPECT_LE(line, room) << edit->window()->windowTitle().toStdString();
     EXPECT_GE(2 * line, room) << edit->window()->windowTitle().toStdString();
+  }
+}
+
+// The longest number the program writes into a field of a lesson or an
+// axis limit in the number format it starts with, in the plain form (the
+// powers of ten are longer than any of these fields and scroll).
+std::string LongestPlainNumber(const Settings& settings) {
+  std::string longest;
+  for (const double v : {-0.0012345678, -0.012345678, -0.12345678, -1.2345678, -12345.678, -123456.78}) {
+    const std::string text = FormatNumber(v, FormatKind::Result, settings.numberFormat, settings.axes);
+    if (text.find('^') == std::string::npos && text.size() > longest.size()) longest = text;
+  }
+  return longest;
+}
+
+// The widest character of the program's text in a font.
+QChar WidestCharacter(const QFont& font) {
+  const QFontMetrics metrics(font);
+  QChar widest = 'W';
+  for (char16_t c = 0x21; c < 0x7f; ++c) {
+    if (metrics.horizontalAdvance(QChar(c)) > metrics.horizontalAdvance(widest)) widest = QChar(c);
+  }
+  return widest;
+}
+
+// Every field of every tool window holds the longest text the program puts
+// there: the numbers it writes (limits, sliders, the table's From and
+// Step), the most rows of the table, the most digits, a button's number,
+// and a button's name of the most characters, all of the widest.
+TEST_F(ScreenSizeTest, EveryFieldOfAToolWindowShowsItsLongestTextWhole) {
+  TypeInto(kEquationField1, "y = a * x ^ 2 + b, a = 0,5, b = -2, y = 2 * x + 1");
+  Press(Qt::Key_Return);
+  Settle();
+  const std::string number = LongestPlainNumber(State().settings);
+  const auto texts = [&](int which, int field, const QFont& font) -> QString {
+    switch (which) {
+      case kButtonsWindow:
+        return field == 0 ? QString::number(kButtonSlotCount) : QString(kButtonFieldTextLength - 1, WidestCharacter(font));
+      case kDecimalsWindow:
+        return "15";
+      case kTableWindow:
+        if (field == 2) return QString::number(kMaxTableRows);
+        [[fallthrough]];
+      default:
+        return QString::fromStdString(number);
+    }
+  };
+  for (int which = kFirstToolWindow; which < kToolWindowCount; ++which) {
+    Window().OpenTool(which);
+    TToolWindow* tool = Window().ToolWindow(which);
+    ASSERT_NE(tool, nullptr) << which;
+    Settle();
+    int field = 0;
+    for (QLineEdit* edit : tool->Widget()->findChildren<QLineEdit*>()) {
+      if (!edit->isVisible()) continue;
+      const QString text = texts(which, field++, edit->font());
+      SCOPED_TRACE(::testing::Message() << edit->window()->windowTitle().toStdString() << " field " << field << ": "
+                                        << text.toStdString());
+      // Inside the frame Qt keeps 2 pixels on either side of the text.
+      const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+      const int room = edit->contentsRect().width() - 2 * (frame + 2);
+      EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(text), room);
+    }
+    tool->Destroy();
+    Settle();
   }
 }
 
