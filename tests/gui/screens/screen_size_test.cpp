@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
@@ -48,14 +49,30 @@ class ScreenSizeTest : public MainWindowTest {
     return rects;
   }
 
+  // The screen as it looks: the main window and over it every other shown
+  // window at its place, each grabbed on its own (the offscreen screen's
+  // own picture puts the windows at their places in device pixels).
   void Shoot(const std::string& name) {
     const char* folder = std::getenv("PLOTVANE_SHOTS");
     if (!folder) return;
     Settle();
     QCoreApplication::processEvents();
-    const QImage shot = Screen().grabWindow(0).toImage();
-    shot.save(QString::fromStdString(std::string(folder) + "/" + name + "_" + std::to_string(shot.width()) + "x" +
-                                     std::to_string(shot.height()) + ".png"));
+    const double ratio = Screen().devicePixelRatio();
+    const QSize size = Screen().geometry().size() * ratio;
+    QImage shot(size, QImage::Format_RGB32);
+    shot.setDevicePixelRatio(ratio);
+    shot.fill(Qt::black);
+    {
+      QPainter painter(&shot);
+      QWidget* main = Window().Widget()->window();
+      std::vector<QWidget*> windows{main};
+      for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != main && w->isVisible() && !w->inherits("QMenu")) windows.push_back(w);
+      }
+      for (QWidget* w : windows) painter.drawPixmap(w->geometry().topLeft(), w->grab());
+    }
+    shot.save(QString::fromStdString(std::string(folder) + "/" + name + "_" + std::to_string(size.width()) + "x" +
+                                     std::to_string(size.height()) + ".png"));
   }
 
   // Everything the checks ask of one window that is shown now.
