@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -24,7 +25,9 @@
 #include "app/logic/lessons_state.h"
 #include "app/logic/tool_windows_state.h"
 #include "language/number_format.h"
+#include "app/window/print_size_dialog.h"
 #include "app/window/tool_window.h"
+#include "printing/print_size.h"
 #include "../main_window_fixture.h"
 
 namespace plotvane::testing {
@@ -109,6 +112,13 @@ class ScreenSizeTest : public MainWindowTest {
       }
     }
     Shoot(name);
+  }
+
+  // The width a field shows text in: inside its frame Qt keeps 2 pixels on
+  // either side of the text.
+  static int TextRoom(const QLineEdit& edit) {
+    const int frame = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    return edit.contentsRect().width() - 2 * (frame + 2);
   }
 
   // A few curves to look at, in the look `look`.
@@ -264,14 +274,38 @@ TEST_F(ScreenSizeTest, EveryFieldOfAToolWindowShowsItsLongestTextWhole) {
       const QString text = texts(which, field++, edit->font());
       SCOPED_TRACE(::testing::Message() << edit->window()->windowTitle().toStdString() << " field " << field << ": "
                                         << text.toStdString());
-      // Inside the frame Qt keeps 2 pixels on either side of the text.
-      const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-      const int room = edit->contentsRect().width() - 2 * (frame + 2);
-      EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(text), room);
+      EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(text), TextRoom(*edit));
     }
     tool->Destroy();
     Settle();
   }
+}
+
+// The Print size dialog: inside the screen, off the fields, readable, and
+// its field holds as many digits as it takes.
+TEST_F(ScreenSizeTest, ThePrintSizeDialogHoldsItsLongestSize) {
+  TPrintSizeDialog dialog(&Window(), app.State().print);
+  bool seen = false;
+  auto* timer = new QTimer(QCoreApplication::instance());  // gone with the application at the latest
+  QObject::connect(timer, &QTimer::timeout, [&, timer] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    seen = true;
+    CheckWindow(*modal, "print_size");
+    auto* edit = modal->findChild<QLineEdit*>();
+    ASSERT_NE(edit, nullptr);
+    const QString digits(edit->maxLength(), '8');
+    EXPECT_EQ(edit->maxLength(), kPrintSizeFieldLength);
+    EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(digits), TextRoom(*edit));
+    for (QPushButton* button : modal->findChildren<QPushButton*>()) {
+      if (button->text() == "Cancel") QTimer::singleShot(0, button, &QPushButton::click);
+    }
+  });
+  timer->start(10);
+  EXPECT_EQ(app.ExecDialog(dialog), kIdCancel);
+  EXPECT_TRUE(seen);
 }
 
 TEST_F(ScreenSizeTest, TheErrorWindowKeepsClearOfTheFieldsAndButtons) {
