@@ -129,9 +129,52 @@ bool PainterSurface::HairlineStrokes() const {
   return DevicePixels(pen) > 1 && pen.style() == Qt::SolidLine && engine && engine->type() == QPaintEngine::Raster;
 }
 
-void PainterSurface::DrawAsHairlines(const QPointF* points, int count) {
+// The points a wide stroke needs of a curve: each run of points that lie
+// within kStraightEnough device pixels of the line through its two ends is
+// that line. The traced points stand on whole units, up to half a unit off
+// the curve, so a smooth curve keeps about one point in two or three; each
+// point costs a wide stroke three times (two edges and the core's outline).
+constexpr double kStraightEnough = 0.35;
+constexpr int kLongestRun = 32;
+
+namespace {
+
+int Straightened(const QPointF* points, int count, double tolerance, QPointF* kept) {
+  int n = 0;
+  kept[n++] = points[0];
+  for (int from = 0; from + 1 < count;) {
+    int to = from + 1;
+    while (to + 1 < count && to + 1 - from <= kLongestRun) {
+      const QPointF chord = points[to + 1] - points[from];
+      const double length = Length(chord);
+      bool straight = length > 0;
+      for (int k = from + 1; straight && k <= to; ++k) {
+        const QPointF v = points[k] - points[from];
+        const double along = QPointF::dotProduct(v, chord);
+        straight = along > 0 && along < length * length &&
+                   std::fabs(v.x() * chord.y() - v.y() * chord.x()) <= tolerance * length;
+      }
+      if (!straight) break;
+      ++to;
+    }
+    kept[n++] = points[to];
+    from = to;
+  }
+  return n;
+}
+
+}  // namespace
+
+void PainterSurface::DrawAsHairlines(const QPointF* traced, int tracedCount) {
   const QPen wide = painter_.pen();
   const long width = DevicePixels(wide);
+  QVarLengthArray<QPointF, 512> straightened(tracedCount);
+  const QPointF* points = traced;
+  int count = tracedCount;
+  if (width > kNarrowHairlines) {
+    count = Straightened(traced, tracedCount, kStraightEnough / PixelsPerUnit(), straightened.data());
+    points = straightened.constData();
+  }
   QPen hairline = wide;
   hairline.setWidthF(1.0);
   hairline.setCapStyle(Qt::FlatCap);

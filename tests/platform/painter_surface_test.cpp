@@ -81,41 +81,59 @@ double DistanceToSegment(QPointF p, QPointF a, QPointF b) {
   return std::sqrt(QPointF::dotProduct(q, q));
 }
 
-// Sharp bends (a zigzag as sin(1 / x) draws near 0), a pole's turn back and
-// short steps: every pixel well inside the pen is full, none far outside
-// is touched.
-TEST(PainterSurfaceTest, AHeavySmoothCurveFillsItsSharpBendsWithoutHolesOrSpurs) {
+// A trace as the graph gives it: points on whole units, every few units.
+std::vector<SurfacePoint> TracedArc() {
+  std::vector<SurfacePoint> points;
+  for (int x = 10; x <= 190; x += 6) {
+    const double y = 100 + 80 * std::sin((x - 10) / 40.0) * std::exp(-(x - 10) / 150.0);
+    points.push_back({static_cast<std::int16_t>(x), static_cast<std::int16_t>(std::lround(y))});
+  }
+  return points;
+}
+
+// Sharp bends (a zigzag as sin(1 / x) draws near 0), a pole's turn back,
+// short steps and a smooth traced curve: every pixel well inside the pen
+// is full, none far outside is touched.
+TEST(PainterSurfaceTest, AHeavySmoothCurveFillsItsBendsWithoutHolesOrSpurs) {
   const int width = 7;
-  const std::vector<SurfacePoint> points = {{20, 150}, {30, 20},  {34, 150}, {40, 20},  {41, 150}, {60, 100},
+  const std::vector<SurfacePoint> zigzag = {{20, 150}, {30, 20},  {34, 150}, {40, 20},  {41, 150}, {60, 100},
                                             {62, 101}, {63, 99},  {90, 100}, {91, 180}, {92, 30},  {150, 60},
                                             {150, 61}, {180, 30}, {120, 45}};
-  QImage image(200, 200, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    PainterSurface surface(painter, SurfaceLook::Smooth);
-    surface.SetPen(Pen{kBlack, width, PenStyle::Solid});
-    surface.Polyline(points.data(), static_cast<int>(points.size()));
-  }
-  int holes = 0, spurs = 0;
-  for (int y = 0; y < image.height(); ++y) {
-    for (int x = 0; x < image.width(); ++x) {
-      // Strokes run through the middle of the units (the width is odd).
-      const QPointF p(x, y);
-      double nearest = 1e9;
-      for (std::size_t i = 1; i < points.size(); ++i)
-        nearest = std::min(nearest, DistanceToSegment(p, QPointF(points[i - 1].x, points[i - 1].y),
-                                                      QPointF(points[i].x, points[i].y)));
-      const int gray = qGray(image.pixel(x, y));
-      // The two ends are flat.
-      const auto near = [&](SurfacePoint end) { return std::hypot(x - end.x, y - end.y) < width; };
-      if (nearest < width / 2.0 - 1 && gray > 64 && !near(points.front()) && !near(points.back())) ++holes;
-      // Beyond the edges' miter, twice the half width at the sharpest bends.
-      if (nearest > width + 1.5 && gray < 250) ++spurs;
+  // How far from the curve a pixel may be touched: beyond the edges' miter,
+  // twice the half width, at the sharpest bends; a smooth curve's edges
+  // fade out within a pixel of the pen.
+  const std::vector<std::pair<std::vector<SurfacePoint>, double>> shapes = {{zigzag, width + 1.5},
+                                                                             {TracedArc(), width / 2.0 + 1.5}};
+  for (const auto& shape : shapes) {
+    const std::vector<SurfacePoint>& points = shape.first;
+    const double farthest = shape.second;
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+      QPainter painter(&image);
+      PainterSurface surface(painter, SurfaceLook::Smooth);
+      surface.SetPen(Pen{kBlack, width, PenStyle::Solid});
+      surface.Polyline(points.data(), static_cast<int>(points.size()));
     }
+    int holes = 0, spurs = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        // Strokes run through the middle of the units (the width is odd).
+        const QPointF p(x, y);
+        double nearest = 1e9;
+        for (std::size_t i = 1; i < points.size(); ++i)
+          nearest = std::min(nearest, DistanceToSegment(p, QPointF(points[i - 1].x, points[i - 1].y),
+                                                        QPointF(points[i].x, points[i].y)));
+        const int gray = qGray(image.pixel(x, y));
+        // The two ends are flat.
+        const auto near = [&](SurfacePoint end) { return std::hypot(x - end.x, y - end.y) < width; };
+        if (nearest < width / 2.0 - 1 && gray > 64 && !near(points.front()) && !near(points.back())) ++holes;
+        if (nearest > farthest && gray < 250) ++spurs;
+      }
+    }
+    EXPECT_EQ(holes, 0);
+    EXPECT_EQ(spurs, 0);
   }
-  EXPECT_EQ(holes, 0);
-  EXPECT_EQ(spurs, 0);
 }
 
 }  // namespace
