@@ -125,6 +125,9 @@ std::vector<ControlRect> ControlsToKeepClear(const MainWindowLayout& layout, con
   for (int slot = 0; slot < kButtonSlotCount; ++slot) {
     if (buttons.entries[slot].defined) rects.push_back(layout.formulaButtons[slot]);
   }
+  for (const ControlRect& caption : layout.valueCaptions) {
+    if (caption.width > 0) rects.push_back(caption);
+  }
   for (ControlRect& r : rects) {
     r.x += originX;
     r.y += originY;

@@ -50,8 +50,9 @@ WindowPlace PlaceWindow(const ControlRect& design, double scale, const std::vect
                         const ControlRect& screen, const FrameMargins& margins = {}, const ControlRect& graph = {});
 
 // What a window must not cover in `layout`: the four fields, the Enter
-// button and the formula buttons of the defined slots, moved by the main
-// window's client area origin on the screen.
+// button, the formula buttons of the defined slots and the captions of the
+// small fields where they are shown, moved by the main window's client area
+// origin on the screen.
 std::vector<ControlRect> ControlsToKeepClear(const MainWindowLayout& layout, const ButtonSlots& buttons,
                                              int originX, int originY);
 // The graph's frame in `layout`, moved the same way.

@@ -101,12 +101,14 @@ TEST(WindowPlacementTest, EveryWindowOnEveryLayoutStaysOnTheScreenAndOffTheContr
   // above the fields, whatever its scale.) The client area starts below
   // the menu bar.
   constexpr int kMenuBar = 30;
+  for (const bool captions : {false, true})
   for (const Screen screen : {Screen{1024, 768}, Screen{1280, 1024}, Screen{1366, 768}, Screen{1920, 1080},
                               Screen{2560, 1440}, Screen{3840, 2160}}) {
-    SCOPED_TRACE(::testing::Message() << screen.width << " x " << screen.height);
-    const MainWindowLayout layout = LayOutMainWindow(screen.width, screen.height - kMenuBar);
+    SCOPED_TRACE(::testing::Message() << screen.width << " x " << screen.height << (captions ? ", captions" : ""));
+    const MainWindowLayout layout =
+        LayOutMainWindow(screen.width, screen.height - kMenuBar, LayoutChoices{kButtonSlotCount, captions});
     const std::vector<ControlRect> controls = ControlsToKeepClear(layout, buttons, 0, kMenuBar);
-    ASSERT_EQ(controls.size(), 13u);
+    ASSERT_EQ(controls.size(), captions ? 15u : 13u);
     const ControlRect area{0, 0, screen.width, screen.height};
     const ControlRect graph = GraphFrameOnScreen(layout, 0, kMenuBar);
     const double scale = WindowScaleFor(layout.scale);
