@@ -3,9 +3,14 @@
 #include <QAbstractTableModel>
 #include <QBrush>
 #include <QColor>
+#include <QEvent>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableView>
+
+#include <algorithm>
 
 #include "platform/text_codec.h"
 
@@ -47,6 +52,20 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
   return section < static_cast<int>(heads.size()) ? QStringFromWindows1252(heads[section].text) : QString();
 }
 
+// Measures the columns anew when the view's font changes (the design scale
+// sets the application's font).
+class GridFontWatch final : public QObject {
+ public:
+  GridFontWatch(QObject* parent, TGrid& grid) : QObject(parent), grid_(grid) {}
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::FontChange) grid_.KeepTextsWhole();
+    return false;
+  }
+
+ private:
+  TGrid& grid_;
+};
+
 TGrid::TGrid(TWindow* parent, int id, int x, int y, int width, int height)
     : TControl(parent, id, {}, x, y, width, height) {}
 
@@ -61,6 +80,9 @@ TWindow::Widgets TGrid::CreateWidgets() {
   view->setSelectionMode(QAbstractItemView::NoSelection);
   view->verticalHeader()->setVisible(false);
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  view_ = view;
+  view->installEventFilter(new GridFontWatch(view, *this));
+  KeepTextsWhole();
   // A screen reader names the view's own scroll bars by what they move.
   view->verticalScrollBar()->setAccessibleName("Rows");
   view->horizontalScrollBar()->setAccessibleName("Columns");
@@ -74,6 +96,30 @@ void TGrid::SetTable(std::vector<ColumnHead> heads, int rows, CellText cells) {
   if (!model_) return;
   model_->heads = heads_;
   model_->Reset();
+  KeepTextsWhole();
+}
+
+// The columns share out the view, but none is narrower than the widest
+// text of its head and of its first kMeasuredRows rows, so that numbers are
+// not cut short; a view too narrow for them all scrolls. (The rows are
+// asked for their texts, which may evaluate them: measuring a few keeps
+// a refresh on every slider step cheap.)
+constexpr int kMeasuredRows = 100;
+
+void TGrid::KeepTextsWhole() {
+  if (!view_) return;
+  const QFontMetrics metrics(view_->font());
+  const int rows = std::min(rows_, kMeasuredRows);
+  int widest = 0;
+  for (int column = 0; column < ColumnCount(); ++column) {
+    widest = std::max(widest, metrics.horizontalAdvance(QStringFromWindows1252(heads_[column].text)));
+    for (int row = 0; row < rows; ++row) {
+      widest = std::max(widest, metrics.horizontalAdvance(QStringFromWindows1252(Cell(row, column))));
+    }
+  }
+  // The view keeps this much beside a cell's text on either side.
+  const int margin = view_->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view_) + 1;
+  view_->horizontalHeader()->setMinimumSectionSize(widest + 2 * margin + 1);
 }
 
 int TGrid::RowCount() const { return rows_; }

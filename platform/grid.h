@@ -34,6 +34,9 @@ class TGrid : public TControl {
   int ColumnCount() const;
   // What the grid shows in a cell (for tests and assistive tools).
   std::string Cell(int row, int column) const;
+  // Widens the columns to their texts in the view's font.
+  void KeepTextsWhole();
+  QTableView* View() const { return view_; }
 
  protected:
   Widgets CreateWidgets() override;
@@ -42,6 +45,7 @@ class TGrid : public TControl {
 
  private:
   GridModel* model_ = nullptr;  // owned by the view
+  QTableView* view_ = nullptr;
   std::vector<ColumnHead> heads_;
   int rows_ = 0;
   CellText cells_;

@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QTableView>
 #include <QTimer>
 
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include "app/logic/tool_windows_state.h"
 #include "language/number_format.h"
 #include "app/window/print_size_dialog.h"
+#include "app/window/table_window.h"
 #include "app/window/tool_window.h"
 #include "printing/print_size.h"
 #include "../main_window_fixture.h"
@@ -279,6 +281,28 @@ TEST_F(ScreenSizeTest, EveryFieldOfAToolWindowShowsItsLongestTextWhole) {
     tool->Destroy();
     Settle();
   }
+}
+
+// The table shows every number whole, however many curves share it: its
+// columns scroll rather than cut a number short.
+TEST_F(ScreenSizeTest, TheTableShowsEveryNumberWhole) {
+  TypeInto(kEquationField1, "y = 3 * sin(x) / 7, y = x ^ 3 / 9, y = -x / 3, y = 2 ^ x / 100");
+  Press(Qt::Key_Return);
+  Window().OpenTool(kTableWindow);
+  auto* table = static_cast<TTableWindow*>(Window().ToolWindow(kTableWindow));
+  ASSERT_NE(table, nullptr);
+  Settle();
+  const QTableView& view = *table->Grid().View();
+  const QFontMetrics metrics(view.font());
+  for (int column = 0; column < table->Grid().ColumnCount(); ++column) {
+    for (int row = 0; row < table->Grid().RowCount(); ++row) {
+      const QString text = QString::fromStdString(table->Grid().Cell(row, column));
+      SCOPED_TRACE(::testing::Message() << "row " << row << ", column " << column << ": " << text.toStdString());
+      EXPECT_LT(metrics.horizontalAdvance(text), view.columnWidth(column));
+    }
+  }
+  table->Destroy();
+  Settle();
 }
 
 // The Print size dialog: inside the screen, off the fields, readable, and
