@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "language/evaluator.h"
+#include "language/function_keywords.h"
 #include "resources/number_chars.h"
-#include "resources/string_table.h"
 
 namespace plotvane {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 // Stands in for "less than 1024 bytes of stack remain": no field text can
 // nest this deep, but a runaway recursion ends in an error, not a crash.
 constexpr int kMaxDepth = 1500;
-constexpr int kKeywordCount = kStrLastKeyword - kStrFirstKeyword + 1;
+constexpr int kKeywordCount = static_cast<int>(kFunctionKeywords.size());
 constexpr int kKeywordPi = 0;
 constexpr int kKeywordOpcodeOffset = 11;
 
@@ -204,8 +204,7 @@ CompileResult Compiler::CompileLetterOrWord(int start, int end, int opPos) {
 
 CompileResult Compiler::CompileWord(int end, int opPos) {
   for (int k = 0; k < kKeywordCount; ++k) {
-    const char* keyword = StringText(kStrFirstKeyword + k);
-    if (!keyword) continue;
+    const char* keyword = kFunctionKeywords[k];
     const int n = static_cast<int>(std::strlen(keyword));
     int j = 0;
     while (j < n && UpperAscii(At(opPos + j)) == static_cast<unsigned char>(keyword[j])) ++j;

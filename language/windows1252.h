@@ -1,26 +1,5 @@
-// Conversion between the program's single-byte Windows-1252 text and the
-// UTF-8 text of the desktop and the terminal.
+// The formula language's code page: the conversion lives with the catalog
+// of texts, which reads UTF-8 and gives the core its Windows-1252 texts.
 #pragma once
 
-#include <string>
-#include <string_view>
-
-namespace plotvane {
-
-// Stands in for every character that Windows-1252 cannot hold and for every
-// malformed UTF-8 sequence. It is ASCII SUB, which the equation language
-// rejects as an unknown sign, so bad input is reported, never silently lost.
-constexpr unsigned char kUnmappableByte = 0x1A;
-
-// Every byte becomes its character; the five bytes that Windows-1252 leaves
-// undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D) become U+0081 etc., so that
-// every byte but the en dash 0x96 survives a round trip.
-std::string Utf8FromWindows1252(std::string_view text);
-
-// Every character becomes its Windows-1252 byte, or kUnmappableByte when it
-// has none; the minus sign U+2212 and the en dash U+2013 become "-". A malformed sequence (stray or missing continuation bytes,
-// overlong forms, surrogates, values above U+10FFFF) gives one
-// kUnmappableByte for its longest valid beginning, or for a single bad byte.
-std::string Windows1252FromUtf8(std::string_view text);
-
-}  // namespace plotvane
+#include "resources/windows1252.h"

@@ -2,16 +2,15 @@
 
 #include <QString>
 
-#include "platform/text_codec.h"
-#include "resources/string_table.h"
+#include "resources/text_catalog.h"
 
 namespace plotvane {
 
 std::string ResourceText(int id) {
-  const char* text = StringText(id);
+  const char* text = EnglishCatalog().Windows1252(id);
   return text ? std::string(text) : std::string();
 }
 
-QString ResourceQString(int id) { return QStringFromWindows1252(ResourceText(id)); }
+QString ResourceQString(int id) { return QString::fromUtf8(EnglishCatalog().Utf8(id)); }
 
 }  // namespace plotvane

@@ -1,4 +1,4 @@
-// Texts of the program's string table for window titles, captions and messages.
+// Texts of the catalog for window titles, captions and messages.
 #pragma once
 
 #include <string>
@@ -7,7 +7,8 @@ class QString;
 
 namespace plotvane {
 
-// The Windows-1252 text of string `id`; empty when the table has none.
+// Text `id` of the catalog in the Windows-1252 that the platform's widgets
+// take; empty when the catalog has none.
 std::string ResourceText(int id);
 // The same text as a Qt string, for the platform's own widgets.
 QString ResourceQString(int id);

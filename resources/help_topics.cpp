@@ -1,10 +1,10 @@
 #include "resources/help_topics.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "resources/number_chars.h"
-#include "resources/string_table.h"
+#include "resources/text_catalog.h"
+#include "resources/windows1252.h"
 
 namespace plotvane {
 
@@ -15,15 +15,14 @@ std::string JoinTexts(int first_id, int count, StringLookup lookup) {
   for (int i = 0; i < count; ++i) {
     const char* text = lookup(first_id + i);
     if (text == nullptr || *text == '\0') break;
-    const std::size_t room = kCapacity - joined.size();
-    const std::size_t length = std::min({std::strlen(text), std::size_t{kHelpTextMaxChars}, room});
-    joined.append(text, length);
+    const std::size_t room = std::min(std::size_t{kHelpTextMaxChars}, kCapacity - Utf8CharacterCount(joined));
+    joined.append(text, Utf8CharactersIn(text, room));
   }
   return joined;
 }
 
 std::string HelpTopicText(int topic) {
-  return JoinTexts(kHelpTextBase + topic, kHelpTextsPerTopic, &StringText);
+  return JoinTexts(kHelpTextBase + topic, kHelpTextsPerTopic, &CatalogText);
 }
 
 std::string FormatVersionText(std::string_view format, double version) {
@@ -51,7 +50,7 @@ std::string FormatVersionText(std::string_view format, double version) {
 }
 
 std::string AboutText() {
-  return FormatVersionText(JoinTexts(kAboutFirstText, 2, &StringText), kProgramVersion);
+  return FormatVersionText(JoinTexts(kAboutFirstText, 2, &CatalogText), kProgramVersion);
 }
 
 std::optional<int> HelpTopicForCommand(int command) {

@@ -1,4 +1,4 @@
-// Help topics and the About text, assembled from the string table.
+// Help topics and the About text, assembled from the catalog of texts.
 //
 // A help topic is a small number t; its text is the texts 512 + t to
 // 515 + t joined without separator, stopping before the first one that is
@@ -51,7 +51,7 @@ enum HelpTopic : int {
 // String numbers and limits of the help texts.
 constexpr int kHelpTextBase = 512;        // text of topic t starts at 512 + t
 constexpr int kHelpTextsPerTopic = 4;
-constexpr int kHelpTextMaxChars = 255;    // one text as the table loads it
+constexpr int kHelpTextMaxChars = 255;    // characters of one text as the box loads it
 constexpr int kHelpBufferChars = 1024;    // the joined text, terminator included
 constexpr int kAboutFirstText = 552;
 constexpr int kAboutSecondText = 553;
@@ -69,15 +69,15 @@ constexpr int kCmdHelpUsingTheKeyboard = 658;
 constexpr int kCmdHelpAbout = 659;
 constexpr int kCmdHelpHowToSolveEquations = 661;
 
-// Looks up a string by number: the text, or nullptr when there is none.
+// Looks up a text by number: its UTF-8, or nullptr when there is none.
 using StringLookup = const char* (*)(int id);
 
 // Joins up to `count` texts from `first_id` as the help box does: each cut
-// to kHelpTextMaxChars, the whole held below kHelpBufferChars, stopping
-// before the first text that is missing or empty.
+// to kHelpTextMaxChars characters, the whole held below kHelpBufferChars,
+// stopping before the first text that is missing or empty.
 std::string JoinTexts(int first_id, int count, StringLookup lookup);
 
-// The text of help topic `topic` from the program's string table; empty
+// The UTF-8 text of help topic `topic` from the catalog of texts; empty
 // when its first text is missing.
 std::string HelpTopicText(int topic);
 
@@ -86,7 +86,8 @@ std::string HelpTopicText(int topic);
 // the process locale; any other '%' is kept as it stands.
 std::string FormatVersionText(std::string_view format, double version);
 
-// The About box text: texts 552 and 553 joined, with the program version.
+// The About box text in UTF-8: texts 552 and 553 joined, with the program
+// version.
 std::string AboutText();
 
 // The topic that a Help-menu command shows, or nothing for any other

@@ -1,8 +1,8 @@
-// The program's string table: messages, explanations, captions, file names,
-// formats and the function keywords, shared by every part of the program.
+// The core's view of the catalog of texts: the texts by number in the
+// formula language's Windows-1252, for messages, results, setup files and
+// the log, where they meet typed text. The faces take the UTF-8 texts of
+// resources/text_catalog.h.
 #pragma once
-
-#include <string_view>
 
 namespace plotvane {
 
@@ -23,30 +23,10 @@ enum StringId : int {
   kStrInfinity = 801,
   kStrMinusInfinity = 802,
   kStrNotDefined = 803,
-  kStrFirstKeyword = 1024,
-  kStrLastKeyword = 1048,
 };
 
-// The text of string `id` as Windows-1252 bytes, or nullptr when the table
-// has no string of that number. The table is read-only and built once.
+// The text of number `id` of the English catalog as Windows-1252 bytes, or
+// nullptr when the catalog has none. The texts never change.
 const char* StringText(int id);
-
-// String numbers run from 0 to kStringTableSize - 1.
-constexpr int kStringTableSize = 2048;
-
-// The first malformed line of string data written like resources/strings.txt
-// (lines counted from 1), or line 0 and no reason when every line is good.
-struct StringDataFault {
-  int line = 0;
-  const char* reason = nullptr;
-};
-
-// Checks `data` line by line as the table reads it: a number below
-// kStringTableSize, blanks, one quoted text with known escapes, each number
-// once. The table skips bad lines, so a fault here means missing strings.
-StringDataFault FindStringDataFault(std::string_view data);
-
-// The same check for the data built into the program.
-StringDataFault FindEmbeddedStringDataFault();
 
 }  // namespace plotvane

@@ -9,6 +9,7 @@
 #include "language/number_format.h"
 #include "language/windows1252.h"
 #include "resources/string_table.h"
+#include "resources/text_catalog.h"
 
 namespace plotvane {
 namespace {
@@ -88,7 +89,7 @@ std::string CalcSession::PlainError() const {
     out += where + Utf8(field) + "\n";
     out += std::string(where.size(), ' ') + MarkerLine(error.span.start, error.span.end) + "\n";
   } else if (ui.shownOwner == kAxesWindow && axes.markedLimit >= 0) {
-    const std::string where = "  (" + Utf8FromWindows1252(StringText(kAxisLimitCaptions[axes.markedLimit])) + ") ";
+    const std::string where = "  (" + std::string(CatalogText(kAxisLimitCaptions[axes.markedLimit])) + ") ";
     out += where + Utf8(axisFields_[axes.markedLimit]) + "\n";
     out += std::string(where.size(), ' ') + MarkerLine(axes.marker.start, axes.marker.end) + "\n";
   } else if (ui.shownOwner != kMainWindow && ui.shownOwner == state_.lessons.marker.window) {

@@ -11,8 +11,7 @@
 #include "app/web/web_face.h"
 #include "graph/plot_colors.h"
 #include "resources/help_topics.h"
-#include "resources/string_table.h"
-#include "language/windows1252.h"
+#include "resources/text_catalog.h"
 
 namespace {
 
@@ -128,16 +127,12 @@ EMSCRIPTEN_KEEPALIVE const std::int32_t* pv_picture(Handle* h) {
 }
 EMSCRIPTEN_KEEPALIVE int pv_copy_result(Handle* h) { return h->face.CopyResult(); }
 
-// Texts of the string table, a help topic and the About box, in UTF-8.
+// Texts of the catalog, a help topic and the About box, in UTF-8.
 EMSCRIPTEN_KEEPALIVE const char* pv_text(Handle* h, int id) {
-  const char* text = plotvane::StringText(id);
-  return Answer(h, plotvane::Utf8FromWindows1252(text ? text : ""));
+  const char* text = plotvane::CatalogText(id);
+  return Answer(h, text ? text : "");
 }
-EMSCRIPTEN_KEEPALIVE const char* pv_help(Handle* h, int topic) {
-  return Answer(h, plotvane::Utf8FromWindows1252(plotvane::HelpTopicText(topic)));
-}
-EMSCRIPTEN_KEEPALIVE const char* pv_about(Handle* h) {
-  return Answer(h, plotvane::Utf8FromWindows1252(plotvane::AboutText()));
-}
+EMSCRIPTEN_KEEPALIVE const char* pv_help(Handle* h, int topic) { return Answer(h, plotvane::HelpTopicText(topic)); }
+EMSCRIPTEN_KEEPALIVE const char* pv_about(Handle* h) { return Answer(h, plotvane::AboutText()); }
 
 }  // extern "C"

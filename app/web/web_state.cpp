@@ -7,6 +7,7 @@
 #include "language/input_errors.h"
 #include "language/windows1252.h"
 #include "resources/string_table.h"
+#include "resources/text_catalog.h"
 
 namespace plotvane {
 namespace {
@@ -36,10 +37,10 @@ std::string WebFace::StateJson() const {
   const ErrorState& error = session.language.error;
   out += ", \"pending\": " + std::to_string(error.field);
   if (errorWindow.open) {
-    const char* explanation = StringText(kStrExplanationBase + errorWindow.code);
+    const char* explanation = CatalogText(kStrExplanationBase + errorWindow.code);
     out += ", \"error\": {\"code\": " + std::to_string(errorWindow.code) +
            ", \"message\": " + Text(ErrorMessage(errorWindow.code, errorWindow.text.c_str())) +
-           ", \"explanation\": " + Text(explanation ? explanation : "") +
+           ", \"explanation\": " + JsonString(explanation ? explanation : "") +
            ", \"report\": " + std::to_string(errorWindow.report) +
            ", \"field\": " + std::to_string(error.field) + ", \"owner\": " + std::to_string(errorWindow.owner);
     // A limit field of the Axes window holds its marker itself.

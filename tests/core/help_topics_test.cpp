@@ -9,7 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "resources/string_table.h"
+#include "resources/text_catalog.h"
+#include "resources/windows1252.h"
 
 namespace plotvane {
 namespace {
@@ -66,10 +67,10 @@ TEST(HelpTopicsTest, EveryTopicOpensWithItsLineAndJoinsExactlyItsTexts) {
     std::string expected;
     for (int id = row.first_text; id <= row.last_text; ++id) {
       SCOPED_TRACE(id);
-      const char* text = StringText(id);
+      const char* text = CatalogText(id);
       ASSERT_NE(text, nullptr);
       EXPECT_GT(std::strlen(text), 0u);
-      EXPECT_LE(std::strlen(text), static_cast<std::size_t>(kHelpTextMaxChars));
+      EXPECT_LE(Utf8CharacterCount(text), static_cast<std::size_t>(kHelpTextMaxChars));
       expected += text;
     }
     const std::string shown = HelpTopicText(row.topic);
@@ -81,11 +82,11 @@ TEST(HelpTopicsTest, EveryTopicOpensWithItsLineAndJoinsExactlyItsTexts) {
 TEST(HelpTopicsTest, ShortTopicsStopAtTheirLastText) {
   // Arithmetic signs has three texts, Print size one: the next number is
   // free, so the join ends there and does not run into another topic.
-  EXPECT_EQ(StringText(531), nullptr);
+  EXPECT_EQ(CatalogText(531), nullptr);
   EXPECT_EQ(HelpTopicText(kHelpArithmeticSigns),
-            std::string(StringText(528)) + StringText(529) + StringText(530));
-  for (int id = 613; id <= 615; ++id) EXPECT_EQ(StringText(id), nullptr) << id;
-  EXPECT_EQ(HelpTopicText(kHelpPrintSize), StringText(612));
+            std::string(CatalogText(528)) + CatalogText(529) + CatalogText(530));
+  for (int id = 613; id <= 615; ++id) EXPECT_EQ(CatalogText(id), nullptr) << id;
+  EXPECT_EQ(HelpTopicText(kHelpPrintSize), CatalogText(612));
 }
 
 TEST(HelpTopicsTest, NoTextOutsideTheTopicsAndTheAboutBox) {
@@ -95,15 +96,22 @@ TEST(HelpTopicsTest, NoTextOutsideTheTopicsAndTheAboutBox) {
   }
   for (int id = 512; id <= 637; ++id) {
     SCOPED_TRACE(id);
-    EXPECT_EQ(StringText(id) != nullptr, owned.count(id) == 1);
+    EXPECT_EQ(CatalogText(id) != nullptr, owned.count(id) == 1);
   }
   EXPECT_EQ(HelpTopicText(36), "");  // 548-551 are free
+}
+
+std::string Sharps(int count) {
+  std::string out;
+  for (int i = 0; i < count; ++i) out += "\u00DF";
+  return out;
 }
 
 const char* FakeTexts(int id) {
   static const std::map<int, std::string> texts = {
       {10, "first "}, {11, std::string(300, 'a')}, {12, "third"}, {13, ""}, {14, "never"},
-      {20, "alone"},  {22, "after a gap"},
+      {20, "alone"},  {22, "after a gap"}, {40, Sharps(300)},   {41, std::string(254, 'o') + Sharps(2)},
+      {42, "next"},
   };
   const auto it = texts.find(id);
   return it == texts.end() ? nullptr : it->second.c_str();
@@ -115,6 +123,9 @@ TEST(HelpTopicsTest, JoinCutsLongTextsAndStopsAtAMissingOrEmptyOne) {
   EXPECT_EQ(JoinTexts(20, 4, &FakeTexts), "alone");
   EXPECT_EQ(JoinTexts(13, 2, &FakeTexts), "");
   EXPECT_EQ(JoinTexts(30, 4, &FakeTexts), "");
+  // The cut counts characters, not bytes, and never splits one.
+  EXPECT_EQ(JoinTexts(40, 1, &FakeTexts), Sharps(255));
+  EXPECT_EQ(JoinTexts(41, 2, &FakeTexts), std::string(254, 'o') + Sharps(1) + "next");
 }
 
 TEST(HelpTopicsTest, AboutTextNamesPlotvaneAndItsVersion) {
@@ -122,10 +133,10 @@ TEST(HelpTopicsTest, AboutTextNamesPlotvaneAndItsVersion) {
   EXPECT_EQ(about.rfind("Plotvane\n", 0), 0u) << about;
   EXPECT_NE(about.find("1.16"), std::string::npos) << about;
   EXPECT_EQ(about.find('%'), std::string::npos) << about;
-  const std::string format = JoinTexts(kAboutFirstText, 2, &StringText);
+  const std::string format = JoinTexts(kAboutFirstText, 2, &CatalogText);
   EXPECT_NE(format.find("%4.2f"), std::string::npos);
-  EXPECT_LE(std::strlen(StringText(kAboutFirstText)), static_cast<std::size_t>(kHelpTextMaxChars));
-  EXPECT_LE(std::strlen(StringText(kAboutSecondText)), static_cast<std::size_t>(kHelpTextMaxChars));
+  EXPECT_LE(Utf8CharacterCount(CatalogText(kAboutFirstText)), static_cast<std::size_t>(kHelpTextMaxChars));
+  EXPECT_LE(Utf8CharacterCount(CatalogText(kAboutSecondText)), static_cast<std::size_t>(kHelpTextMaxChars));
 }
 
 class HelpVersionFormatTest : public ::testing::TestWithParam<const char*> {

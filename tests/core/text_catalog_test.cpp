@@ -1,4 +1,7 @@
+#include "resources/text_catalog.h"
+
 #include "resources/string_table.h"
+#include "resources/windows1252.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +11,7 @@
 namespace plotvane {
 namespace {
 
-TEST(StringTableTest, SampleTextsAreExact) {
+TEST(TextCatalogTest, SampleTextsAreExactInUtf8AndInWindows1252) {
   struct Case {
     int id;
     std::string text;
@@ -22,7 +25,7 @@ TEST(StringTableTest, SampleTextsAreExact) {
       {61, "That has nothing to do with math!"},
       {257,
        "You have written a character that the program doesn't understand.  Delete this sign.\n\n"
-       "Wrong:\nY  =  \xA7@\xA3#%!\nCorrect:\nY  =  X + 1"},
+       "Wrong:\nY  =  \u00A7@\u00A3#%!\nCorrect:\nY  =  X + 1"},
       {294, "You must write a number here, \nnot something with X or Y"},
       {298,
        "Check that the printer has paper and is ON LINE.\nDelete any waiting jobs in \"Print "
@@ -40,19 +43,33 @@ TEST(StringTableTest, SampleTextsAreExact) {
        "%g %g %g %g   Axes\n%i   Color\n%i   Log-file\n%i %i %i %i   Number format"},
       {844, "\nButton number %i:\n\n\"%s\"   Name\n\"%s\"   Formula 1\n\"%s\"   Formula 2"},
       {870, "fixedsys"},
-      {1024, "PI"},
-      {1025, "//"},
-      {1048, "LINE"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.id);
-    const char* text = StringText(c.id);
+    const char* text = CatalogText(c.id);
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text, c.text);
+    ASSERT_NE(StringText(c.id), nullptr);
+    EXPECT_EQ(StringText(c.id), Windows1252FromUtf8(c.text));
   }
+  EXPECT_EQ(std::string(StringText(257)).substr(99, 3), "\xA7@\xA3");
 }
 
-TEST(StringTableTest, MessagesAndExplanationsComeInPairs) {
+// The core and the platform's widgets take the English texts in Windows-1252,
+// so each of them must come back whole from it.
+TEST(TextCatalogTest, EveryEnglishTextSurvivesWindows1252) {
+  int present = 0;
+  for (int id = 0; id < kCatalogSize; ++id) {
+    const char* text = CatalogText(id);
+    if (!text) continue;
+    ++present;
+    SCOPED_TRACE(id);
+    EXPECT_EQ(Utf8FromWindows1252(StringText(id)), text);
+  }
+  EXPECT_GT(present, 0);
+}
+
+TEST(TextCatalogTest, MessagesAndExplanationsComeInPairs) {
   for (int code = 1; code <= 28; ++code) {
     SCOPED_TRACE(code);
     ASSERT_NE(StringText(code), nullptr);
@@ -68,53 +85,42 @@ TEST(StringTableTest, MessagesAndExplanationsComeInPairs) {
   }
 }
 
-TEST(StringTableTest, KeywordsFillTheirRange) {
-  const std::vector<std::string> keywords = {
-      "PI",     "//",     "//",     "SQRT",   "SQUAREROOT", "ROUND", "ROUND",
-      "MAGNITUDE", "ABS", "LN",     "LG",     "LOG",        "EXP",   "ANTILOG",
-      "SIN",    "COS",    "TAN",    "COT",    "ARCSIN",     "ARCCOS", "ARCTAN",
-      "SINH",   "COSH",   "TANH",   "LINE"};
-  ASSERT_EQ(static_cast<int>(keywords.size()), kStrLastKeyword - kStrFirstKeyword + 1);
-  for (int i = 0; i < static_cast<int>(keywords.size()); ++i) {
-    SCOPED_TRACE(kStrFirstKeyword + i);
-    const char* text = StringText(kStrFirstKeyword + i);
-    ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text, keywords[i]);
-  }
-}
-
-TEST(StringTableTest, AbsentNumbersGiveNull) {
-  for (int id : {-1, 0, 45, 54, 55, 62, 256, 301, 310, 313, 318, 511, 775, 806, 887, 1023,
-                 1049, kStringTableSize - 1, kStringTableSize, 100000}) {
+// The function keywords (once 1024 to 1048) belong to the formula language,
+// not to the catalog a translation fills.
+TEST(TextCatalogTest, AbsentNumbersGiveNull) {
+  for (int id : {-1, 0, 45, 54, 55, 62, 256, 301, 310, 313, 318, 511, 775, 806, 887, 1023, 1024, 1027,
+                 1048, 1049, kCatalogSize - 1, kCatalogSize, 100000}) {
     SCOPED_TRACE(id);
+    EXPECT_EQ(CatalogText(id), nullptr);
     EXPECT_EQ(StringText(id), nullptr);
   }
 }
 
-TEST(StringTableTest, EmbeddedDataIsWellFormed) {
-  const StringDataFault fault = FindEmbeddedStringDataFault();
+TEST(TextCatalogTest, EmbeddedDataIsWellFormed) {
+  const CatalogDataFault fault = FindEnglishDataFault();
   EXPECT_EQ(fault.line, 0) << (fault.reason ? fault.reason : "");
 }
 
-TEST(StringTableTest, MalformedLinesAreFoundByNumber) {
+TEST(TextCatalogTest, MalformedLinesAreFoundByNumber) {
   struct Case {
     const char* what;
     std::string data;
     int line;  // 0: no fault
   };
   const std::vector<Case> cases = {
-      {"comments, blanks, CR LF and every escape", "# head\n\n  \r\n1 \"a\\n\\r\\t\\\"\\\\\\247\\xA3\"\r\n", 0},
+      {"comments, blanks, CR LF and every escape", "# head\n\n  \r\n1 \"a\\n\\r\\t\\\"\\\\\"\r\n", 0},
       {"empty text and trailing blanks", "2 \"\"  \n3\t\"x\"", 0},
+      {"UTF-8 characters as themselves", "4 \"\u00A7 \u00D7 \u0142 \u20AC\"", 0},
+      {"a fixed text", "5 fixed \"%i\"\n6\tfixed\t\"b\"", 0},
       {"no blank after the number", "1\"a\"", 1},
+      {"no blank after fixed", "1 fixed\"a\"", 1},
+      {"a word other than fixed", "1 fix \"a\"", 1},
       {"missing closing quote", "1 \"a\"\n2 \"b", 2},
       {"text after the closing quote", "1 \"a\" b", 1},
       {"unknown escape", "1 \"\\q\"", 1},
-      {"short octal escape", "1 \"\\24\"", 1},
-      {"octal escape below 0x80", "1 \"\\101\"", 1},
-      {"octal escape above 0xFF", "1 \"\\400\"", 1},
-      {"hex escape below 0x80", "1 \"\\x41\"", 1},
-      {"hex escape with one digit", "1 \"\\xA\"", 1},
-      {"raw byte above 0x7E", "1 \"\xA7\"", 1},
+      {"numeric escapes are gone", "1 \"\\247\"\n2 \"\\xA3\"", 1},
+      {"a Windows-1252 byte, not UTF-8", "1 \"\xA7\"", 1},
+      {"a cut UTF-8 sequence", "1 \"a\xC3\"", 1},
       {"raw tab in the text", "1 \"a\tb\"", 1},
       {"number too large", "# ok\n2048 \"a\"", 2},
       {"number given twice", "5 \"a\"\n5 \"b\"", 2},
@@ -123,10 +129,27 @@ TEST(StringTableTest, MalformedLinesAreFoundByNumber) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const StringDataFault fault = FindStringDataFault(c.data);
+    const CatalogDataFault fault = FindCatalogDataFault(c.data);
     EXPECT_EQ(fault.line, c.line) << (fault.reason ? fault.reason : "");
     EXPECT_EQ(fault.reason != nullptr, c.line != 0);
   }
+}
+
+// A translation replaces the texts it holds, leaves the others English and
+// never touches a fixed one; its Windows-1252 view marks what the code page
+// lacks rather than dropping it.
+TEST(TextCatalogTest, ATranslationReplacesOnlyItsOwnTextsAndNoFixedOne) {
+  const TextCatalog german("1 \"Unbekanntes Zeichen \u00BB\u0142\u00AB.\"\n838 \"Format\"\n1999 \"nobody\"\n");
+  EXPECT_STREQ(german.Utf8(1), "Unbekanntes Zeichen \u00BB\u0142\u00AB.");
+  EXPECT_EQ(std::string(german.Windows1252(1)), "Unbekanntes Zeichen \xBB\x1A\xAB.");
+  EXPECT_STREQ(german.Utf8(2), CatalogText(2));
+  EXPECT_TRUE(german.IsFixed(838));
+  EXPECT_FALSE(german.IsFixed(1));
+  EXPECT_STREQ(german.Utf8(838), CatalogText(838));
+  EXPECT_EQ(german.Utf8(1999), nullptr);
+  // A broken translation line is skipped, and the English text stays.
+  const TextCatalog broken("1 \"a\xC3\"\n");
+  EXPECT_STREQ(broken.Utf8(1), "Unknown sign.");
 }
 
 }  // namespace

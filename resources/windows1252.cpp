@@ -1,4 +1,4 @@
-#include "language/windows1252.h"
+#include "resources/windows1252.h"
 
 #include <algorithm>
 #include <array>
@@ -73,6 +73,33 @@ bool ReadLeadByte(unsigned char b, LeadByte& lead) {
   return true;
 }
 
+// Reads the sequence at `pos`: its character, or nothing when it is
+// malformed, and where the next one starts. An incomplete sequence ends at
+// the byte that broke it, which starts the next one.
+struct Decoded {
+  bool valid;
+  char32_t character;
+  std::size_t next;
+};
+
+Decoded DecodeAt(std::string_view text, std::size_t pos) {
+  const auto b = static_cast<unsigned char>(text[pos]);
+  if (b < 0x80) return {true, b, pos + 1};
+  LeadByte lead;
+  if (!ReadLeadByte(b, lead)) return {false, 0, pos + 1};
+  char32_t c = lead.payload;
+  std::size_t next = pos + 1;
+  for (int k = 0; k < lead.continuation_count; ++k, ++next) {
+    const unsigned char low = k == 0 ? lead.first_low : 0x80;
+    const unsigned char high = k == 0 ? lead.first_high : 0xBF;
+    if (next >= text.size()) return {false, 0, next};
+    const auto cont = static_cast<unsigned char>(text[next]);
+    if (cont < low || cont > high) return {false, 0, next};
+    c = (c << 6) | (cont & 0x3F);
+  }
+  return {true, c, next};
+}
+
 }  // namespace
 
 std::string Utf8FromWindows1252(std::string_view text) {
@@ -85,43 +112,33 @@ std::string Utf8FromWindows1252(std::string_view text) {
 std::string Windows1252FromUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  std::size_t pos = 0;
-  while (pos < text.size()) {
-    const auto b = static_cast<unsigned char>(text[pos]);
-    if (b < 0x80) {
-      out += static_cast<char>(b);
-      ++pos;
-      continue;
-    }
-    LeadByte lead;
-    if (!ReadLeadByte(b, lead)) {
-      out += static_cast<char>(kUnmappableByte);
-      ++pos;
-      continue;
-    }
-    char32_t c = lead.payload;
-    std::size_t next = pos + 1;
-    bool complete = true;
-    for (int k = 0; k < lead.continuation_count; ++k, ++next) {
-      const unsigned char low = k == 0 ? lead.first_low : 0x80;
-      const unsigned char high = k == 0 ? lead.first_high : 0xBF;
-      if (next >= text.size()) {
-        complete = false;
-        break;
-      }
-      const auto cont = static_cast<unsigned char>(text[next]);
-      if (cont < low || cont > high) {
-        complete = false;
-        break;
-      }
-      c = (c << 6) | (cont & 0x3F);
-    }
-    // An incomplete sequence is replaced as a whole; the byte that broke it
-    // starts the next one.
-    out += static_cast<char>(complete ? ByteOfCharacter(c) : kUnmappableByte);
-    pos = next;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Decoded d = DecodeAt(text, pos);
+    out += static_cast<char>(d.valid ? ByteOfCharacter(d.character) : kUnmappableByte);
+    pos = d.next;
   }
   return out;
+}
+
+bool IsWellFormedUtf8(std::string_view text) {
+  for (std::size_t pos = 0; pos < text.size();) {
+    const Decoded d = DecodeAt(text, pos);
+    if (!d.valid) return false;
+    pos = d.next;
+  }
+  return true;
+}
+
+std::size_t Utf8CharactersIn(std::string_view text, std::size_t count) {
+  std::size_t pos = 0;
+  for (; pos < text.size() && count > 0; --count) pos = DecodeAt(text, pos).next;
+  return pos;
+}
+
+std::size_t Utf8CharacterCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t pos = 0; pos < text.size(); ++count) pos = DecodeAt(text, pos).next;
+  return count;
 }
 
 }  // namespace plotvane
