@@ -45,7 +45,9 @@ TEST_F(PlotLookTest, ASmoothScreenOrPrinterGrowsThePensTheMarkAndTheFontWithTheF
     EXPECT_EQ(surface.fittedFrameWidth, r.side);
     ASSERT_FALSE(PolylinesIn(CurvePalette[0]).empty());
     for (const RecordingSurface::Call* c : surface.Find(Op::Polyline)) {
-      if (c->pen.style == PenStyle::Solid) EXPECT_EQ(c->pen.width, r.curvePen);
+      if (c->pen.style == PenStyle::Solid) {
+        EXPECT_EQ(c->pen.width, r.curvePen);
+      }
     }
     EXPECT_EQ(FrameCall()->pen.width, r.linePen);
     const auto ellipses = surface.Find(Op::Ellipse);

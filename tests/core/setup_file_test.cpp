@@ -95,7 +95,9 @@ TEST_P(HandMadeSetupTest, IsReadAsFarAsItGoes) {
   EXPECT_EQ(s.color, c.color);
   EXPECT_EQ(s.format.digits, c.digits);
   ASSERT_EQ(s.buttons.count, c.buttons);
-  if (c.buttons > 0) EXPECT_EQ(s.buttons.entries[0].name.Str(), c.firstName);
+  if (c.buttons > 0) {
+    EXPECT_EQ(s.buttons.entries[0].name.Str(), c.firstName);
+  }
   for (const ButtonSlot& slot : s.buttons.entries) {
     EXPECT_LE(slot.name.View().size(), 19u);
     EXPECT_LE(slot.formula1.View().size(), 199u);

@@ -198,7 +198,9 @@ TEST_F(SessionTest, FractionalPowersInMachineCodeGiveTheBitsOfPowerOverADenseSwe
     const CodeArea& code = session.language.code;
     const int start = Curves().start[0], end = Curves().End();
     const StatementProgram program(code, start, end, BatchArgument::X, 1);
-    if (X87Program::Available()) ASSERT_EQ(program.form(), BatchForm::Fastest);
+    if (X87Program::Available()) {
+      ASSERT_EQ(program.form(), BatchForm::Fastest);
+    }
     LetterTable letters = session.language.letters;
     StatementResults results;
     std::vector<double> out(args.size());

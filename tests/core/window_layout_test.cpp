@@ -53,7 +53,9 @@ TEST(WindowLayoutTest, TheGraphIsSquareAndEveryControlLiesInsideWithoutOverlappi
       rightmost = std::max(rightmost, c.x + c.width);
       // Below the frame the grey area only holds the x labels, which end
       // at the frame's right edge.
-      if (c.y < f.bottom) EXPECT_FALSE(Overlap(c, graphArea)) << i;
+      if (c.y < f.bottom) {
+        EXPECT_FALSE(Overlap(c, graphArea)) << i;
+      }
     }
     // No strip at the right is left empty.
     EXPECT_GE(rightmost, screen.width - l.scale.Y(40));

@@ -171,9 +171,12 @@ TEST(WindowPlacementTest, AWindowCoversAsLittleOfTheGraphAsAClearPlaceAllows) {
       EXPECT_LE(GraphShare(r, graph), GraphShare(nearest, graph));
       for (const ControlRect& c : controls) EXPECT_FALSE(Overlap(r, c));
       // The two smallest dialogs: beside the graph.
-      if (wide && (i == kExitDialog || i == kPrintSizeDialog)) EXPECT_LE(GraphShare(r, graph), 0.01);
-      if (wide && i == kTwoSliders)
+      if (wide && (i == kExitDialog || i == kPrintSizeDialog)) {
+        EXPECT_LE(GraphShare(r, graph), 0.01);
+      }
+      if (wide && i == kTwoSliders) {
         EXPECT_FALSE(Holds(r, graph.x + graph.width / 2, graph.y + graph.height / 2)) << r.x << ", " << r.y;
+      }
     }
   }
 }

@@ -72,7 +72,9 @@ class MainWindowTest : public ::testing::Test {
     Settle();
     Window().DispatchCommand(command);
     auto* window = static_cast<W*>(Window().ToolWindow(which));
-    if (window) EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window->Widget(); }));
+    if (window) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window->Widget(); }));
+    }
     return window;
   }
   // Activates a tool window and focuses one of its controls, as a click does.

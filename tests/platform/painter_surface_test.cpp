@@ -68,7 +68,9 @@ TEST(PainterSurfaceTest, AHeavySmoothCurveIsAsWideAsItsPenAndDarkThroughout) {
         EXPECT_GE(s.solid, static_cast<int>(across - 2 * stretch));
         // A slanted edge drawn plain would be pixels either full or empty
         // (at 45 degrees through the middles of pixels it is exactly that).
-        if (slope > 0 && slope != 1.0) EXPECT_GE(s.partial, kEdgeColumns);
+        if (slope > 0 && slope != 1.0) {
+          EXPECT_GE(s.partial, kEdgeColumns);
+        }
       }
     }
   }

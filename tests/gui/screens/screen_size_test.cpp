@@ -99,8 +99,9 @@ class ScreenSizeTest : public MainWindowTest {
         children.push_back(child);
       }
       // A caption is not cut (an owner-drawn button has none).
-      if (auto* button = qobject_cast<QAbstractButton*>(child); button && !button->text().isEmpty())
+      if (auto* button = qobject_cast<QAbstractButton*>(child); button && !button->text().isEmpty()) {
         EXPECT_LE(button->sizeHint().width(), button->width() + 2) << button->text().toStdString();
+      }
     }
     // Controls side by side never overlap (a group holds its buttons).
     for (std::size_t i = 0; i < children.size(); ++i) {
