@@ -53,19 +53,4 @@ std::string AboutText() {
   return FormatVersionText(JoinTexts(kAboutFirstText, 2, &CatalogText), kProgramVersion);
 }
 
-std::optional<int> HelpTopicForCommand(int command) {
-  switch (command) {
-    case kCmdHelpHowToMakeACurve: return kHelpHowToMakeACurve;
-    case kCmdHelpSeveralCurves: return kHelpSeveralCurves;
-    case kCmdHelpHowToFindXAndY: return kHelpHowToFindXAndY;
-    case kCmdHelpHowToSolveEquations: return kHelpHowToSolveEquations;
-    case kCmdHelpArithmeticSigns: return kHelpArithmeticSigns;
-    case kCmdHelpMathematicalFunctions: return kHelpMathematicalFunctions;
-    case kCmdHelpPocketCalculator: return kHelpPocketCalculator;
-    case kCmdHelpUsingTheMouse: return kHelpUsingTheMouse;
-    case kCmdHelpUsingTheKeyboard: return kHelpUsingTheKeyboard;
-    default: return std::nullopt;
-  }
-}
-
 }  // namespace plotvane

@@ -6,7 +6,6 @@
 // most 255 characters.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,18 +56,6 @@ constexpr int kAboutFirstText = 552;
 constexpr int kAboutSecondText = 553;
 constexpr double kProgramVersion = 1.16;
 
-// Help-menu commands.
-constexpr int kCmdHelpHowToMakeACurve = 651;
-constexpr int kCmdHelpSeveralCurves = 652;
-constexpr int kCmdHelpHowToFindXAndY = 653;
-constexpr int kCmdHelpArithmeticSigns = 654;
-constexpr int kCmdHelpMathematicalFunctions = 655;
-constexpr int kCmdHelpPocketCalculator = 656;
-constexpr int kCmdHelpUsingTheMouse = 657;
-constexpr int kCmdHelpUsingTheKeyboard = 658;
-constexpr int kCmdHelpAbout = 659;
-constexpr int kCmdHelpHowToSolveEquations = 661;
-
 // Looks up a text by number: its UTF-8, or nullptr when there is none.
 using StringLookup = const char* (*)(int id);
 
@@ -89,9 +76,5 @@ std::string FormatVersionText(std::string_view format, double version);
 // The About box text in UTF-8: texts 552 and 553 joined, with the program
 // version.
 std::string AboutText();
-
-// The topic that a Help-menu command shows, or nothing for any other
-// command (the About command included).
-std::optional<int> HelpTopicForCommand(int command);
 
 }  // namespace plotvane

@@ -1,5 +1,6 @@
 #include "resources/text_catalog.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "resources/windows1252.h"
@@ -174,5 +175,18 @@ const TextCatalog& EnglishCatalog() {
 }
 
 const char* CatalogText(int id) { return EnglishCatalog().Utf8(id); }
+
+std::string WithArguments(std::string_view text, std::initializer_list<std::string_view> arguments) {
+  std::string out;
+  std::size_t pos = 0;
+  for (std::size_t found = text.find('%'); found != std::string_view::npos; found = text.find('%', pos)) {
+    const std::size_t n = found + 1 < text.size() ? static_cast<std::size_t>(text[found + 1] - '1') : arguments.size();
+    out += text.substr(pos, found - pos);
+    out += n < arguments.size() ? arguments.begin()[n] : text.substr(found, 2);
+    pos = std::min(found + 2, text.size());
+  }
+  out += text.substr(pos);
+  return out;
+}
 
 }  // namespace plotvane

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -65,5 +66,10 @@ const TextCatalog& EnglishCatalog();
 
 // Text `id` of the English catalog in UTF-8, or nullptr when it has none.
 const char* CatalogText(int id);
+
+// `text` with every "%1" replaced by the first of `arguments`, "%2" by the
+// second and so on up to "%9": a translation may put each wherever its
+// language wants it. A place with no argument stays as it stands.
+std::string WithArguments(std::string_view text, std::initializer_list<std::string_view> arguments);
 
 }  // namespace plotvane

@@ -4,7 +4,11 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
+#include <string>
+
+#include "platform/resource_text.h"
+#include "resources/text_catalog.h"
+#include "resources/window_texts.h"
 
 namespace plotvane {
 namespace {
@@ -34,9 +38,8 @@ unsigned FreeStackBytes() {
 }  // namespace
 
 std::string DebugInformationText() {
-  char text[128];
-  std::snprintf(text, sizeof text, "Global memofy free = %lu\r\nStack free = %u", FreeMemoryBytes(), FreeStackBytes());
-  return text;
+  return WithArguments(ResourceText(kTextDebugFormat),
+                       {std::to_string(FreeMemoryBytes()), std::to_string(FreeStackBytes())});
 }
 
 }  // namespace plotvane

@@ -10,6 +10,7 @@
 #include "platform/clipboard.h"
 #include "platform/resource_text.h"
 #include "platform/static_text.h"
+#include "resources/window_texts.h"
 #include "resources/help_topics.h"
 
 namespace plotvane {
@@ -17,17 +18,15 @@ namespace {
 
 // One row of the dialog: its label, and what its Help button shows.
 struct ExportRow {
-  const char* label;
+  int label;
   int helpTopic;
 };
 constexpr ExportRow kRows[] = {
-    {"Image to clipboard", kHelpExportImageToClipboard}, {"Image to WMF file", kHelpExportImageToWmfFile},
-    {"Image to BMP file", kHelpExportImageToBmpFile},    {"Result to clipboard", kHelpExportResultToClipboard},
-    {nullptr, kHelpExportImageToPngFile},                {nullptr, kHelpExportImageToSvgFile},
-    {nullptr, kHelpExportImageToPdfFile},
+    {kTextFirstExportRow, kHelpExportImageToClipboard},     {kTextFirstExportRow + 1, kHelpExportImageToWmfFile},
+    {kTextFirstExportRow + 2, kHelpExportImageToBmpFile},   {kTextFirstExportRow + 3, kHelpExportResultToClipboard},
+    {871, kHelpExportImageToPngFile}, {872, kHelpExportImageToSvgFile}, {873, kHelpExportImageToPdfFile},
 };
 constexpr int kRowCount = sizeof kRows / sizeof kRows[0];
-constexpr int kFirstPictureCaption = 871;  // "Image to PNG file", SVG, PDF
 constexpr int kFirstPictureDialogCaption = 874;  // "Save PNG file", SVG, PDF
 
 // The template's dialog units in pixels.
@@ -38,11 +37,11 @@ constexpr int kRowStep = 29;
 }  // namespace
 
 TExportDialog::TExportDialog(TGraphWindow& main, GraphPictures& pictures)
-    : TDialog(&main, "Export"), main_(main), pictures_(pictures) {
+    : TDialog(&main, ResourceText(kTextExportTitle)), main_(main), pictures_(pictures) {
   MoveWindow(X(19), Y(21), X(196), Y(152 + 3 * kRowStep));
   for (int row = 0; row < kRowCount; ++row) {
     const int top = row * kRowStep;
-    const std::string label = kRows[row].label ? kRows[row].label : ResourceText(kFirstPictureCaption + row - 4);
+    const std::string label = ResourceText(kRows[row].label);
     new TStatic(this, 0, label, X(13), Y(12 + top), X(85), Y(12));
     new TButton(this, OkId(row), ResourceText(769), X(106), Y(9 + top), X(31), Y(16), row == 0);
     new TButton(this, OkId(row) + 1, ResourceText(771), X(149), Y(9 + top), X(31), Y(16));

@@ -34,7 +34,9 @@
 #include "platform/resource_text.h"
 #include "platform/system_info.h"
 #include "resources/help_topics.h"
+#include "resources/window_texts.h"
 #include "resources/string_table.h"
+#include "resources/text_catalog.h"
 
 namespace plotvane {
 namespace {
@@ -46,7 +48,7 @@ constexpr double kWindowScaleSlack = 0.04;
 
 constexpr int kFieldIds[4] = {kIdEquationField1, kIdEquationField2, kIdXField, kIdYField};
 // What a screen reader calls the four fields: what each one holds.
-constexpr const char* kFieldNames[4] = {"Equation 1", "Equation 2", "x value", "y value"};
+constexpr int kFieldNames[4] = {kTextEquation1Name, kTextEquation2Name, kTextXValueName, kTextYValueName};
 
 const char kPowerSign[] = "^";
 const char kMiddleDot[] = "\xB7";
@@ -63,7 +65,7 @@ TGraphWindow::TGraphWindow(TApplication& application, ProgramState& state)
     fields_[i] = new TFormulaEdit(this, kFieldIds[i], 0, 0, 1, 1, kFieldTextLength, &state_.session.language.error,
                                   kEquationField1 + i);
     fields_[i]->SetTabStop(true);
-    fields_[i]->SetAccessibleName(kFieldNames[i]);
+    fields_[i]->SetAccessibleName(ResourceText(kFieldNames[i]));
   }
   for (int i = 0; i < 2; ++i) {
     valueCaptions_[i] = new TStatic(this, 0, i == 0 ? "x" : "y", 0, 0, 1, 1);
@@ -145,10 +147,8 @@ void TGraphWindow::MapCommands() {
   OnCommand(kCmdReadSetup, [this] { ReadSetupFile(); });
   OnCommand(kCmdExport, [this] { Export(); });
   OnCommand(kCmdSaveSetup, [this] { SaveSetupFile(); });
-  for (int command : {kCmdHelpHowToMakeACurve, kCmdHelpSeveralCurves, kCmdHelpHowToFindXAndY,
-                      kCmdHelpHowToSolveEquations, kCmdHelpArithmeticSigns, kCmdHelpMathematicalFunctions,
-                      kCmdHelpPocketCalculator, kCmdHelpUsingTheMouse, kCmdHelpUsingTheKeyboard}) {
-    OnCommand(command, [this, command] { ShowHelpTopic(*HelpTopicForCommand(command), this); });
+  for (const MenuEntry* item : MenuCommands(kOnDesktop)) {
+    if (item->helpTopic >= 0) OnCommand(item->command, [this, topic = item->helpTopic] { ShowHelpTopic(topic, this); });
   }
   OnCommand(kCmdHelpAbout, [this] { ShowAbout(this); });
 }
@@ -274,7 +274,7 @@ void TGraphWindow::RebuildFormulaButton(int slot) {
   auto* button = new TButton(this, kIdFirstFormulaButton + slot, data.name.Str(), 0, 0, 1, 1);
   button->SetTabStop(true);
   const std::string key = std::to_string(slot + 1);
-  button->SetToolTip("F" + key + "  or  Alt+" + key);
+  button->SetToolTip(WithArguments(ResourceText(kTextFormulaButtonTip), {key}));
   formulaButtons_[slot] = button;
   if (IsCreated()) button->Create();
   focusRing_[kRingFirstButton + slot] = button;
@@ -349,7 +349,7 @@ void TGraphWindow::ClearFocusedField() {
 }
 
 void TGraphWindow::ShowDebugBox() {
-  MessageBox(this, DebugInformationText(), "Debug information");
+  MessageBox(this, DebugInformationText(), ResourceText(kTextDebugTitle));
 }
 
 // --- export and setup files -------------------------------------------------

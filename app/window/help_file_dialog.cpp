@@ -6,6 +6,7 @@
 #include "platform/resource_text.h"
 #include "platform/static_text.h"
 #include "resources/help_topics.h"
+#include "resources/window_texts.h"
 #include "settings/file_names.h"
 
 namespace plotvane {
@@ -26,12 +27,12 @@ THelpFileDialog::THelpFileDialog(TWindow* parent, FileDialogMode mode, std::stri
 TOverwriteDialog::TOverwriteDialog(TWindow* parent, std::string caption, int helpTopic, const std::string& path)
     : TDialog(parent, std::move(caption)) {
   MoveWindow(150, 120, 420, 170);
-  new TStatic(this, 0, "The file:", 20, 12, 380, 20);
+  new TStatic(this, 0, ResourceText(kTextTheFile), 20, 12, 380, 20);
   new TStatic(this, kIdPath, ShownName(path), 20, 36, 380, 20);  // the system's bytes, shown
-  new TStatic(this, 0, "already exists.", 20, 60, 380, 20);
-  new TStatic(this, 0, "Overwrite?", 20, 84, 380, 20);
-  new TButton(this, kYes, "Yes", 20, 118, 100, 30, true);
-  new TButton(this, kNo, "No", 160, 118, 100, 30);
+  new TStatic(this, 0, ResourceText(kTextAlreadyExists), 20, 60, 380, 20);
+  new TStatic(this, 0, ResourceText(kTextOverwrite), 20, 84, 380, 20);
+  new TButton(this, kYes, ResourceText(kTextYes), 20, 118, 100, 30, true);
+  new TButton(this, kNo, ResourceText(kTextNo), 160, 118, 100, 30);
   new TButton(this, kIdHelp, ResourceText(kStrHelpCaption), 300, 118, 100, 30);
   OnClicked(kIdHelp, [this, helpTopic] { ShowHelpTopic(helpTopic, this); });
 }

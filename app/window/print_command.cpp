@@ -9,6 +9,8 @@
 #include "platform/printers.h"
 #include "printing/print_job.h"
 #include "resources/help_topics.h"
+#include "resources/window_texts.h"
+#include "platform/resource_text.h"
 
 namespace plotvane {
 namespace {
@@ -23,7 +25,7 @@ class WindowPrintHost final : public PrintJobHost {
     return OpenChosenPrinter(
         main_.Printers(), choice,
         [this](std::string& path) {
-          TFileDialog dialog(&main_, FileDialogMode::Save, path, "Print to PDF file");
+          TFileDialog dialog(&main_, FileDialogMode::Save, path, ResourceText(kTextPrintToPdfTitle));
           return main_.GetApplication().ExecDialog(dialog) == kIdOk;
         },
         cancelled);

@@ -4,20 +4,22 @@
 #include "app/window/print_size_dialog.h"
 #include "platform/application.h"
 #include "platform/button.h"
+#include "platform/resource_text.h"
 #include "platform/static_text.h"
 #include "resources/help_topics.h"
+#include "resources/window_texts.h"
 
 namespace plotvane {
 
 TPrintDialog::TPrintDialog(TWindow* parent, PrintState& print, const PrinterServices& services)
-    : TDialog(parent, "Print"), print_(print), services_(services), helpTopic_(kHelpPrint) {
+    : TDialog(parent, ResourceText(kTextPrintTitle)), print_(print), services_(services), helpTopic_(kHelpPrint) {
   MoveWindow(200, 140, 374, 140);
-  new TStatic(this, 0, "Print curve \non paper?", 20, 14, 200, 40);
-  for (auto* button : {new TButton(this, kIdOk, "OK", 14, 82, 56, 32, true),
-                       new TButton(this, kIdCancel, "Cancel", 76, 82, 60, 32),
-                       new TButton(this, kIdSizeButton, "Size", 142, 82, 56, 32),
-                       new TButton(this, kIdSelectPrinterButton, "Select printer", 204, 82, 100, 32),
-                       new TButton(this, kIdHelpButton, "Help", 310, 82, 54, 32)}) {
+  new TStatic(this, 0, ResourceText(kTextPrintQuestion), 20, 14, 200, 40);
+  for (auto* button : {new TButton(this, kIdOk, ResourceText(769), 14, 82, 56, 32, true),
+                       new TButton(this, kIdCancel, ResourceText(770), 76, 82, 60, 32),
+                       new TButton(this, kIdSizeButton, ResourceText(kTextSizeButton), 142, 82, 56, 32),
+                       new TButton(this, kIdSelectPrinterButton, ResourceText(kTextSelectPrinter), 204, 82, 100, 32),
+                       new TButton(this, kIdHelpButton, ResourceText(771), 310, 82, 54, 32)}) {
     button->SetTabStop(true);
   }
   OnClicked(kIdSizeButton, [this] {

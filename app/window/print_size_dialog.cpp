@@ -2,20 +2,22 @@
 
 #include "app/window/help.h"
 #include "platform/button.h"
+#include "platform/resource_text.h"
 #include "platform/static_text.h"
 #include "printing/print_size.h"
 #include "resources/help_topics.h"
+#include "resources/window_texts.h"
 
 namespace plotvane {
 
-TPrintSizeDialog::TPrintSizeDialog(TWindow* parent, PrintState& print) : TDialog(parent, "Print size"), print_(print) {
+TPrintSizeDialog::TPrintSizeDialog(TWindow* parent, PrintState& print) : TDialog(parent, ResourceText(kTextPrintSizeTitle)), print_(print) {
   MoveWindow(240, 180, 250, 130);
-  new TStatic(this, 0, "Size in millimeters:", 16, 18, 130, 20);
+  new TStatic(this, 0, ResourceText(kTextSizeCaption), 16, 18, 130, 20);
   size_ = new TEdit(this, kIdSize, std::string(), 150, 14, 80, 26, kPrintSizeFieldLength + 1);
   size_->SetTabStop(true);
-  for (auto* button : {new TButton(this, kIdOkButton, "OK", 16, 70, 64, 32, true),
-                       new TButton(this, kIdCancel, "Cancel", 92, 70, 64, 32),
-                       new TButton(this, kIdHelpButton, "Help", 168, 70, 64, 32)}) {
+  for (auto* button : {new TButton(this, kIdOkButton, ResourceText(769), 16, 70, 64, 32, true),
+                       new TButton(this, kIdCancel, ResourceText(770), 92, 70, 64, 32),
+                       new TButton(this, kIdHelpButton, ResourceText(771), 168, 70, 64, 32)}) {
     button->SetTabStop(true);
   }
   OnClicked(kIdOkButton, [this] {

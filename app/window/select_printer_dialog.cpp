@@ -3,8 +3,10 @@
 #include "app/window/help.h"
 #include "platform/button.h"
 #include "platform/printers.h"
+#include "platform/resource_text.h"
 #include "platform/static_text.h"
 #include "resources/help_topics.h"
+#include "resources/window_texts.h"
 
 namespace plotvane {
 
@@ -16,14 +18,14 @@ PrinterServices PrinterServices::System(PrinterPages& pages) {
 }
 
 TSelectPrinterDialog::TSelectPrinterDialog(TWindow* parent, PrintState& print, const PrinterServices& services)
-    : TDialog(parent, "Select printer"), print_(print), services_(services) {
+    : TDialog(parent, ResourceText(kTextSelectPrinter)), print_(print), services_(services) {
   MoveWindow(180, 110, 360, 240);
-  new TStatic(this, 0, "Printer:", 16, 12, 200, 20);
+  new TStatic(this, 0, ResourceText(kTextPrinterCaption), 16, 12, 200, 20);
   list_ = new TListBox(this, kIdPrinters, 16, 36, 240, 190);
-  for (auto* button : {new TButton(this, kIdOkButton, "OK", 272, 36, 72, 32, true),
-                       new TButton(this, kIdCancel, "Cancel", 272, 78, 72, 32),
-                       new TButton(this, kIdSetupButton, "Setup", 272, 120, 72, 32),
-                       new TButton(this, kIdHelpButton, "Help", 272, 162, 72, 32)}) {
+  for (auto* button : {new TButton(this, kIdOkButton, ResourceText(769), 272, 36, 72, 32, true),
+                       new TButton(this, kIdCancel, ResourceText(770), 272, 78, 72, 32),
+                       new TButton(this, kIdSetupButton, ResourceText(kTextSetupButton), 272, 120, 72, 32),
+                       new TButton(this, kIdHelpButton, ResourceText(771), 272, 162, 72, 32)}) {
     button->SetTabStop(true);
   }
   OnClicked(kIdOkButton, [this] { Choose(); });

@@ -169,20 +169,5 @@ TEST_P(HelpVersionFormatTest, WritesFixedTwoDecimalsPaddedToFour) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, HelpVersionFormatTest, ::testing::Values("C", "de_DE.UTF-8"));
 
-TEST(HelpTopicsTest, HelpMenuCommandsShowTheirTopics) {
-  const std::map<int, int> expected = {
-      {651, 0}, {652, 4}, {653, 8}, {661, 12}, {654, 16},
-      {655, 20}, {656, 24}, {657, 28}, {658, 32},
-  };
-  for (const auto& [command, topic] : expected) {
-    SCOPED_TRACE(command);
-    ASSERT_TRUE(HelpTopicForCommand(command).has_value());
-    EXPECT_EQ(*HelpTopicForCommand(command), topic);
-  }
-  for (int command : {650, 659, 660, 662, 540}) {
-    EXPECT_FALSE(HelpTopicForCommand(command).has_value()) << command;
-  }
-}
-
 }  // namespace
 }  // namespace plotvane

@@ -152,5 +152,24 @@ TEST(TextCatalogTest, ATranslationReplacesOnlyItsOwnTextsAndNoFixedOne) {
   EXPECT_STREQ(broken.Utf8(1), "Unknown sign.");
 }
 
+TEST(TextCatalogTest, ArgumentsGoWhereTheTextPutsThem) {
+  struct Case {
+    const char* text;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {"F%1  or  Alt+%1", "Fone  or  Alt+one"},
+      {"%2 before %1", "two before one"},
+      {"no place", "no place"},
+      {"%3 has no argument, nor has %", "%3 has no argument, nor has %"},
+      {"100%% and %x stay", "100%% and %x stay"},
+      {"ends in %1", "ends in one"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(WithArguments(c.text, {"one", "two"}), c.shown);
+  }
+}
+
 }  // namespace
 }  // namespace plotvane
