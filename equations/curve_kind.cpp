@@ -32,6 +32,7 @@ class FunctionRules final : public CurveKindRules {
   }
   double ArgumentOf(const CurvePoint& p) const override { return ofX_ ? p.x : p.y; }
   double ValueOf(const CurvePoint& p) const override { return ofX_ ? p.y : p.x; }
+  BatchArgument BatchOver() const override { return ofX_ ? BatchArgument::X : BatchArgument::Y; }
   long double SlopeOf(long double derivative) const override {
     if (ofX_) return derivative;
     // dy/dx of x(y) is 1 / (dx/dy): vertical where x(y) stands still.

@@ -73,6 +73,8 @@ class CurveKindRules {
   virtual CurvePoint PointAt(double argument, double value) const = 0;
   virtual double ArgumentOf(const CurvePoint& p) const = 0;
   virtual double ValueOf(const CurvePoint& p) const = 0;
+  // The argument a batch of runs over the curve's points goes over.
+  virtual BatchArgument BatchOver() const = 0;
   // dy/dx at a point, from the derivative of the value by the argument;
   // infinite where the tangent is vertical.
   virtual long double SlopeOf(long double derivative) const = 0;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "equations/curve_kind.h"
 #include "equations/typed_input.h"
 #include "language/evaluator.h"
 #include "language/math_functions.h"
@@ -66,9 +67,9 @@ struct SampledExtremes {
 };
 
 // The statements of the whole table must just have run: their counts are
-// those of every sample. The 51 runs are one batch, over x for the y-values
-// and over y for the x-values.
-SampledExtremes SampleCurves(Session& session, double from, double to, bool yValues) {
+// those of every sample. The 51 runs are one batch over the argument of the
+// curves of `kind`.
+SampledExtremes SampleCurves(Session& session, CurveKind kind, double from, double to) {
   LanguageState& language = session.language;
   const CurveTable& curves = session.equations.curves;
   StatementResults& results = language.results;
@@ -78,10 +79,10 @@ SampledExtremes SampleCurves(Session& session, double from, double to, bool yVal
   std::array<double, kAutoSamples> arguments;
   double v = from;
   for (int k = 0; k < kAutoSamples; ++k, v += d) arguments[k] = v;
-  const int count = yValues ? results.yCount : results.xCount;
+  const CurveKindRules& rules = RulesOf(kind);
+  const int count = rules.CountIn(results);
   std::vector<double> sampled(static_cast<std::size_t>(kAutoSamples) * count);
-  language.programs.Find(language.code, curves.start[0], curves.End(), yValues ? BatchArgument::X : BatchArgument::Y,
-                         count)
+  language.programs.Find(language.code, curves.start[0], curves.End(), rules.BatchOver(), count)
       ->Run(language.letters, results, arguments.data(), kAutoSamples, sampled.data());
   if (count == 0) return out;
   for (int k = 0; k < kAutoSamples; ++k) {
@@ -180,10 +181,13 @@ void AutoScale(AxesWindowState& window, Session& session, UserInterface& ui, con
   EquationState& equations = session.equations;
   Axes& axes = session.settings.axes;
   RunStatements(language, WholeTableRun(equations.curves).statements);
-  const bool fitY = language.results.yCount > 0;
-  if (!fitY && language.results.xCount == 0) return;
-  SampledExtremes s = fitY ? SampleCurves(session, axes.xFrom, axes.xTo, true)
-                           : SampleCurves(session, axes.yFrom, axes.yTo, false);
+  // The y range fits the y-curves; without any, the x range the x-curves.
+  const std::optional<Curve> fitted =
+      NewestCurve(language.results, kWholeTable, CurveKind::FunctionOfX, CurveKind::FunctionOfY);
+  if (!fitted) return;
+  const bool fitY = fitted->kind == CurveKind::FunctionOfX;
+  SampledExtremes s = fitY ? SampleCurves(session, fitted->kind, axes.xFrom, axes.xTo)
+                           : SampleCurves(session, fitted->kind, axes.yFrom, axes.yTo);
   if (s.minima.size() < 2 || s.maxima.size() < 2) return;
   std::sort(s.minima.begin(), s.minima.end());
   std::sort(s.maxima.begin(), s.maxima.end());

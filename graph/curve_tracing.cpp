@@ -40,26 +40,27 @@ class Sweep {
  public:
   // `columns`, when ready, holds the values at the samples; `start`, when
   // given, is the value at the start position from a run already made.
-  Sweep(const TraceSetup& setup, bool yCurve, int curve, const SampleColumns* columns, const double* start)
-      : surface_(setup.surface),
+  Sweep(const TraceSetup& setup, CurveKind kind, int curve, const SampleColumns* columns, const double* start)
+      : rules_(RulesOf(kind)),
+        surface_(setup.surface),
         session_(setup.session),
         statements_(setup.statements),
         axes_(setup.session.settings.axes),
         frame_(setup.frame),
         sampleStep_(setup.sampleStep),
         clipping_(setup.clipping),
-        yCurve_(yCurve),
+        yCurve_(rules_.ArgumentLetter() == kLetterX),
         curve_(curve),
         columns_(columns != nullptr && columns->Ready() ? columns : nullptr),
         start_(start),
         buffer_(setup.surface),
-        direction_(SweepPositions(frame_, yCurve).direction),
-        first_(SweepPositions(frame_, yCurve).first),
-        last_(SweepPositions(frame_, yCurve).last),
-        acrossLimit_(yCurve ? frame_.frameBottom : frame_.frameRight),
-        farClass_(yCurve ? kBelow : kAbove),
-        lowEdge_(yCurve ? frame_.frameBottom : frame_.frameLeft),
-        highEdge_(yCurve ? frame_.frameTop : frame_.frameRight) {}
+        direction_(SweepPositions(frame_, yCurve_).direction),
+        first_(SweepPositions(frame_, yCurve_).first),
+        last_(SweepPositions(frame_, yCurve_).last),
+        acrossLimit_(yCurve_ ? frame_.frameBottom : frame_.frameRight),
+        farClass_(yCurve_ ? kBelow : kAbove),
+        lowEdge_(yCurve_ ? frame_.frameBottom : frame_.frameLeft),
+        highEdge_(yCurve_ ? frame_.frameTop : frame_.frameRight) {}
 
   void Run();
 
@@ -96,6 +97,7 @@ class Sweep {
   void Cross(int position, int previous, int now);
   void DrawPiece();
 
+  const CurveKindRules& rules_;
   DrawingSurface& surface_;
   Session& session_;
   const StatementRange statements_;
@@ -134,13 +136,9 @@ Sample Sweep::Classify(double v) const {
 
 Sample Sweep::Evaluate(double argument) {
   LanguageState& language = session_.language;
-  language.letters.values[yCurve_ ? kLetterX : kLetterY] = argument;
+  language.letters.values[rules_.ArgumentLetter()] = argument;
   RunStatements(language, statements_);
-  const StatementResults& r = language.results;
-  const int count = yCurve_ ? r.yCount : r.xCount;
-  const double v = curve_ < count ? (yCurve_ ? r.y[curve_] : r.x[curve_])
-                                  : std::numeric_limits<double>::quiet_NaN();
-  return Classify(v);
+  return Classify(rules_.ValueIn(language.results, curve_));
 }
 
 Sample Sweep::SampleAt(int k, int position) {
@@ -267,7 +265,7 @@ void Sweep::Cross(int position, int previous, int now) {
   const double step = (yCurve_ ? axes_.yStep : axes_.xStep) * 0.1;
   const double tolerance = (yCurve_ ? axes_.xStep : axes_.yStep) * 0.01;
 
-  CurveFunction f(session_, yCurve_ ? CurveFunctionKind::YOfX : CurveFunctionKind::XOfY, {statements_, curve_});
+  CurveFunction f(session_, rules_.ValueFunction(), {statements_, curve_});
   double out[2];
   if (FindRoots(lo, hi, firstTarget, step, tolerance, out, 1, f) != 0 && lo <= out[0] && out[0] <= hi) {
     const double first = out[0];
@@ -292,31 +290,23 @@ void Sweep::DrawPiece() {
   buffer_.Draw();
 }
 
-// The value of y-curve 0 at xFrom, from the graph's own run.
-double GraphRunStart(const StatementResults& r) {
-  return r.yCount > 0 ? r.y[0] : std::numeric_limits<double>::quiet_NaN();
-}
-
-void TraceCurves(const TraceSetup& setup, bool yCurve, int count) {
-  const double start = GraphRunStart(setup.session.language.results);
-  const SampleColumns columns(setup.session, setup.statements, setup.frame, setup.sampleStep, yCurve, count);
-  for (int j = 0; j < count; ++j) {
-    if (setup.beforeCurve) setup.beforeCurve(yCurve, j);
-    Sweep(setup, yCurve, j, &columns, yCurve && j == 0 ? &start : nullptr).Run();
-  }
-}
+// The graph's own run at xFrom gives the start of y-curve 0.
+constexpr Curve kFirstYCurve{CurveKind::FunctionOfX, kWholeTable, 0};
 
 }  // namespace
 
-void TraceYCurve(const TraceSetup& setup, int j) {
-  const double start = GraphRunStart(setup.session.language.results);
-  Sweep(setup, true, j, nullptr, j == 0 ? &start : nullptr).Run();
+void TraceCurve(const TraceSetup& setup, CurveKind kind, int j) {
+  const double start = ValueIn(setup.session.language.results, kFirstYCurve);
+  Sweep(setup, kind, j, nullptr, kind == kFirstYCurve.kind && j == 0 ? &start : nullptr).Run();
 }
 
-void TraceXCurve(const TraceSetup& setup, int j) { Sweep(setup, false, j, nullptr, nullptr).Run(); }
-
-void TraceYCurves(const TraceSetup& setup, int count) { TraceCurves(setup, true, count); }
-
-void TraceXCurves(const TraceSetup& setup, int count) { TraceCurves(setup, false, count); }
+void TraceCurves(const TraceSetup& setup, CurveKind kind, int count) {
+  const double start = ValueIn(setup.session.language.results, kFirstYCurve);
+  const SampleColumns columns(setup.session, setup.statements, setup.frame, setup.sampleStep, kind, count);
+  for (int j = 0; j < count; ++j) {
+    if (setup.beforeCurve) setup.beforeCurve(kind, j);
+    Sweep(setup, kind, j, &columns, kind == kFirstYCurve.kind && j == 0 ? &start : nullptr).Run();
+  }
+}
 
 }  // namespace plotvane

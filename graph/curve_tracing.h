@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "equations/curve_kind.h"
 #include "equations/session.h"
 #include "graph/drawing_surface.h"
 #include "language/shared_types.h"
@@ -20,21 +21,19 @@ struct TraceSetup {
   PlotFrame frame;            // the mapping of this drawing, on any device
   int sampleStep;             // device units between two samples, at least 1
   bool clipping;              // off on the Metafile: pieces then end on the frame edges
-  // Called before each curve of TraceYCurves and TraceXCurves is traced
-  // (a look that gives every curve its own pen); may be empty.
-  std::function<void(bool yCurve, int j)> beforeCurve = {};
+  // Called before each curve of TraceCurves is traced (a look that gives
+  // every curve its own pen); may be empty.
+  std::function<void(CurveKind kind, int j)> beforeCurve = {};
 };
 
-// y-curve j: the value results.y[j], swept over the columns from left to
-// right. For j = 0 the statements must just have run with x = xFrom.
-void TraceYCurve(const TraceSetup& setup, int j);
-// x-curve j: the value results.x[j], swept over the rows from bottom to top.
-void TraceXCurve(const TraceSetup& setup, int j);
+// Curve j of a function kind of the entry: a y-curve swept over the columns
+// from left to right, an x-curve over the rows from bottom to top. For
+// y-curve 0 the statements must just have run with x = xFrom.
+void TraceCurve(const TraceSetup& setup, CurveKind kind, int j);
 
-// Curves 0 .. count-1 of the entry, one after the other, with the values at
+// Curves 0 .. count-1 of that kind, one after the other, with the values at
 // their samples from one batch of runs; the same pictures as the single
 // tracings. For y-curves the statements must just have run with x = xFrom.
-void TraceYCurves(const TraceSetup& setup, int count);
-void TraceXCurves(const TraceSetup& setup, int count);
+void TraceCurves(const TraceSetup& setup, CurveKind kind, int count);
 
 }  // namespace plotvane

@@ -1,10 +1,12 @@
 #include "graph/plot.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
 #include "graph/curve_colors.h"
+#include "graph/curve_drawing.h"
 #include "graph/curve_tracing.h"
 #include "graph/plot_frame.h"
 #include "graph/plot_look.h"
@@ -209,7 +211,7 @@ bool DrawCurves(Drawing& d, const KeepDrawing& keepDrawing) {
   int entryColor = 0;
   bool entryStarts = true;
   if (d.look.classroom && d.colorPens) {
-    setup.beforeCurve = [&](bool, int) {
+    setup.beforeCurve = [&](CurveKind, int) {
       const int color = colors.Next(entryColor, entryStarts);
       entryStarts = false;
       d.surface.SetPen(Pen{PaletteColor(color), d.look.curvePen, PenStyle::Solid});
@@ -224,13 +226,11 @@ bool DrawCurves(Drawing& d, const KeepDrawing& keepDrawing) {
     entryStarts = true;
     language.letters.values[kLetterX] = d.axes.xFrom;
     RunStatements(language, setup.statements);
-    const int yCurves = language.results.yCount;
-    const int xCurves = language.results.xCount;
-    if (yCurves > 0 && !language.error.Pending()) {
-      TraceYCurves(setup, yCurves);
-    }
-    if (xCurves > 0 && !language.error.Pending()) {
-      TraceXCurves(setup, xCurves);
+    // The counts of this run: tracing runs the statements again.
+    std::array<int, kCurveKinds.size()> counts;
+    for (std::size_t k = 0; k < counts.size(); ++k) counts[k] = RulesOf(kCurveKinds[k]).CountIn(language.results);
+    for (std::size_t k = 0; k < counts.size(); ++k) {
+      if (counts[k] > 0 && !language.error.Pending()) DrawCurvesOfKind(setup, kCurveKinds[k], counts[k]);
     }
     if (keepDrawing && !keepDrawing()) {
       language.letters.values[kLetterY] = savedY;

@@ -3,11 +3,12 @@
 namespace plotvane {
 
 SampleColumns::SampleColumns(Session& session, const StatementRange& statements, const PlotFrame& frame,
-                             int sampleStep, bool yCurve, int curves)
+                             int sampleStep, CurveKind kind, int curves)
     : session_(session), width_(curves) {
   LanguageState& language = session.language;
-  program_ = language.programs.Find(language.code, statements.start, statements.end,
-                                    yCurve ? BatchArgument::X : BatchArgument::Y, curves);
+  const CurveKindRules& rules = RulesOf(kind);
+  const bool yCurve = rules.ArgumentLetter() == kLetterX;
+  program_ = language.programs.Find(language.code, statements.start, statements.end, rules.BatchOver(), curves);
   if (!program_->DependsOnArgumentOnly() || curves <= 0) return;
   const SweepPositions positions(frame, yCurve);
   std::vector<double> arguments;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "equations/curve_kind.h"
 #include "equations/session.h"
 #include "language/shared_types.h"
 #include "language/statement_batch.h"
@@ -31,11 +32,11 @@ inline double SweepArgument(const PlotFrame& frame, const Axes& axes, bool yCurv
 
 class SampleColumns {
  public:
-  // Runs the batch for `curves` curves of `statements`. Nothing is computed
+  // Runs the batch for `curves` curves of `kind` of `statements`. Nothing is computed
   // ahead when a run depends on more than its argument (a letter read
   // before the statements set it): the sweeps then run each sample.
   SampleColumns(Session& session, const StatementRange& statements, const PlotFrame& frame, int sampleStep,
-                bool yCurve, int curves);
+                CurveKind kind, int curves);
 
   bool Ready() const { return ready_; }
   // Curve j at the k-th sample of the sweep.

@@ -26,14 +26,17 @@ class BatchedTracingTest : public GraphTest, public ::testing::WithParamInterfac
     const StatementRange entry = EntryRun(Curves(), 0).statements;
     session.language.letters.values[kLetterX] = axes().xFrom;
     RunStatements(session.language, entry);
-    const int yCurves = session.language.results.yCount, xCurves = session.language.results.xCount;
+    int counts[kCurveKinds.size()];
+    for (std::size_t k = 0; k < kCurveKinds.size(); ++k) {
+      counts[k] = RulesOf(kCurveKinds[k]).CountIn(session.language.results);
+    }
     const TraceSetup setup{recorder, session, entry, frame(), 2, true};
-    if (batched) {
-      TraceYCurves(setup, yCurves);
-      TraceXCurves(setup, xCurves);
-    } else {
-      for (int j = 0; j < yCurves; ++j) TraceYCurve(setup, j);
-      for (int j = 0; j < xCurves; ++j) TraceXCurve(setup, j);
+    for (std::size_t k = 0; k < kCurveKinds.size(); ++k) {
+      if (batched) {
+        TraceCurves(setup, kCurveKinds[k], counts[k]);
+      } else {
+        for (int j = 0; j < counts[k]; ++j) TraceCurve(setup, kCurveKinds[k], j);
+      }
     }
     Traced t{{}, session.language.letters, session.language.results};
     for (const RecordingSurface::Call* c : recorder.Find(Op::Polyline)) t.polylines.push_back(c->points);

@@ -120,7 +120,7 @@ TEST_F(TraceTest, AFullBufferIsDrawnAndThePieceGoesOn) {
   const StatementRange entry = EntryRun(Curves(), 0).statements;
   session.language.letters.values[kLetterX] = axes().xFrom;
   RunStatements(session.language, entry);
-  TraceYCurve(TraceSetup{surface, session, entry, f, 1, true}, 0);
+  TraceCurve(TraceSetup{surface, session, entry, f, 1, true}, CurveKind::FunctionOfX, 0);
 
   const auto polylines = surface.Find(Op::Polyline);
   ASSERT_EQ(polylines.size(), 3u);

@@ -1,0 +1,15 @@
+#include "graph/curve_drawing.h"
+
+namespace plotvane {
+
+void DrawCurvesOfKind(const TraceSetup& setup, CurveKind kind, int count) {
+  switch (kind) {
+    case CurveKind::FunctionOfX:
+    case CurveKind::FunctionOfY:
+      // A function of one coordinate: one sweep along its argument.
+      TraceCurves(setup, kind, count);
+      return;
+  }
+}
+
+}  // namespace plotvane
