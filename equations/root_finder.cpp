@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "equations/shortest_decimal.h"
+#include "language/dual_evaluator.h"
 #include "language/evaluator.h"
 #include "language/letters.h"
 
@@ -16,12 +17,23 @@ namespace {
 
 constexpr int kBracketIterations = 100;
 constexpr int kBracketBisections = 7;   // per bracket iteration
-// Halvings that take a bracket of one scan step down to neighbouring
-// doubles (and near zero well below any step the axes allow).
-constexpr int kFullBisections = 64;
+// Halvings that take any bracket down to neighbouring doubles (counted in
+// doubles, there are fewer than 2^64 between any two).
+constexpr int kFullBisections = 65;
 constexpr int kMinimumIterations = 100;  // golden sections of a touching-root bracket
 constexpr long double kGoldenSection = 0.381966011250105151795L;  // (3 - sqrt(5)) / 2
 constexpr long double kRoundingAllowance = 2;
+// A value misses the target by rounding alone when it is off by no more
+// than this many units of the last place of a double.
+constexpr long double kMeetUlps = 2;
+// A sign change between neighbouring doubles is a root when |g| there has
+// fallen this far below its value at the scan points; at a pole it grows.
+constexpr long double kCrossingShrink = 1e-6L;
+// A touching curve meets the target when its lowest |g| is within this many
+// units of the last place of the size of its values.
+constexpr long double kTouchUlps = 4;
+// Past a root the scan goes on this many steps to the right of it.
+constexpr double kPastRoot = 1e-6;
 
 // Infinite, not a number, or so small that it has lost its precision.
 bool IsUndefined(long double v) {
@@ -35,12 +47,35 @@ bool IsUndefined(long double v) {
   }
 }
 
-// Halves the bracket [in, out] until its ends are neighbouring doubles (or
-// kFullBisections times): `inside` holds at `in` and not at `out`.
+// The doubles in their order as integers: neighbouring doubles have
+// neighbouring keys, -0 and +0 the same.
+std::int64_t OrderKey(double x) {
+  std::int64_t bits;
+  std::memcpy(&bits, &x, sizeof bits);
+  return bits < 0 ? -(bits & std::numeric_limits<std::int64_t>::max()) : bits;
+}
+
+double FromOrderKey(std::int64_t key) {
+  const std::int64_t bits = key < 0 ? (-key) | std::numeric_limits<std::int64_t>::min() : key;
+  double x;
+  std::memcpy(&x, &bits, sizeof x);
+  return x;
+}
+
+// The double halfway in count between a and b: a bracket halved this way
+// reaches neighbouring doubles within 64 halvings even where it spans zero
+// or many powers of two.
+double CountMidpoint(double a, double b) {
+  const std::int64_t ka = OrderKey(a), kb = OrderKey(b);
+  return FromOrderKey(ka / 2 + kb / 2 + (ka % 2 + kb % 2) / 2);
+}
+
+// Halves the bracket [in, out] until its ends are neighbouring doubles:
+// `inside` holds at `in` and not at `out`.
 template <typename Inside>
 void Narrow(double& in, double& out, Inside inside) {
   for (int i = 0; i < kFullBisections; ++i) {
-    const double mid = in + (out - in) * 0.5;
+    const double mid = CountMidpoint(in, out);
     if (mid == in || mid == out) return;
     if (inside(mid)) {
       in = mid;
@@ -77,24 +112,51 @@ class RootScan {
   long double ScanG(double x);
   bool Defined(double x) const { return !IsUndefined(G(x)); }
   bool OnTarget(double x) const { return G(x) == 0; }
+  // g is the target missed by no more than the rounding of the curve's value.
+  bool MeetsTarget(long double g) const {
+    if (IsUndefined(g)) return false;
+    return g == 0 || std::fabs(g) <= kMeetUlps * std::numeric_limits<double>::epsilon() *
+                                          std::max(std::fabs(static_cast<long double>(c_)), std::fabs(g + c_));
+  }
+  // Where |g| is lowest at x without a sign change: whether the curve meets
+  // the target there, within the rounding of its value or of x itself.
+  // `scale` is the size of the values the curve is made of.
+  bool Touches(double x, long double gx, long double scale) const;
+  // The size of the curve's values over [a, b], and at 0, where a
+  // polynomial shows its constant term: the rounding of the numbers the
+  // curve is made of is relative to it.
+  long double ValueScale(double a, double b) const;
+  // Of a, b and the shortest decimal between them, the one with the lowest
+  // |g| (the decimal when no higher).
+  double Lowest(double a, double b, long double& gLowest) const;
+  // A root where g is exactly 0 on a short stretch around x: a hole or an
+  // open end inside the stretch makes it a limit the curve never reaches.
+  bool LimitAtHole(double x) const;
   // Moves the scan position one step on; false when it no longer moves
   // (a step too small for the magnitude of the position).
   bool Advance();
   // Where the defined region ends between a defined and an undefined
-  // point, to full precision; returns a defined point.
-  double DefinedEdge(double good, double bad) const;
+  // point, to full precision; returns a defined point. `closed`: the curve
+  // is defined at the shortest decimal there, so the edge is a point of the
+  // curve and not a limit at an open end.
+  double DefinedEdge(double good, double bad, bool& closed) const;
   // The left point is undefined: walks on by steps until the function is
   // defined again and makes the edge found there the new left point.
   bool ResumeAfterGap();
   void RefineBracket(double a, long double ga, double b, long double gb);
   void Refine();
   void Bisect(double& same, long double& gSame, double& other, long double& gOther);
-  void Converged();
+  void Converged(long double scanLowest);
   void TouchingSearch();
-  void Offer(double x, long double gx);
-  void Candidate(double x, long double gx);
+  // The touching-root search by the exact derivative; false when the
+  // function has none there.
+  bool SlopeSearch(double a, double b, long double s);
+  void SplitAt(double a, double p, double b, long double s);
+  void Offer(double x, long double gx) { Offer(x, gx, x - xTol_, x + xTol_, fTol_); }
+  void Offer(double x, long double gx, double lo, double hi, long double allowed);
+  void Candidate(double x, long double gx, long double allowed);
   double StretchEnd(double inside, double direction, double limit) const;
-  void MovePastRoot();
+  void MovePastRoot(double root);
   void Finish(RootResult result) {
     done_ = true;
     result_ = result;
@@ -121,6 +183,8 @@ class RootScan {
   bool decreasing_ = false;  // |g| fell over the last interval
   bool rootBefore_ = false;  // the last interval ended with a root
   bool edgeBehind_ = false;  // xPrev is where the defined region begins
+  bool edgeClosed_ = false;  // and the curve is defined there
+  double intervalEnd_ = 0;   // the scan position of the current interval
   bool done_ = false;
   RootResult result_ = 0;
 };
@@ -158,17 +222,18 @@ bool RootScan::Advance() {
 
 // The shortest decimal of the last bracket is taken when it is defined, so
 // that sqrt(9 - x ^ 2) ends at 3 exactly.
-double RootScan::DefinedEdge(double good, double bad) const {
+double RootScan::DefinedEdge(double good, double bad, bool& closed) const {
   Narrow(good, bad, [this](double x) { return Defined(x); });
   const double decimal = ShortestDecimalWithin(good, bad);
-  return Defined(decimal) ? decimal : good;
+  closed = Defined(decimal);
+  return closed ? decimal : good;
 }
 
 bool RootScan::ResumeAfterGap() {
   double bad = xPrev_;
   while (x_ <= hiExt_) {
     if (!IsUndefined(ScanG(x_))) {
-      xPrev_ = DefinedEdge(x_, bad);
+      xPrev_ = DefinedEdge(x_, bad, edgeClosed_);
       gPrev_ = G(xPrev_);
       x_ = xPrev_ + step_;
       decreasing_ = false;
@@ -197,14 +262,16 @@ RootResult RootScan::Run() {
     }
     atStart = false;
     xCur_ = x_;
+    intervalEnd_ = x_;
     gCur_ = ScanG(xCur_);
     // An undefined scan point: search the stretch up to the edge in front of
     // it, then walk over the gap (no interval spans a gap).
     bool gapAhead = false;
     const double gapX = xCur_;
     const long double gapG = gCur_;
+    bool gapClosed = false;
     if (IsUndefined(gCur_)) {
-      const double good = DefinedEdge(xPrev_, xCur_);
+      const double good = DefinedEdge(xPrev_, xCur_, gapClosed);
       if (good == xPrev_) {  // the gap begins right behind xPrev
         xPrev_ = xCur_;
         gPrev_ = gCur_;
@@ -217,9 +284,9 @@ RootResult RootScan::Run() {
     }
     if (gPrev_ * gCur_ <= 0) {
       Refine();
-    } else if (edgeBehind_ && std::fabs(gPrev_) <= tol_) {
+    } else if (edgeBehind_ && edgeClosed_ && MeetsTarget(gPrev_)) {
       Offer(xPrev_, gPrev_);  // the curve begins on the target
-    } else if (gapAhead && std::fabs(gCur_) <= tol_) {
+    } else if (gapAhead && gapClosed && MeetsTarget(gCur_)) {
       Offer(xCur_, gCur_);  // the curve ends on the target
     } else if (decreasing_ && std::fabs(gCur_) > std::fabs(gPrev_)) {
       TouchingSearch();
@@ -270,6 +337,7 @@ void RootScan::Bisect(double& same, long double& gSame, double& other, long doub
 // followed by up to 7 bisection steps from the side that did not move.
 void RootScan::Refine() {
   decreasing_ = false;
+  const long double scanLowest = std::min(std::fabs(gPrev_), std::fabs(gCur_));
   for (int i = 0; i < kBracketIterations; ++i) {
     const double xNew =
         gPrev_ != gCur_ ? static_cast<double>(xPrev_ + (xCur_ - xPrev_) * gPrev_ / (gPrev_ - gCur_)) : xCur_;
@@ -287,8 +355,8 @@ void RootScan::Refine() {
       gPrev_ = gNew;
       Bisect(xCur_, gCur_, xPrev_, gPrev_);
     }
-    if (std::fabs(xCur_ - xPrev_) <= xTol_ && std::fabs(gCur_) < fTol_) {
-      Converged();
+    if (std::fabs(xCur_ - xPrev_) <= xTol_) {
+      Converged(scanLowest);
       return;
     }
   }
@@ -296,9 +364,12 @@ void RootScan::Refine() {
   rootBefore_ = false;
 }
 
-// The bracket is narrow enough to hold a root: halving it down to
-// neighbouring doubles gives the root to full precision.
-void RootScan::Converged() {
+// The bracket is narrow: halving it down to neighbouring doubles gives the
+// sign change to full precision. It is a root where the curve is defined on
+// both sides and |g| has fallen there (however steep the curve); a change
+// across an undefined point (a hole) or where |g| grows (a pole) or stays
+// (a jump) is none.
+void RootScan::Converged(long double scanLowest) {
   if (gPrev_ == 0 || gCur_ == 0) {
     Offer(gPrev_ == 0 ? xPrev_ : xCur_, 0);
     return;
@@ -307,19 +378,27 @@ void RootScan::Converged() {
   const long double gIn = gPrev_;
   Narrow(in, out, [&](double x) { return G(x) * gIn > 0; });
   const long double gLeft = G(in), gRight = G(out);
-  if (std::fabs(gLeft) < std::fabs(gRight)) {
-    Offer(in, gLeft);
-  } else {
-    Offer(out, gRight);
+  if (IsUndefined(gLeft) || IsUndefined(gRight)) {
+    // Only a value exactly on the target beside the undefined point counts.
+    const double x = IsUndefined(gLeft) ? out : in;
+    if (G(x) == 0) {
+      Offer(x, 0);
+    } else {
+      decreasing_ = false;
+    }
+    return;
   }
+  const bool left = std::fabs(gLeft) < std::fabs(gRight);
+  const long double allowed = std::max(static_cast<long double>(fTol_), scanLowest * kCrossingShrink);
+  Offer(left ? in : out, left ? gLeft : gRight, (left ? in : out) - xTol_, (left ? in : out) + xTol_, allowed);
 }
 
 // |g| fell over the previous interval and rises over this one without a
 // sign change: the curve may touch the target, or dip through it twice
-// within one step. xPrev lies lower than its neighbours, so golden sections
-// close in on the lowest |g| between them, down to neighbouring doubles; a
-// value across the target on the way splits the bracket into two sign
-// changes.
+// within one step. xPrev lies lower than its neighbours. Where the exact
+// derivative is known, the lowest |g| is where it changes sign; otherwise
+// golden sections close in on it. Either way, a value across the target on
+// the way splits the bracket into two sign changes.
 void RootScan::TouchingSearch() {
   const long double s = gCur_ > 0 ? 1.0L : -1.0L;
   const auto h = [&](double x) { return s * G(x); };
@@ -332,6 +411,7 @@ void RootScan::TouchingSearch() {
     RefineBracket(a, s * fa, b, s * fb);
     return;
   }
+  if (SlopeSearch(a, b, s)) return;
   for (int k = 0; k < kMinimumIterations; ++k) {
     const bool right = b - m > m - a;  // probe the wider side
     const double p = right ? static_cast<double>(m + kGoldenSection * (b - m))
@@ -344,8 +424,7 @@ void RootScan::TouchingSearch() {
       return;
     }
     if (fp < 0) {  // through the target and back within one step
-      RefineBracket(a, s * fa, p, s * fp);
-      if (!done_) RefineBracket(p, s * fp, b, s * fb);
+      SplitAt(a, p, b, s);
       return;
     }
     if (fp < fm) {
@@ -358,13 +437,105 @@ void RootScan::TouchingSearch() {
       (right ? fb : fa) = fp;
     }
   }
-  if (fm <= tol_) {
-    Offer(m, s * fm);
+  long double gm = s * fm;
+  const double lowest = Lowest(a, b, gm);
+  if (std::fabs(gm) <= s * fm) m = lowest;
+  if (Touches(m, gm, ValueScale(xPrev_ - step_, scanX))) {
+    Offer(m, gm);
     return;
   }
   xCur_ = scanX;  // no touch: the scan goes on from where it was
   gCur_ = scanG;
   rootBefore_ = false;
+}
+
+// s * g(p) is at or below 0 between a and b, where it is above: a sign
+// change on each side of p.
+void RootScan::SplitAt(double a, double p, double b, long double s) {
+  const long double gp = G(p);
+  RefineBracket(a, G(a), p, gp);
+  if (!done_) RefineBracket(p, gp, b, G(b));
+}
+
+// Halves [a, b] by the sign of the derivative of s * g down to neighbouring
+// doubles; a value on or across the target on the way is a root or splits
+// the bracket. At the lowest point the curve touches the target, passes
+// through it twice, or misses it.
+bool RootScan::SlopeSearch(double a, double b, long double s) {
+  const auto slope = [&](double x) { return s * f_.Slope(x); };
+  if (!(slope(a) < 0) || !(slope(b) > 0)) return false;
+  const double scanX = xCur_, a0 = a;
+  const long double scanG = gCur_;
+  for (int i = 0; i < kFullBisections; ++i) {
+    const double mid = CountMidpoint(a, b);
+    if (mid == a || mid == b) break;
+    const long double gMid = G(mid);
+    if (IsUndefined(gMid)) return false;
+    if (s * gMid < 0) {
+      SplitAt(a, mid, b, s);
+      return true;
+    }
+    const long double d = slope(mid);
+    if (std::isnan(d)) return false;
+    if (d == 0) {
+      a = b = mid;
+      break;
+    }
+    (d < 0 ? a : b) = mid;
+  }
+  long double gm;
+  const double m = Lowest(a, b, gm);
+  if (Touches(m, gm, ValueScale(a0, scanX))) {
+    Offer(m, gm, a, b, fTol_);
+    return true;
+  }
+  xCur_ = scanX;  // no touch: the scan goes on from where it was
+  gCur_ = scanG;
+  rootBefore_ = false;
+  return true;
+}
+
+double RootScan::Lowest(double a, double b, long double& gLowest) const {
+  const long double ga = G(a), gb = G(b);
+  double m = std::fabs(ga) <= std::fabs(gb) ? a : b;
+  gLowest = m == a ? ga : gb;
+  const double decimal = ShortestDecimalWithin(a, b);
+  const long double gd = G(decimal);
+  if (!IsUndefined(gd) && std::fabs(gd) <= std::fabs(gLowest)) {
+    m = decimal;
+    gLowest = gd;
+  }
+  return m;
+}
+
+long double RootScan::ValueScale(double a, double b) const {
+  long double scale = std::fabs(static_cast<long double>(c_));
+  for (const double x : {a, b, 0.0}) {
+    const long double g = G(x);
+    if (!IsUndefined(g)) scale = std::max(scale, std::fabs(g + c_));
+  }
+  return scale;
+}
+
+bool RootScan::Touches(double x, long double gx, long double scale) const {
+  if (std::fpclassify(gx) == FP_SUBNORMAL) return true;  // below the smallest double
+  if (IsUndefined(gx)) return false;
+  if (MeetsTarget(gx) || std::fabs(gx) <= kTouchUlps * std::numeric_limits<double>::epsilon() * scale) return true;
+  // The target lies within the resolution of x: the curve rises by more
+  // than its distance from the target on either neighbouring double.
+  const long double below = std::fabs(G(std::nextafter(x, -HUGE_VAL)));
+  const long double above = std::fabs(G(std::nextafter(x, HUGE_VAL)));
+  return 2 * std::fabs(gx) <= std::min(below, above);
+}
+
+bool RootScan::LimitAtHole(double x) const {
+  const double left = x - step_, right = x + step_;
+  if (OnTarget(left) || OnTarget(right)) return false;  // a stretch, judged by its walk
+  double lo = x, offLeft = left, hi = x, offRight = right;
+  Narrow(lo, offLeft, [this](double z) { return OnTarget(z); });
+  Narrow(hi, offRight, [this](double z) { return OnTarget(z); });
+  // One double wider, so that an open end right beside the stretch counts.
+  return !Defined(ShortestDecimalWithin(std::nextafter(lo, -HUGE_VAL), std::nextafter(hi, HUGE_VAL)));
 }
 
 // A root found at x: the shortest decimal of its neighbourhood is taken
@@ -373,8 +544,8 @@ void RootScan::TouchingSearch() {
 // rounding step below the value at the decimal, a little way off). Near a
 // simple root a decimal within a factor of two of |g| is as close as the
 // root itself, a few units of the last place.
-void RootScan::Offer(double x, long double gx) {
-  const double decimal = ShortestDecimalWithin(x - xTol_, x + xTol_);
+void RootScan::Offer(double x, long double gx, double lo, double hi, long double allowed) {
+  const double decimal = ShortestDecimalWithin(lo, hi);
   if (decimal != x) {
     const long double gd = G(decimal);
     if (!IsUndefined(gd) && std::fabs(gd) <= kRoundingAllowance * std::fabs(gx)) {
@@ -382,15 +553,15 @@ void RootScan::Offer(double x, long double gx) {
       gx = gd;
     }
   }
-  Candidate(x, gx);
+  Candidate(x, gx, allowed);
 }
 
-void RootScan::Candidate(double x, long double gx) {
-  if (IsUndefined(gx) || std::fabs(gx) > fTol_) {
+void RootScan::Candidate(double x, long double gx, long double allowed) {
+  if (IsUndefined(gx) || std::fabs(gx) > allowed || (gx == 0 && LimitAtHole(x))) {
     decreasing_ = false;
     return;
   }
-  if (rootBefore_ && std::fabs(G((out_[n_ - 1] + x) * 0.5)) <= fTol_) {
+  if (rootBefore_ && MeetsTarget(G((out_[n_ - 1] + x) * 0.5))) {
     // The function stays at the target between the previous root and this one.
     double z = x;
     while (z < hiExt_ && OnTarget(z)) {
@@ -407,8 +578,9 @@ void RootScan::Candidate(double x, long double gx) {
     }
     out_[n_ - 1] = (out_[n_ - 1] + x) * 0.5;  // the two roots are one
     x_ = z + step_;
+    intervalEnd_ = x_;
     rootBefore_ = false;
-    MovePastRoot();
+    MovePastRoot(x_ + step_);
     return;
   }
   rootBefore_ = true;
@@ -418,7 +590,7 @@ void RootScan::Candidate(double x, long double gx) {
   }
   if (std::fabs(x) < step_ * 0.1 && std::fabs(G(0)) <= std::fabs(gx)) x = 0;  // reported as exactly zero
   out_[n_++] = x;
-  MovePastRoot();
+  MovePastRoot(x);
 }
 
 // One end of the stretch around `inside` where f equals the target: steps
@@ -444,11 +616,20 @@ double RootScan::StretchEnd(double inside, double direction, double limit) const
   return ShortestDecimalWithin(inside, off);
 }
 
-// The next interval starts a tenth of a step to the right of the scan
-// position, so a root on a scan point is not found twice.
-void RootScan::MovePastRoot() {
-  x_ += step_ * 0.1;
-  xCur_ = x_;
+// The scan goes on a tenth of a step to the right of the scan position, so
+// a root on a scan point is not found twice; the stretch from just right of
+// the root up to there is an interval of its own, since it may hold the
+// next root (two roots closer than a step, or a scan point next to a root).
+void RootScan::MovePastRoot(double root) {
+  const double next = intervalEnd_ + step_ * 0.1;
+  const double afterRoot = root + step_ * kPastRoot;
+  if (afterRoot < next) {
+    xCur_ = afterRoot;
+    x_ = next - step_;  // the scan points stay where they were
+  } else {
+    x_ = next;
+    xCur_ = x_;
+  }
   gCur_ = G(xCur_);
   decreasing_ = false;
 }
@@ -519,7 +700,28 @@ int ArgumentLetter(CurveFunctionKind kind) {
   return kind == CurveFunctionKind::YOfX || kind == CurveFunctionKind::YDifference ? kLetterX : kLetterY;
 }
 
+template <std::size_t N>
+long double DualCurve(const std::array<Dual, N>& list, int count, int curve) {
+  return curve >= 0 && curve < count ? list[curve].slope : kNotDefined;
+}
+
 }  // namespace
+
+long double CurveSlope(const Session& session, CurveFunctionKind kind, const CurveRun& run, double argument) {
+  if (!OneRunPerValue(kind)) return kNotDefined;
+  const int letter = ArgumentLetter(kind);
+  LetterTable letters = session.language.letters;
+  letters.values[letter] = argument;
+  DualResults d;
+  RunStatementsDual(session.language.code, run.statements.start, run.statements.end, letters, letter, d);
+  switch (kind) {
+    case CurveFunctionKind::YOfX: return DualCurve(d.y, d.yCount, run.curve);
+    case CurveFunctionKind::XOfY: return DualCurve(d.x, d.xCount, run.curve);
+    case CurveFunctionKind::YDifference:
+      return DualCurve(d.y, d.yCount, run.curve) - DualCurve(d.y, d.yCount, run.secondYCurve);
+    default: return DualCurve(d.x, d.xCount, run.curve) - DualCurve(d.x, d.xCount, run.secondXCurve);
+  }
+}
 
 RootResult FindRoots(double lo, double hi, double c, double step, double tol, double* out,
                      std::int16_t maxN, RootFunction f) {

@@ -27,14 +27,21 @@ constexpr int kMostAhead = 64;
 // callable must outlive the reference. A callable that also has
 // `bool RunsAhead()` and `void RunAhead(const double*, int, long double*)`
 // can compute the values at several arguments in one batch, as many calls
-// in that order would.
+// in that order would. One with `long double Slope(double)` gives the exact
+// derivative (not a number where there is none), with which the roots of
+// the curves that only touch the target are found to full precision.
 class RootFunction {
  public:
   template <typename F, typename = std::enable_if_t<!std::is_same_v<std::remove_cv_t<F>, RootFunction>>>
   RootFunction(F& callable)  // NOLINT: implicit on purpose, like a function pointer
-      : context_(const_cast<void*>(static_cast<const void*>(&callable))), call_(&Call<F>), ahead_(AheadOf<F>()) {}
+      : context_(const_cast<void*>(static_cast<const void*>(&callable))), call_(&Call<F>), ahead_(AheadOf<F>()),
+        slope_(SlopeOf<F>()) {}
 
   long double operator()(double argument) const { return call_(context_, argument); }
+  // The derivative at `argument`; not a number when the callable has none.
+  long double Slope(double argument) const {
+    return slope_ != nullptr ? slope_(context_, argument) : __builtin_nanl("");
+  }
   // Whether RunAhead may be used: the values then depend on the argument alone.
   bool RunsAhead() const { return ahead_ != nullptr && ahead_(context_, nullptr, 0, nullptr); }
   // n <= kMostAhead values; the letters are then those of the last one.
@@ -60,6 +67,22 @@ class RootFunction {
     f.RunAhead(arguments, n, values);
     return true;
   }
+  template <typename F, typename = void>
+  struct HasSlope : std::false_type {};
+  template <typename F>
+  struct HasSlope<F, std::void_t<decltype(std::declval<F&>().Slope(0.0))>> : std::true_type {};
+  template <typename F>
+  static long double CallSlope(void* context, double argument) {
+    return static_cast<long double>(static_cast<F*>(context)->Slope(argument));
+  }
+  template <typename F>
+  static constexpr auto SlopeOf() -> long double (*)(void*, double) {
+    if constexpr (HasSlope<F>::value) {
+      return &CallSlope<F>;
+    } else {
+      return nullptr;
+    }
+  }
   template <typename F>
   static constexpr Ahead AheadOf() {
     if constexpr (HasAhead<F>::value) {
@@ -72,6 +95,7 @@ class RootFunction {
   void* context_;
   long double (*call_)(void*, double);
   Ahead ahead_;
+  long double (*slope_)(void*, double);
 };
 
 // Searches [lo, hi] for f(x) = c with scan step `step`; `tol` is the
@@ -100,6 +124,10 @@ long double XDifference(Session& session, const CurveRun& run, double y);
 long double YDifference(Session& session, const CurveRun& run, double x);
 long double YCrossX(Session& session, const CurveRun& run, double x);
 long double XCrossY(Session& session, const CurveRun& run, double y);
+// The exact derivative of one of the four that run the statements once per
+// value, by a dual-number run that leaves the letters as they are; not a
+// number for the two crossings and where the curve has no derivative.
+long double CurveSlope(const Session& session, CurveFunctionKind kind, const CurveRun& run, double argument);
 
 // One of the six, bound to a session and a run, to hand to FindRoots. Its
 // runs go through the compiled program of the run's statements; the four
@@ -112,6 +140,7 @@ class CurveFunction {
 
   bool RunsAhead();
   void RunAhead(const double* arguments, int n, long double* values);
+  long double Slope(double argument) const { return CurveSlope(session_, kind_, run_, argument); }
 
  private:
   // The program that sets `letter` before a run, fetched at its first use.

@@ -48,15 +48,22 @@ TEST_P(RootScanAheadTest, FindsTheRootsOfAScanValueByValue) {
   CurveFunction ahead(session, c.kind, run);
   ASSERT_TRUE(ahead.RunsAhead());
   const Found batched = Scan(ahead);
-  // The same function without the batch: RunStatements for every value.
-  auto single = [&](double v) -> long double {
-    switch (c.kind) {
-      case CurveFunctionKind::YOfX: return YOfX(session, run, v);
-      case CurveFunctionKind::XOfY: return XOfY(session, run, v);
-      case CurveFunctionKind::YDifference: return YDifference(session, run, v);
-      default: return XDifference(session, run, v);
+  // The same function without the batch: RunStatements for every value,
+  // with the same derivative.
+  struct Single {
+    Session& session;
+    const CurveRun& run;
+    CurveFunctionKind kind;
+    long double operator()(double v) const {
+      switch (kind) {
+        case CurveFunctionKind::YOfX: return YOfX(session, run, v);
+        case CurveFunctionKind::XOfY: return XOfY(session, run, v);
+        case CurveFunctionKind::YDifference: return YDifference(session, run, v);
+        default: return XDifference(session, run, v);
+      }
     }
-  };
+    long double Slope(double v) const { return CurveSlope(session, kind, run, v); }
+  } single{session, run, c.kind};
   const Found byValue = Scan(single);
 
   ASSERT_EQ(batched.result, byValue.result);

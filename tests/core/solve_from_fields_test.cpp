@@ -165,6 +165,71 @@ INSTANTIATE_TEST_SUITE_P(
         RootsCase{"y = x ^ 3 - x", kYField, "0", {-1, 0, 1}, "x = -1", "x = -1\r\nx = 0\r\nx = 1"},
         RootsCase{"y = 100 * x - 500", kYField, "5", {5.05}, "x = 5,05", nullptr}));
 
+// Every root, however close to the next one, to a scan point or to the
+// value the curve only touches, and no false ones. The references are
+// closed forms; `within` allows for how far a double root can move when
+// the curve's value is off by its last digit (1 / slope units there).
+struct ExactRootsCase {
+  const char* equation;
+  const char* typed;
+  std::vector<long double> roots;  // empty: no solution
+  double within;
+};
+
+void PrintTo(const ExactRootsCase& c, std::ostream* os) { *os << c.equation << " = " << c.typed; }
+
+class ExactRootsTest : public SolveTest, public ::testing::WithParamInterface<ExactRootsCase> {};
+
+TEST_P(ExactRootsTest, FindsEveryTrueRootAndNoOther) {
+  const ExactRootsCase& c = GetParam();
+  Enter(c.equation);
+  ASSERT_EQ(Error(), 0);
+  TypeValue(kYField, c.typed);
+  ASSERT_EQ(Error(), 0) << ui.shownCode;
+  if (c.roots.empty()) {
+    EXPECT_EQ(Text(kXField), "x = no solution");
+    return;
+  }
+  const int found = c.roots.size() == 1 ? 1 : Results().count;
+  ASSERT_EQ(found, static_cast<int>(c.roots.size())) << Box();
+  const double first = Mark().x;
+  EXPECT_NEAR(first, static_cast<double>(c.roots[0]), c.within);
+  for (std::size_t i = 1; i < c.roots.size(); ++i) {
+    EXPECT_NEAR(Results().values[i], static_cast<double>(c.roots[i]), c.within) << "root " << i;
+  }
+}
+
+const long double kPi = 3.141592653589793238462643383279502884L;
+// sin(x) = v at asin(v) and pi - asin(v), each once a period.
+std::vector<long double> SinRoots(long double v) {
+  const long double a = std::asin(v);
+  return {a - 2 * kPi, -kPi - a, a, kPi - a, a + 2 * kPi, 3 * kPi - a};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roots, ExactRootsTest,
+    ::testing::Values(
+        // Two roots a step of the scan apart, one of them on a scan point.
+        ExactRootsCase{"y = 10 * x ^ 2 - x", "0", {0, 0.1L}, 1e-15},
+        ExactRootsCase{"y = (x - 0.3) * (x - 0.4)", "0", {0.3L, 0.4L}, 1e-15},
+        ExactRootsCase{"y = x ^ 2 - 2.1 * x + 1.1", "0", {1, 1.1L}, 1e-15},
+        // Roots closer than a step, around an extremum near the value.
+        ExactRootsCase{"y = sin(x)", "0.9999", SinRoots(0.9999L), 1e-13},
+        ExactRootsCase{"y = sin(x)", "0.9999999", SinRoots(0.9999999L), 1e-12},
+        ExactRootsCase{"y = (x - 3) * (x - 3.0001)", "0", {3, 3.0001L}, 1e-13},
+        ExactRootsCase{"y = x ^ 2 - 0.000001", "0", {-0.001L, 0.001L}, 1e-15},
+        ExactRootsCase{"y = 1 / x ^ 2", "1000000", {-0.001L, 0.001L}, 1e-15},
+        // Touching roots to the last digit: the roots of the derivative.
+        ExactRootsCase{"y = cos(x)", "-1", {-3 * kPi, -kPi, kPi, 3 * kPi}, 1e-15},
+        ExactRootsCase{"y = cos(x)", "1", {-2 * kPi, 0, 2 * kPi}, 1e-15},
+        ExactRootsCase{"y = (x - 1 / 3) ^ 2", "0", {1 / 3.0L}, 1e-15},
+        // Near misses and holes are no solutions.
+        ExactRootsCase{"y = 1E-8 * (x ^ 2 + 1)", "0", {}, 0},
+        ExactRootsCase{"y = x ^ 2 + 1E-9", "0", {}, 0},
+        ExactRootsCase{"y = (x ^ 2 - 1) / (x - 1)", "2", {}, 0},
+        ExactRootsCase{"y = sin(x) / x", "1", {}, 0},
+        ExactRootsCase{"y = x ^ x", "1", {1}, 0}));
+
 TEST_F(SolveTest, AnInfiniteNumberOfSolutionsNamesTheExactInterval) {
   Enter("y = round(x)");
   TypeValue(kYField, "2");
