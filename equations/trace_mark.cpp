@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <optional>
+#include <vector>
 
+#include "equations/curve_kind.h"
 #include "equations/pick_point.h"
 #include "equations/root_finder.h"
 #include "language/evaluator.h"
@@ -15,75 +17,73 @@ namespace {
 constexpr double kRootTolerance = 1e-8;   // of an axis range, as a click has it
 constexpr double kPastTheStart = 1e-6;    // of an axis range: a crossing the mark stands on is behind it
 constexpr int kCrossingSearchSteps = 200;  // of an axis range, for an x-curve's points at an x
-constexpr double kNotDefined = std::numeric_limits<double>::quiet_NaN();
 
+// The tracing of one curve, handed over as a value: nothing here writes the
+// session's current curve but TraceToCurve once it has found the next one.
 class Tracer {
  public:
   Tracer(Session& session, UserInterface& ui)
-      : session_(session), lang_(session.language), eq_(session.equations), ui_(ui), axes_(session.settings.axes) {}
+      : session_(session), eq_(session.equations), ui_(ui), axes_(session.settings.axes) {}
 
-  // A picked point on a curve that still exists, no error pending.
-  bool Ready();
-  bool OnYCurve() const { return eq_.pickedKind == kPickedYCurve; }
-  // The value of curve `curve` of the current kind at argument t.
-  double ValueAt(double t, int curve, bool yCurve);
-  double ValueAt(double t) { return ValueAt(t, eq_.currentCurve, OnYCurve()); }
+  // The curve of a picked point that still exists, no error pending. When
+  // the x or y field marked the point it is the newest y-curve, else the
+  // newest x-curve, which now becomes current as by a click.
+  std::optional<Curve> Ready();
+  // The value of `curve` at argument t.
+  double ValueAt(const Curve& curve, double t) { return CurveValueAt(session_, curve, t); }
   bool Defined(double v) const { return std::isfinite(v); }
-  // The argument of the mark and the range it may move in.
-  double Argument() const { return OnYCurve() ? eq_.mark.x : eq_.mark.y; }
-  double From() const { return OnYCurve() ? axes_.xFrom : axes_.yFrom; }
-  double To() const { return OnYCurve() ? axes_.xTo : axes_.yTo; }
-  // The first crossing after t0 up to t1 (either direction): with the
-  // other curves of either kind (kind 3), the axis across the sweep and
-  // the axis along it (kind 2). False when there is none.
-  bool Crossing(double t0, double t1, double& at, int& kind);
-  // Marks the current curve's point at t with `kind` and shows it.
-  void Mark(double t, int kind);
-  int CurveCount(bool yCurve);
-  const Axes& axes() const { return axes_; }
+  // The argument of the mark on `curve` and the range it may move in.
+  double Argument(const Curve& curve) const { return RulesOf(curve).ArgumentOf({eq_.mark.x, eq_.mark.y}); }
+  double From(const Curve& curve) const { return OnX(curve) ? axes_.xFrom : axes_.yFrom; }
+  double To(const Curve& curve) const { return OnX(curve) ? axes_.xTo : axes_.yTo; }
+  // The first crossing of `curve` after t0 up to t1 (either direction):
+  // with the other curves of either kind (kind 3), the axis across the
+  // sweep and the axis along it (kind 2). False when there is none.
+  bool Crossing(const Curve& curve, double t0, double t1, double& at, int& kind);
+  // Marks the curve's point at t with `kind` and shows it.
+  void Mark(const Curve& curve, double t, int kind);
+  // The curves of a run of the whole table, y-curves first.
+  std::vector<Curve> Curves();
+  // The argument of the point of `curve` at the mark's x nearest the mark.
+  std::optional<double> AtTheMarksX(const Curve& curve);
 
  private:
-  double Root(CurveFunctionKind kind, const CurveRun& run, double lo, double hi, double target);
-  // The whole table's run for the current curve.
-  CurveRun Current() const { return WholeTableRun(eq_.curves, eq_.currentCurve); }
+  static bool OnX(const Curve& curve) { return RulesOf(curve).ArgumentLetter() == kLetterX; }
+  double Root(const Curve& curve, CurveFunctionKind kind, const CurveRun& run, double lo, double hi, double target);
+  int Count(CurveKind kind) { return CurveCount(session_, kind, kWholeTable); }
 
   Session& session_;
-  LanguageState& lang_;
   EquationState& eq_;
   UserInterface& ui_;
   const Axes& axes_;
 };
 
-bool Tracer::Ready() {
-  if (Recompute(session_, ui_)) return false;
-  if (eq_.mark.kind == kMarkNone || eq_.curves.count == 0) return false;
+std::optional<Curve> Tracer::Ready() {
+  if (Recompute(session_, ui_)) return std::nullopt;
+  if (eq_.mark.kind == kMarkNone || eq_.curves.count == 0) return std::nullopt;
   if (eq_.pickedKind == kPickedNothing) {
-    // The x or y field marked the point: on the newest y-curve, else the
-    // newest x-curve, which now becomes current as by a click.
-    const int yCount = CurveCount(true), xCount = CurveCount(false);
-    eq_.pickedKind = yCount > 0 ? kPickedYCurve : xCount > 0 ? kPickedXCurve : kPickedNothing;
-    eq_.currentCurve = (yCount > 0 ? yCount : xCount) - 1;
+    RunStatements(session_.language, WholeTableRun(eq_.curves).statements);
+    SetCurrentCurve(eq_, NewestCurve(session_.language.results, kWholeTable, CurveKind::FunctionOfX,
+                                     CurveKind::FunctionOfY));
   }
-  if (eq_.pickedKind != kPickedYCurve && eq_.pickedKind != kPickedXCurve) return false;
-  return eq_.currentCurve >= 0 && eq_.currentCurve < CurveCount(OnYCurve());
+  const std::optional<Curve> curve = CurrentCurve(eq_);
+  if (!curve || curve->index < 0 || curve->index >= Count(curve->kind)) return std::nullopt;
+  return curve;
 }
 
-int Tracer::CurveCount(bool yCurve) {
-  RunStatements(lang_, Current().statements);
-  return yCurve ? lang_.results.yCount : lang_.results.xCount;
+std::vector<Curve> Tracer::Curves() {
+  std::vector<Curve> curves;
+  for (const CurveKind kind : kCurveKinds) {
+    const int count = Count(kind);
+    for (int i = 0; i < count; ++i) curves.push_back({kind, kWholeTable, i});
+  }
+  return curves;
 }
 
-double Tracer::ValueAt(double t, int curve, bool yCurve) {
-  lang_.letters.values[yCurve ? kLetterX : kLetterY] = t;
-  RunStatements(lang_, Current().statements);
-  const StatementResults& r = lang_.results;
-  if (yCurve) return curve < r.yCount ? r.y[curve] : kNotDefined;
-  return curve < r.xCount ? r.x[curve] : kNotDefined;
-}
-
-double Tracer::Root(CurveFunctionKind kind, const CurveRun& run, double lo, double hi, double target) {
+double Tracer::Root(const Curve& curve, CurveFunctionKind kind, const CurveRun& run, double lo, double hi,
+                    double target) {
   double out[4] = {kNotDefined, kNotDefined, kNotDefined, kNotDefined};
-  const double range = To() - From();
+  const double range = To(curve) - From(curve);
   CurveFunction f(session_, kind, run);
   const double left = std::min(lo, hi), right = std::max(lo, hi);
   const RootResult found = FindRoots(left, right, target, right - left, range * kRootTolerance, out, 3, f);
@@ -100,10 +100,10 @@ double Tracer::Root(CurveFunctionKind kind, const CurveRun& run, double lo, doub
   return nearest;
 }
 
-bool Tracer::Crossing(double t0, double t1, double& at, int& kind) {
-  const bool yCurve = OnYCurve();
-  const int current = eq_.currentCurve;
-  const double start = t0 + (t1 > t0 ? 1 : -1) * (To() - From()) * kPastTheStart;
+bool Tracer::Crossing(const Curve& curve, double t0, double t1, double& at, int& kind) {
+  const CurveKindRules& rules = RulesOf(curve);
+  const CurveRun current = RunOf(eq_.curves, curve);
+  const double start = t0 + (t1 > t0 ? 1 : -1) * (To(curve) - From(curve)) * kPastTheStart;
   bool found = false;
   auto offer = [&](double t, int k) {
     if (!std::isfinite(t)) return;
@@ -114,74 +114,99 @@ bool Tracer::Crossing(double t0, double t1, double& at, int& kind) {
     kind = k;
   };
   // The axis along the sweep: the curve's value passes 0.
-  const double v0 = ValueAt(start), v1 = ValueAt(t1);
+  const double v0 = ValueAt(curve, start), v1 = ValueAt(curve, t1);
   if (Defined(v0) && Defined(v1) && (v0 > 0) != (v1 > 0)) {
-    offer(Root(yCurve ? CurveFunctionKind::YOfX : CurveFunctionKind::XOfY, Current(), start, t1, 0), kMarkAxisPoint);
+    offer(Root(curve, rules.ValueFunction(), current, start, t1, 0), kMarkAxisPoint);
   } else if (Defined(v1) && v1 == 0) {
     offer(t1, kMarkAxisPoint);
   }
   // The axis across the sweep: the argument passes 0.
   if ((start < 0 && t1 >= 0) || (start > 0 && t1 <= 0)) offer(0.0, kMarkAxisPoint);
   // The other curves of the same kind.
-  const int count = CurveCount(yCurve);
+  const bool ofX = curve.kind == CurveKind::FunctionOfX;
+  const int count = Count(curve.kind);
   for (int i = 0; i < count; ++i) {
-    if (i == current) continue;
-    const double d0 = ValueAt(start) - ValueAt(start, i, yCurve);
-    const double d1 = ValueAt(t1) - ValueAt(t1, i, yCurve);
+    if (i == curve.index) continue;
+    const Curve other{curve.kind, kWholeTable, i};
+    const double d0 = ValueAt(curve, start) - ValueAt(other, start);
+    const double d1 = ValueAt(curve, t1) - ValueAt(other, t1);
     if (!Defined(d0) || !Defined(d1) || ((d0 > 0) == (d1 > 0) && d1 != 0)) continue;
-    CurveRun pair = Current();
-    (yCurve ? pair.secondYCurve : pair.secondXCurve) = i;
-    offer(Root(yCurve ? CurveFunctionKind::YDifference : CurveFunctionKind::XDifference, pair, start, t1, 0),
-          kMarkIntersection);
+    CurveRun pair = current;
+    (ofX ? pair.secondYCurve : pair.secondXCurve) = i;
+    offer(Root(curve, rules.DifferenceFunction(), pair, start, t1, 0), kMarkIntersection);
   }
   // The curves of the other kind, as a click snaps to them: a crossing is
   // where the other curve, at the current curve's value, gives back the
   // argument.
-  CurveRun cross = Current();
-  (yCurve ? cross.secondYCurve : cross.secondXCurve) = current;
-  const CurveFunctionKind crossKind = yCurve ? CurveFunctionKind::YCrossX : CurveFunctionKind::XCrossY;
-  const int others = CurveCount(!yCurve);
+  CurveRun cross = current;
+  (ofX ? cross.secondYCurve : cross.secondXCurve) = curve.index;
+  const int others = Count(OtherFunctionKind(curve.kind));
   for (int j = 0; j < others; ++j) {
-    (yCurve ? cross.secondXCurve : cross.secondYCurve) = j;
-    CurveFunction f(session_, crossKind, cross);
+    (ofX ? cross.secondXCurve : cross.secondYCurve) = j;
+    CurveFunction f(session_, rules.CrossingFunction(), cross);
     const double g0 = static_cast<double>(f(start)), g1 = static_cast<double>(f(t1));
     if (!Defined(g0) || !Defined(g1) || ((g0 > 0) == (g1 > 0) && g1 != 0)) continue;
-    offer(Root(crossKind, cross, start, t1, 0), kMarkIntersection);
+    offer(Root(curve, rules.CrossingFunction(), cross, start, t1, 0), kMarkIntersection);
   }
   return found;
 }
 
-void Tracer::Mark(double t, int kind) {
-  const double v = ValueAt(t);
-  eq_.mark = OnYCurve() ? PointMark{kind, t, v} : PointMark{kind, v, t};
+void Tracer::Mark(const Curve& curve, double t, int kind) {
+  const CurvePoint p = RulesOf(curve).PointAt(t, ValueAt(curve, t));
+  eq_.mark = PointMark{kind, p.x, p.y};
   // On an axis the coordinate across it is 0 exactly.
   if (kind == kMarkAxisPoint) {
-    if (t == 0) (OnYCurve() ? eq_.mark.x : eq_.mark.y) = 0.0;
-    else (OnYCurve() ? eq_.mark.y : eq_.mark.x) = 0.0;
+    if (t == 0) (OnX(curve) ? eq_.mark.x : eq_.mark.y) = 0.0;
+    else (OnX(curve) ? eq_.mark.y : eq_.mark.x) = 0.0;
   }
   ShowPointMark(session_, ui_);
   ui_.InvalidateGraph();
+}
+
+std::optional<double> Tracer::AtTheMarksX(const Curve& curve) {
+  const double x = eq_.mark.x, y = eq_.mark.y;
+  if (OnX(curve)) {
+    if (!std::isfinite(ValueAt(curve, x))) return std::nullopt;
+    return x;
+  }
+  // A curve of y: its points at this x, the one nearest the mark's y.
+  double out[4];
+  CurveFunction f(session_, RulesOf(curve).ValueFunction(), RunOf(eq_.curves, curve));
+  const double range = axes_.yTo - axes_.yFrom;
+  const RootResult roots = FindRoots(axes_.yFrom, axes_.yTo, x, range / kCrossingSearchSteps,
+                                     (axes_.xTo - axes_.xFrom) * kRootTolerance, out, 3, f);
+  const int n = roots == kInfiniteRoots ? 1 : std::min<int>(roots, 3);
+  if (n == 0) return std::nullopt;
+  double best = out[0];
+  for (int i = 1; i < n; ++i) {
+    if (std::fabs(out[i] - y) < std::fabs(best - y)) best = out[i];
+  }
+  return best;
 }
 
 }  // namespace
 
 bool MarkCurveAt(Session& session, UserInterface& ui, double argument) {
   EquationState& eq = session.equations;
-  if (eq.curves.count == 0 || (eq.pickedKind != kPickedYCurve && eq.pickedKind != kPickedXCurve)) return false;
+  const std::optional<Curve> curve = CurrentCurve(eq);
+  if (eq.curves.count == 0 || !curve) return false;
   Tracer tracer(session, ui);
-  if (eq.currentCurve >= tracer.CurveCount(tracer.OnYCurve())) return false;
-  if (!std::isfinite(tracer.ValueAt(argument))) return false;
-  tracer.Mark(argument, kMarkCurvePoint);
+  if (curve->index >= CurveCount(session, curve->kind, kWholeTable)) return false;
+  if (!std::isfinite(tracer.ValueAt(*curve, argument))) return false;
+  tracer.Mark(*curve, argument, kMarkCurvePoint);
   return true;
 }
 
 void TraceAlongCurve(Session& session, UserInterface& ui, const PlotFrame& frame, int steps) {
   Tracer tracer(session, ui);
-  if (steps == 0 || !tracer.Ready()) return;
-  const double scale = tracer.OnYCurve() ? frame.xScale : frame.yScale;
+  if (steps == 0) return;
+  const std::optional<Curve> ready = tracer.Ready();
+  if (!ready) return;
+  const Curve curve = *ready;
+  const double scale = RulesOf(curve).ArgumentLetter() == kLetterX ? frame.xScale : frame.yScale;
   if (!(scale > 0)) return;
   ui.SetBusy(true);
-  const double t0 = tracer.Argument();
+  const double t0 = tracer.Argument(curve);
   const double pixel = 1 / scale;
   const int direction = steps > 0 ? 1 : -1;
   // The first column on the way where the curve is defined; undefined
@@ -189,63 +214,37 @@ void TraceAlongCurve(Session& session, UserInterface& ui, const PlotFrame& frame
   double t1 = t0;
   bool moved = false;
   for (int k = std::abs(steps); !moved; ++k) {
-    t1 = std::clamp(t0 + direction * k * pixel, tracer.From(), tracer.To());
-    if (std::isfinite(tracer.ValueAt(t1))) moved = t1 != t0;
-    if (t1 == tracer.From() || t1 == tracer.To()) break;
+    t1 = std::clamp(t0 + direction * k * pixel, tracer.From(curve), tracer.To(curve));
+    if (std::isfinite(tracer.ValueAt(curve, t1))) moved = t1 != t0;
+    if (t1 == tracer.From(curve) || t1 == tracer.To(curve)) break;
   }
   if (moved) {
     double at = 0;
     int kind = kMarkCurvePoint;
-    if (tracer.Crossing(t0, t1, at, kind) && std::isfinite(tracer.ValueAt(at))) t1 = at;
+    if (tracer.Crossing(curve, t0, t1, at, kind) && std::isfinite(tracer.ValueAt(curve, at))) t1 = at;
     else kind = kMarkCurvePoint;
-    tracer.Mark(t1, kind);
+    tracer.Mark(curve, t1, kind);
   }
   ui.SetBusy(false);
 }
 
 void TraceToCurve(Session& session, UserInterface& ui, int direction) {
   Tracer tracer(session, ui);
-  if (!tracer.Ready()) return;
-  EquationState& eq = session.equations;
-  const Axes& axes = tracer.axes();
-  const double x = eq.mark.x, y = eq.mark.y;
-  const int yCount = tracer.CurveCount(true), xCount = tracer.CurveCount(false);
-  const int total = yCount + xCount;
-  const int here = tracer.OnYCurve() ? eq.currentCurve : yCount + eq.currentCurve;
-  const int keptKind = eq.pickedKind, keptCurve = eq.currentCurve;
-  bool found = false;
+  const std::optional<Curve> current = tracer.Ready();
+  if (!current) return;
+  const std::vector<Curve> curves = tracer.Curves();
+  const int total = static_cast<int>(curves.size());
+  const int here = static_cast<int>(std::find(curves.begin(), curves.end(), *current) - curves.begin());
   ui.SetBusy(true);
-  for (int k = 1; k < total && !found; ++k) {
-    const int next = ((here + direction * k) % total + total) % total;
-    if (next < yCount) {
-      eq.pickedKind = kPickedYCurve;
-      eq.currentCurve = next;
-      found = std::isfinite(tracer.ValueAt(x));
-      if (found) tracer.Mark(x, kMarkCurvePoint);
-    } else {
-      // An x-curve's points at this x: the one nearest the mark's y.
-      eq.pickedKind = kPickedXCurve;
-      eq.currentCurve = next - yCount;
-      double out[4];
-      CurveFunction f(session, CurveFunctionKind::XOfY, WholeTableRun(eq.curves, eq.currentCurve));
-      const double range = axes.yTo - axes.yFrom;
-      const RootResult roots = FindRoots(axes.yFrom, axes.yTo, x, range / kCrossingSearchSteps,
-                                         (axes.xTo - axes.xFrom) * kRootTolerance, out, 3, f);
-      const int n = roots == kInfiniteRoots ? 1 : std::min<int>(roots, 3);
-      if (n == 0) continue;
-      double best = out[0];
-      for (int i = 1; i < n; ++i) {
-        if (std::fabs(out[i] - y) < std::fabs(best - y)) best = out[i];
-      }
-      tracer.Mark(best, kMarkCurvePoint);
-      found = true;
-    }
+  for (int k = 1; k < total; ++k) {
+    const Curve& next = curves[((here + direction * k) % total + total) % total];
+    const std::optional<double> at = tracer.AtTheMarksX(next);
+    if (!at) continue;
+    SetCurrentCurve(session.equations, next);
+    tracer.Mark(next, *at, kMarkCurvePoint);
+    break;
   }
-  if (!found) {
-    // No other curve has a point at this x: the current one stays.
-    eq.pickedKind = keptKind;
-    eq.currentCurve = keptCurve;
-  }
+  // When no other curve has a point at this x, the current one stays.
   SelectEntry(session);
   ui.SetBusy(false);
 }
