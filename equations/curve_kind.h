@@ -12,7 +12,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <optional>
 
 #include "equations/curve_table.h"
@@ -21,11 +20,9 @@
 #include "equations/session.h"
 #include "language/dual_evaluator.h"
 #include "language/evaluator.h"
+#include "language/math_functions.h"
 
 namespace plotvane {
-
-// What a curve value is when a run did not give it or its value is not a number.
-constexpr double kNotDefined = std::numeric_limits<double>::quiet_NaN();
 
 enum class CurveKind : std::int8_t {
   FunctionOfX,  // y = f(x): a y-statement

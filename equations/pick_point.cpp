@@ -21,8 +21,6 @@ constexpr double kNeighbourhood = 0.01;  // of an axis range, searched for inter
 constexpr double kRootTolerance = 1e-8;  // of an axis range
 constexpr int kRootSpace = 4;            // room for up to 3 roots (and the two ends of a stretch)
 
-constexpr double kNotDefined = std::numeric_limits<double>::quiet_NaN();
-
 double ValueOf(const double* list, int count, int curve) {
   return curve >= 0 && curve < count ? list[curve] : kNotDefined;
 }

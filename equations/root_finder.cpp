@@ -7,6 +7,7 @@
 #include <limits>
 #include <utility>
 
+#include "equations/curve_kind.h"
 #include "equations/shortest_decimal.h"
 #include "language/dual_evaluator.h"
 #include "language/evaluator.h"
@@ -634,20 +635,12 @@ void RootScan::MovePastRoot(double root) {
   decreasing_ = false;
 }
 
-constexpr double kNotDefined = std::numeric_limits<double>::quiet_NaN();
-
-double CurveValue(const double* list, int count, int curve) {
-  return curve >= 0 && curve < count ? list[curve] : kNotDefined;
-}
-
 double YCurve(const Session& session, int curve) {
-  const StatementResults& r = session.language.results;
-  return CurveValue(r.y.data(), r.yCount, curve);
+  return ValueIn(session.language.results, {CurveKind::FunctionOfX, kWholeTable, curve});
 }
 
 double XCurve(const Session& session, int curve) {
-  const StatementResults& r = session.language.results;
-  return CurveValue(r.x.data(), r.xCount, curve);
+  return ValueIn(session.language.results, {CurveKind::FunctionOfY, kWholeTable, curve});
 }
 
 void RunWith(Session& session, const StatementRange& statements, int letter, double value) {

@@ -9,7 +9,6 @@
 namespace plotvane {
 namespace {
 
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
 constexpr long double kLn10 = 2.302585092994045684017991454684364208L;
 constexpr long double kNoSlope = std::numeric_limits<long double>::quiet_NaN();
 

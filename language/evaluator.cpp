@@ -9,7 +9,6 @@
 namespace plotvane {
 namespace {
 
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
 long double Run(const std::uint8_t*& p, const double* letters);
 
@@ -114,7 +113,7 @@ long double Run(const std::uint8_t*& p, const double* letters) {
       if (op >= kOpFirstFunction && op <= kOpLastFunction) return ApplyFunction(op, Operand(p, letters));
       // The compiler never writes another opcode; a NaN keeps a damaged
       // code area from doing worse than showing "not defined".
-      return std::numeric_limits<long double>::quiet_NaN();
+      return kNotDefined;
   }
 }
 

@@ -9,7 +9,6 @@
 namespace plotvane {
 namespace {
 
-constexpr long double kNotDefined = std::numeric_limits<long double>::quiet_NaN();
 
 // From 2^53 on neighbouring doubles lie two or more apart, so the argument
 // no longer fixes a place within the period: sine, cosine and tangent
@@ -48,16 +47,16 @@ namespace {
 double Ln(double x) { return std::log(x); }
 double Lg(double x) { return std::log10(x); }
 double Exp(double x) { return std::exp(x); }
-double Sin(double x) { return TrigArgumentTooLarge(x) ? static_cast<double>(kNotDefined) : std::sin(x); }
-double Cos(double x) { return TrigArgumentTooLarge(x) ? static_cast<double>(kNotDefined) : std::cos(x); }
-double Tan(double x) { return TrigArgumentTooLarge(x) ? static_cast<double>(kNotDefined) : std::tan(x); }
+double Sin(double x) { return TrigArgumentTooLarge(x) ? kNotDefined : std::sin(x); }
+double Cos(double x) { return TrigArgumentTooLarge(x) ? kNotDefined : std::cos(x); }
+double Tan(double x) { return TrigArgumentTooLarge(x) ? kNotDefined : std::tan(x); }
 double Arcsin(double x) { return std::asin(x); }
 double Arccos(double x) { return std::acos(x); }
 double Arctan(double x) { return std::atan(x); }
 double Sinh(double x) { return std::sinh(x); }
 double Cosh(double x) { return std::cosh(x); }
 double Tanh(double x) { return std::tanh(x); }
-double NotDefined(double) { return static_cast<double>(kNotDefined); }
+double NotDefined(double) { return kNotDefined; }
 
 }  // namespace
 

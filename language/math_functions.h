@@ -3,10 +3,17 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "language/shared_types.h"
 
 namespace plotvane {
+
+// The value of whatever is not defined where it is asked: a quiet NaN,
+// shown as no value.
+constexpr double kNotDefined = std::numeric_limits<double>::quiet_NaN();
+// pi to the precision of the extended intermediates.
+constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
 // b ^ e: integer exponents in the 16-bit range by repeated squaring,
 // others as 2^(e * log2 b) in extended precision.

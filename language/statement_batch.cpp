@@ -11,8 +11,6 @@
 namespace plotvane {
 namespace {
 
-constexpr double kNotDefined = std::numeric_limits<double>::quiet_NaN();
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
 
 // The portable form works on blocks of this many arguments; deeper
 // expressions than kPortableDepth would need too much stack for the blocks

@@ -522,9 +522,8 @@ bool LoopEmitter::EmitLoop(int argumentLetter, bool tracesY, int width) {
   if (failed_) return false;
   // The row past the traced list's count is not defined.
   const int count = tracesY ? yCount_ : xCount_;
-  const double notDefined = std::numeric_limits<double>::quiet_NaN();
   std::uint64_t notDefinedBits;
-  std::memcpy(&notDefinedBits, &notDefined, sizeof notDefinedBits);
+  std::memcpy(&notDefinedBits, &kNotDefined, sizeof notDefinedBits);
   if (count < width) a_.mov(x86::rax, imm(notDefinedBits));
   for (int j = count; j < width; ++j) a_.mov(x86::qword_ptr(out, 8 * j), x86::rax);
   a_.add(arguments, 8);
@@ -569,7 +568,7 @@ void LoopEmitter::EmitNumbers() {
   a_.align(AlignMode::kData, 16);
   a_.bind(pi_);
   if (usesPi_) {
-    const long double pi = 3.141592653589793238462643383279502884L;
+    const long double pi = kPi;
     a_.embed(&pi, 10);
     a_.align(AlignMode::kData, 16);
   }
