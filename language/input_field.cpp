@@ -6,6 +6,7 @@ namespace plotvane {
 
 void PlainField::SetText(const std::string& text) {
   text_ = text.substr(0, kFieldTextLimit);
+  canUndo_ = false;
   selStart_ = selEnd_ = static_cast<int>(text_.size());
 }
 
@@ -24,9 +25,20 @@ void PlainField::ReplaceSelection(const std::string& text) {
   const std::size_t limit = kFieldTextLimit;
   const std::size_t kept = text_.size() - static_cast<std::size_t>(selEnd_ - selStart_);
   const std::string inserted = text.substr(0, limit - std::min(kept, limit));
+  undoText_ = text_;
+  canUndo_ = true;
   text_ = text_.substr(0, selStart_) + inserted + text_.substr(selEnd_);
   selStart_ = selEnd_ = selStart_ + static_cast<int>(inserted.size());
   modified_ = true;
+}
+
+bool PlainField::UndoLastChange() {
+  if (!canUndo_) return false;
+  text_ = undoText_;
+  canUndo_ = false;
+  selStart_ = selEnd_ = static_cast<int>(text_.size());
+  modified_ = true;
+  return true;
 }
 
 }  // namespace plotvane

@@ -63,6 +63,9 @@ class UserInterface {
   virtual void CloseErrorWindow() = 0;
   // The hourglass around long work; ending it drops the input that queued up.
   virtual void SetBusy(bool busy) = 0;
+  // The hourglass around a step of a drag or of an animation: ending it
+  // keeps the input that queued up (the drag's own, a key typed elsewhere).
+  virtual void SetBusyKeepingInput(bool busy) {}
   // Asks for the graph to be painted again, without erasing.
   virtual void InvalidateGraph() = 0;
   // The platform's message box with an OK button (the "Solutions" list).
@@ -82,6 +85,9 @@ class PlainField final : public InputField {
   }
   void SetSelection(int start, int end) override;
   void ReplaceSelection(const std::string& text) override;
+  // The last replacement taken back, as an edit control's undo does; a
+  // new text (SetText, Type) leaves nothing to take back.
+  bool UndoLastChange() override;
 
   // Typing into the field: replaces the text and marks it modified.
   void Type(const std::string& text) {
@@ -91,6 +97,8 @@ class PlainField final : public InputField {
 
  private:
   std::string text_;
+  std::string undoText_;  // the text before the last replacement
+  bool canUndo_ = false;
   bool modified_ = false;
   int selStart_ = 0;
   int selEnd_ = 0;

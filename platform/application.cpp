@@ -108,13 +108,13 @@ bool TApplication::IsDiscardingInput() const { return busyFilter_->IsDiscarding(
 
 void TApplication::DispatchPendingMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-void TApplication::BusyCursor(bool on) {
+void TApplication::BusyCursor(bool on, QueuedInput queued) {
   if (on) {
     if (!busy_) QApplication::setOverrideCursor(Qt::WaitCursor);
     busy_ = true;
     return;
   }
-  busyFilter_->DiscardQueuedInput();
+  if (queued == QueuedInput::Discard) busyFilter_->DiscardQueuedInput();
   if (busy_) QApplication::restoreOverrideCursor();
   busy_ = false;
 }

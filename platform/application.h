@@ -75,9 +75,12 @@ class TApplication {
   // some window handled it.
   bool RouteCommand(int command);
 
-  // On: the hourglass. Off: the arrow again, and every key and mouse input
-  // that queued up meanwhile is thrown away before it reaches a window.
-  void BusyCursor(bool on);
+  // On: the hourglass. Off: the arrow again. After long work the user
+  // started (Discard), every key and mouse input that queued up meanwhile
+  // is thrown away before it reaches a window; after a repaint or a step
+  // of a drag or an animation (Keep) it is delivered as usual.
+  enum class QueuedInput { Discard, Keep };
+  void BusyCursor(bool on, QueuedInput queued = QueuedInput::Discard);
   bool IsBusy() const { return busy_; }
   // Whether input is still being thrown away after the last busy time.
   bool IsDiscardingInput() const;

@@ -11,6 +11,7 @@ enum LessonText : int {
   kErrTooManyPositions = 36,  // more than kMaxSliderPositions positions
   kErrTableStepZero = 37,     // a table step of 0
   kErrTooManyRows = 44,       // a row count outside 1 .. kMaxTableRows
+  kErrValueOutsideRange = 45, // a slider value typed below From or above To
   // Captions and result texts
   kStrSlidersTitle = 823,
   kStrFromCaption = 824,

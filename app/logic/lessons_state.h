@@ -32,10 +32,12 @@ struct SlidersState {
   int playing = kNotALetter;                 // the letter Play moves
   int playPosition = 0;
   int playDirection = 1;
-  // The equation field and the text the last slider move left there: a
-  // move that finds it so takes that write back first, so that the
-  // field's undo steps over all moves to the typed text at once.
+  // The equation field, the letter and the text the last slider move left
+  // there: a move of the same letter that finds it so takes that write
+  // back first, so that the field's undo steps over all moves of one
+  // letter to the typed text at once. A move of another letter keeps it.
   int writtenField = 0;
+  int writtenLetter = kNotALetter;
   std::string writtenText;
 };
 

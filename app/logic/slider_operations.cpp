@@ -139,9 +139,10 @@ bool MoveSlider(ProgramState& state, UserInterface& ui, int letter, double value
   if (!slider || !std::isfinite(value)) return false;
   Session& session = state.session;
   SlidersState& sliders = state.lessons.sliders;
-  // The last move's write, untouched since, is taken back: one undo of the
-  // field then brings back what was typed, however long the drag.
-  const bool undone = sliders.writtenField == slider->field &&
+  // The last move's write of this letter, untouched since, is taken back:
+  // one undo of the field then brings back what was typed, however long
+  // the drag. The write of another letter stays: its value was set.
+  const bool undone = sliders.writtenField == slider->field && sliders.writtenLetter == letter &&
                       ui.Field(slider->field).Text() == sliders.writtenText && ui.Field(slider->field).UndoLastChange();
   if (undone) {
     list = FindSliders(sliders, ui);
@@ -168,13 +169,16 @@ bool MoveSlider(ProgramState& state, UserInterface& ui, int letter, double value
   }
   field.SetModified(true);
   sliders.writtenField = same ? 0 : slider->field;  // back at the typed text: nothing of ours to take back
+  sliders.writtenLetter = letter;
   sliders.writtenText = field.Text();
   ui.CloseErrorWindow();
-  ui.SetBusy(true);
+  // A step of a drag or of Play: the drag's own input and the keys typed
+  // into another field meanwhile must arrive.
+  ui.SetBusyKeepingInput(true);
   ProcessEnter(session, ui);
   if (!error.Pending()) RestorePick(session, ui, kept);
   ui.InvalidateGraph();
-  ui.SetBusy(false);
+  ui.SetBusyKeepingInput(false);
   return !error.Pending();
 }
 
@@ -189,7 +193,10 @@ void WriteSliderFields(const ProgramState& state, const Slider& slider, const Sl
   const Settings& settings = state.session.settings;
   const double values[kSliderControls] = {slider.value, slider.range.from, slider.range.to, slider.range.step};
   for (int c = 0; c < kSliderControls; ++c) {
-    fields[c]->SetText(LessonNumberText(settings, values[c]));
+    // An unchanged text stays as it is, with its selection: the field may
+    // be the one the user is about to type into.
+    const std::string text = LessonNumberText(settings, values[c]);
+    if (fields[c]->Text() != text) fields[c]->SetText(text);
     fields[c]->SetModified(false);
   }
 }
@@ -218,6 +225,12 @@ bool EnterSliderFields(ProgramState& state, UserInterface& ui, int letter, const
     // The field the user typed into, of the two a wrong order is about.
     if (code == kErrRangeOrder && typed[kSliderFrom] && !typed[kSliderTo]) control = kSliderFrom;
     ReportLessonFieldError(state, ui, kSlidersWindow, letter, control, *fields[control], code);
+    return false;
+  }
+  const double value = read[kSliderValue];
+  if (typed[kSliderValue] && !(value >= range.from && value <= range.to)) {
+    ReportLessonFieldError(state, ui, kSlidersWindow, letter, kSliderValue, *fields[kSliderValue],
+                           kErrValueOutsideRange);
     return false;
   }
   state.lessons.sliders.ranges[letter] = range;

@@ -62,14 +62,15 @@ bool MoveSliderTo(ProgramState& state, UserInterface& ui, int letter, int positi
 using SliderFields = std::array<InputField*, kSliderControls>;
 
 // The row's fields as the letter's slider is now, in the number format;
-// their modified marks cleared.
+// their modified marks cleared. A field that shows its text already is
+// left alone (its selection too).
 void WriteSliderFields(const ProgramState& state, const Slider& slider, const SliderFields& fields);
 
 // Enter in one of the row's fields: the modified ones read as constants
 // (an empty one is written again). From at or above To (error 30), a step
 // of 0 or below (31) or more than kMaxSliderPositions places (36), or a
-// text that is no constant (38) is the Sliders window's error, with the
-// text marked, and changes nothing. A new value then moves the slider.
+// text that is no constant (38), or a value below From or above To (45)
+// is the Sliders window's error, with the text marked, and changes nothing. A new value then moves the slider.
 // Returns false after an error.
 bool EnterSliderFields(ProgramState& state, UserInterface& ui, int letter, const SliderFields& fields);
 

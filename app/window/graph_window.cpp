@@ -217,13 +217,16 @@ void TGraphWindow::Layout() {
 
 void TGraphWindow::Paint(QPainter& painter, const TRect& area) {
   if (HasFocus()) fields_[0]->SetFocus();
-  GetApplication().BusyCursor(true);
+  // A repaint is no work the user started: what was clicked and typed
+  // meanwhile (the click that brought the window forward) still counts.
+  const bool busy = GetApplication().IsBusy();
+  if (!busy) GetApplication().BusyCursor(true);
   PainterSurface surface(painter, SurfaceLook::Smooth);
   const TRect client = GetClientRect();
   surface.FillRect({0, 0, client.right, client.bottom}, BackgroundColor);
   DrawGraph(surface, PlotDevice::Screen, graphFrame_.left, graphFrame_.right, graphFrame_.bottom, graphFrame_.top,
             state_.session, state_.graph);
-  GetApplication().BusyCursor(false);
+  if (!busy) GetApplication().BusyCursor(false, TApplication::QueuedInput::Keep);
 }
 
 // A click on the graph reads the point of the nearest curve (when the
@@ -452,6 +455,9 @@ void TGraphWindow::CloseErrorWindow() {
 }
 
 void TGraphWindow::SetBusy(bool busy) { GetApplication().BusyCursor(busy); }
+void TGraphWindow::SetBusyKeepingInput(bool busy) {
+  GetApplication().BusyCursor(busy, TApplication::QueuedInput::Keep);
+}
 
 // Every change of the curve table or the mark repaints the graph; the
 // Colors / Freeze window's box follows the selected entry then.

@@ -39,6 +39,7 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   void ShowErrorWindow(int code, const char* text, int owner) override;
   void CloseErrorWindow() override;
   void SetBusy(bool busy) override;
+  void SetBusyKeepingInput(bool busy) override;
   void InvalidateGraph() override;
   void ShowMessage(const std::string& text, const std::string& caption) override;
 

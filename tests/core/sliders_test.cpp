@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/logic/slider_operations.h"
+#include "resources/lesson_texts.h"
 #include "equations/number_definitions.h"
 #include "program_fixture.h"
 
@@ -113,6 +114,26 @@ TEST_F(SlidersTest, AMoveRewritesTheNumberAndRecomputesAsEnterDoes) {
   EXPECT_EQ(Curves().count, 2);
 }
 
+// A move takes back only its own letter's last write: the other letter of
+// the field keeps the value it was moved to, by a drag or by Play.
+TEST_F(SlidersTest, MovingOneLetterKeepsTheOtherLettersMove) {
+  Enter("y = a * x + b, a = 1, b = 2");
+  ASSERT_TRUE(MoveSlider(state, ui, Letter('a'), 3));
+  ASSERT_TRUE(MoveSlider(state, ui, Letter('b'), 2.1));
+  EXPECT_EQ(Field1(), "y = a * x + b, a = 3, b = 2,1");
+  ASSERT_TRUE(MoveSlider(state, ui, Letter('b'), 2.2));
+  EXPECT_EQ(Field1(), "y = a * x + b, a = 3, b = 2,2");
+  ASSERT_TRUE(StartPlay(state, ui, Letter('a')));
+  ASSERT_TRUE(PlayFrame(state, ui));
+  EXPECT_EQ(Field1(), "y = a * x + b, a = 3,1, b = 2,2");
+  StopPlay(state);
+  EXPECT_EQ(session().language.letters.values[Letter('b')], 2.2);
+  // A letter's run of moves still goes back in one undo.
+  ASSERT_TRUE(MoveSlider(state, ui, Letter('a'), 5));
+  ASSERT_TRUE(ui.Field(kEquationField1).UndoLastChange());
+  EXPECT_EQ(Field1(), "y = a * x + b, a = 3, b = 2,2");
+}
+
 TEST_F(SlidersTest, APickedPointStaysOnItsCurveAtItsX) {
   Enter("y = a * x, a = 2");
   EquationState& eq = session().equations;
@@ -176,6 +197,17 @@ TEST_F(SlidersTest, TheRangeFieldsRefuseWhatCannotBeARange) {
   ui.CloseErrorWindow();
   EXPECT_FALSE(EnterRow('a', "", "20"));
   EXPECT_EQ(state.lessons.marker.control, kSliderFrom);
+  // A value beyond To (or below From) is refused; with a To that holds it, taken.
+  for (const char* value : {"12,5", "-10,5"}) {
+    ui.CloseErrorWindow();
+    EXPECT_FALSE(EnterRow('a', value)) << value;
+    EXPECT_EQ(Error(), kErrValueOutsideRange);
+    EXPECT_EQ(state.lessons.marker.control, kSliderValue);
+    EXPECT_EQ(Field1(), "y = a * x, a = 2");
+  }
+  ui.CloseErrorWindow();
+  EXPECT_TRUE(EnterRow('a', "12,5", "", "20"));
+  EXPECT_EQ(Field1(), "y = a * x, a = 12,5");
   ui.CloseErrorWindow();
   EXPECT_TRUE(EnterRow('a', "2 * pi", "0", "9999", "1"));  // 10000 places
   EXPECT_EQ(Field1(), "y = a * x, a = 6,283185307179586");

@@ -59,6 +59,28 @@ TEST_F(LessonsWindowTest, ASliderRewritesTheFieldAndUndoBringsTheTypedTextBack) 
   EXPECT_EQ(sliders->RowLetter(0), LetterIndex('b'));
 }
 
+// Two letters of one field: moving the second keeps the first where it was
+// moved to, and the field's undo takes the moves back letter by letter.
+TEST_F(LessonsWindowTest, MovingOneSliderKeepsTheOtherLettersValue) {
+  EnterEquations("y = a * x + b, a = 1, b = 2");
+  auto* sliders = Open<TSlidersWindow>(kCmdSliders, kSlidersWindow);
+  ASSERT_NE(sliders, nullptr);
+  ASSERT_EQ(sliders->RowCount(), 2);
+  Focus(*sliders, sliders->Track(0));
+  for (int i = 0; i < 20; ++i) Press(Qt::Key_Right);
+  Focus(*sliders, sliders->Track(1));
+  Press(Qt::Key_Right);
+  Press(Qt::Key_Right);
+  Settle();
+  EXPECT_EQ(Text(kEquationField1), "y = a * x + b, a = 3, b = 2,2");
+  EXPECT_EQ(sliders->Field(0, kSliderValue).Text(), "3");
+  EXPECT_EQ(State().language.letters.values[LetterIndex('a')], 3);
+  Window().Edit(kEquationField1).Undo();
+  EXPECT_EQ(Text(kEquationField1), "y = a * x + b, a = 3, b = 2");
+  Window().Edit(kEquationField1).Undo();
+  EXPECT_EQ(Text(kEquationField1), "y = a * x + b, a = 1, b = 2");
+}
+
 // The fields changed before a slider is moved: the move recomputes them,
 // the letters change, and the rows are made anew after the move.
 TEST_F(LessonsWindowTest, ANewLetterTypedBeforeAMoveGetsItsRowAfterIt) {
@@ -104,6 +126,29 @@ TEST_F(LessonsWindowTest, PlayMovesTheLetterFrameByFrameUntilStop) {
   sliders->PlayButton(0).Click();
   EXPECT_FALSE(sliders->TimerRunning());
   EXPECT_EQ(sliders->PlayButton(0).GetCaption(), "Play");
+}
+
+// Play rewrites only its own row: a field of another row that the pupil
+// is typing into keeps its selection and what was typed; a value beyond To
+// is refused.
+TEST_F(LessonsWindowTest, PlayLeavesTheOtherRowsFieldsToThePupil) {
+  EnterEquations("y = a * x + b, a = 1, b = 2");
+  auto* sliders = Open<TSlidersWindow>(kCmdSliders, kSlidersWindow);
+  ASSERT_NE(sliders, nullptr);
+  sliders->PlayButton(0).Click();
+  TFormulaEdit& b = sliders->Field(1, kSliderValue);
+  Focus(*sliders, b);
+  Press(Qt::Key_A, Qt::ControlModifier);
+  sliders->PlayTick();
+  Type("2,5");
+  sliders->PlayTick();
+  EXPECT_EQ(b.Text(), "2,5");
+  sliders->PlayButton(0).Click();
+  TypeIntoTool(*sliders, b, "12,5");
+  Press(Qt::Key_Return);
+  Settle();
+  EXPECT_EQ(State().language.error.code, kErrValueOutsideRange);
+  EXPECT_NE(Text(kEquationField1).find("b = 2"), std::string::npos) << Text(kEquationField1);
 }
 
 TEST_F(LessonsWindowTest, TheTangentBoxDrawsTheTangentAndWritesTheSlope) {

@@ -3,7 +3,10 @@
 #include <QFile>
 #include <QImage>
 
+#include <QCheckBox>
+
 #include "app/window/commands.h"
+#include "app/window/sliders_window.h"
 #include "main_window_fixture.h"
 
 namespace plotvane::testing {
@@ -21,6 +24,32 @@ TEST_F(MainWindowTest, TheFieldsUndoWhatAFormulaButtonWroteOverThem) {
   Window().Edit(kEquationField2).SetFocus();
   Press(Qt::Key_Backspace, Qt::AltModifier);
   EXPECT_EQ(Text(kEquationField2), "");
+}
+
+// A repaint is no work of the user's: the click that comes right after one
+// (the first click into a window that was not active repaints the main
+// window) counts. After Enter, what was typed meanwhile is still dropped.
+TEST_F(MainWindowTest, AClickRightAfterARepaintCountsAndKeysTypedDuringWorkDoNot) {
+  Type("y = a * x, a = 2");
+  Press(Qt::Key_Return);
+  Settle();
+  Window().OpenTool(kSlidersWindow);
+  auto* sliders = static_cast<TSlidersWindow*>(Window().ToolWindow(kSlidersWindow));
+  ASSERT_NE(sliders, nullptr);
+  Settle();
+  auto* box = qobject_cast<QCheckBox*>(sliders->TangentBox().Widget());
+  ASSERT_NE(box, nullptr);
+  const bool before = box->isChecked();
+  Window().Widget()->repaint();
+  QTest::mouseClick(box, Qt::LeftButton);
+  EXPECT_NE(box->isChecked(), before);
+  EXPECT_EQ(State().settings.tangent, box->isChecked());
+  sliders->Destroy();
+  Settle();
+  TypeInto(kEquationField1, "y = x");
+  Press(Qt::Key_Return);  // the work ends now; the key below came meanwhile
+  QTest::keyClick(Focused(), Qt::Key_A);
+  EXPECT_EQ(Text(kEquationField1), "y = x");
 }
 
 TEST_F(MainWindowTest, EachFormulaButtonNamesItsKeys) {
