@@ -75,13 +75,17 @@ void TApplication::SetWindowScale(double scale) {
   // Once a window can grow, its check boxes' and radio buttons' boxes grow with it.
   if (scale != 1 && !dynamic_cast<ScaledIndicatorStyle*>(QApplication::style()))
     QApplication::setStyle(new ScaledIndicatorStyle(QApplication::style()->name()));
+  QApplication::setFont(FontAtScale(scale));
+}
+
+QFont TApplication::FontAtScale(double scale) const {
   QFont font = systemFont_;
   if (font.pixelSize() > 0) {
     font.setPixelSize(static_cast<int>(std::lround(font.pixelSize() * scale)));
   } else {
     font.setPointSizeF(font.pointSizeF() * scale);
   }
-  QApplication::setFont(font);
+  return font;
 }
 
 TApplication::Placement TApplication::PlaceWindow(const TRect& wanted, bool design) const {

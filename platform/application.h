@@ -51,6 +51,9 @@ class TApplication {
   // font at once, their layouts as they open. 1 keeps the system's sizes.
   void SetWindowScale(double scale);
   double WindowScale() const { return windowScale_; }
+  // The system's font grown by `scale`: the text of a window drawn at a
+  // scale of its own.
+  QFont FontAtScale(double scale) const;
 
   // Where such a window opens: from the frame it asks for (its top left
   // corner and the size of its client area, in its own design units when

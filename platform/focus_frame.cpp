@@ -1,6 +1,7 @@
 #include "platform/focus_frame.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -18,19 +19,25 @@ class FocusFrameWidget : public QWidget {
 
   void Surround(QWidget* control) {
     if (parentWidget() != control->parentWidget()) setParent(control->parentWidget());
-    control_ = control;
-    setGeometry(control->geometry().adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth));
+    Watch(control);
+    Fit();
     raise();
     show();
     update();
   }
   void Leave() {
-    control_ = nullptr;
+    Watch(nullptr);
     hide();
   }
   QWidget* Control() const { return isVisible() ? control_.data() : nullptr; }
 
  protected:
+  // The frame moves with its control: a window laid out anew (resized,
+  // un-maximized) moves its controls without a change of the focus.
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == control_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) Fit();
+    return false;
+  }
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     const QColor color = palette().color(QPalette::Highlight);
@@ -42,6 +49,16 @@ class FocusFrameWidget : public QWidget {
   }
 
  private:
+  void Watch(QWidget* control) {
+    if (control_ == control) return;
+    if (control_) control_->removeEventFilter(this);
+    control_ = control;
+    if (control) control->installEventFilter(this);
+  }
+  void Fit() {
+    if (control_) setGeometry(control_->geometry().adjusted(-kFrameWidth, -kFrameWidth, kFrameWidth, kFrameWidth));
+  }
+
   QPointer<QWidget> control_;
 };
 

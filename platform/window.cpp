@@ -138,7 +138,9 @@ TWindow::Widgets TWindow::CreateWidgets() {
 
 void TWindow::ApplyAttributes() {
   ApplyCaption(caption_);
-  if (hasGeometry_ && parent_ && outer_->isWindow()) {
+  if (hasGeometry_ && parent_ && outer_->isWindow() && docked_) {
+    ApplyDock();
+  } else if (hasGeometry_ && parent_ && outer_->isWindow()) {
     // A window of the program beside the main one: placed and grown as
     // the application says.
     const TApplication::Placement place = application_.PlaceWindow(geometry_, !placedOnScreen_);
@@ -208,6 +210,35 @@ std::string TWindow::ReadCaption() const { return Windows1252FromQString(outer_-
 void TWindow::MoveWindowOnScreen(int x, int y, int width, int height) {
   placedOnScreen_ = true;
   MoveWindow(x, y, width, height);
+}
+
+void TWindow::DockOnScreen(int x, int y, int width, int height, double scale) {
+  docked_ = true;
+  dockScale_ = scale;
+  hasGeometry_ = true;
+  geometry_ = TRect{x, y, x + width, y + height};
+  if (outer_ && outer_->isWindow()) ApplyDock();
+}
+
+void TWindow::ApplyDock() {
+  const bool rescaled = scale_ != dockScale_;
+  scale_ = dockScale_;
+  outer_->setFont(application_.FontAtScale(scale_));
+  outer_->move(geometry_.left, geometry_.top);
+  outer_->resize(geometry_.Width(), geometry_.Height());
+  if (outer_->layout()) {
+    outer_->layout()->invalidate();
+    outer_->layout()->activate();
+  }
+  if (!rescaled) return;
+  // The controls' pixels come from their own units at the window's scale.
+  for (TWindow* child : children_) {
+    if (child->outer_ && !child->outer_->isWindow()) {
+      const TRect& r = child->geometry_;
+      child->MoveWindow(r.left, r.top, r.Width(), r.Height());
+    }
+  }
+  outer_->update();
 }
 
 double TWindow::ContentScale() const {

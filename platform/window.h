@@ -62,6 +62,11 @@ class TWindow {
   // pixels and already placed where it should open (its content still
   // grows by the application's window scale).
   void MoveWindowOnScreen(int x, int y, int width, int height);
+  // A window that is not the main window, at a place and scale its owner
+  // chose: its frame's top left corner at (x, y) on the screen, its client
+  // area width x height screen pixels, its controls and text drawn `scale`
+  // times their own units. Again after Create, the controls follow.
+  void DockOnScreen(int x, int y, int width, int height, double scale);
   TRect GetWindowRect() const;
   // How thick the system's frame of this window is on each side (left,
   // top with the title bar, right, bottom); 0 before it is shown.
@@ -170,6 +175,7 @@ class TWindow {
  private:
   friend struct WindowAccess;
   void ApplyAttributes();
+  void ApplyDock();
   void NameControlsByTheirCaptions();
   void ApplyBackground();
   void BuildMenu();
@@ -185,6 +191,8 @@ class TWindow {
   std::string caption_;
   bool hasGeometry_ = false;
   bool placedOnScreen_ = false;
+  bool docked_ = false;
+  double dockScale_ = 1;
   double scale_ = 1;  // of a window that is not a control
   TRect geometry_;  // as x, y and x + width, y + height
   bool hasBackground_ = false;

@@ -33,4 +33,9 @@ class DesignScale {
   int height_ = kDesignHeight;
 };
 
+// How much larger than their design the windows other than the main
+// window are drawn: the main window's design scale (its height in 480ths),
+// never below 1.
+double WindowScaleFor(const DesignScale& scale);
+
 }  // namespace plotvane

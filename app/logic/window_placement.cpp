@@ -43,10 +43,6 @@ bool CoversAny(const ControlRect& r, const std::vector<ControlRect>& keepClear) 
 
 }  // namespace
 
-double WindowScaleFor(const DesignScale& scale) {
-  return std::max(1.0, static_cast<double>(scale.height()) / kDesignHeight);
-}
-
 ControlRect ScaleWindowRect(const ControlRect& design, double scale, const ControlRect& screen) {
   ControlRect r;
   r.width = Scaled(design.width, scale);

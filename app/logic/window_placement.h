@@ -13,10 +13,6 @@
 
 namespace plotvane {
 
-// How much larger than their design the other windows are drawn: the main
-// window's design scale (its height in 480ths), never below 1.
-double WindowScaleFor(const DesignScale& scale);
-
 // A window designed as `design` (its position on a 640 x 480 screen, which
 // its code writes against the real screen's edges, and its size) grown by
 // `scale` on `screen`: the size times the scale, and its distance to the

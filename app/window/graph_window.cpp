@@ -182,7 +182,7 @@ void TGraphWindow::EvSize(int width, int height) {
 void TGraphWindow::Layout() {
   const TRect client = GetClientRect();
   const bool classroom = state_.session.settings.look == Look::Classroom;
-  const LayoutChoices choices{state_.buttons.count, classroom};
+  const LayoutChoices choices{state_.buttons.count, classroom, LessonDock()};
   layout_ = client.right > 0 && client.bottom > 0 ? LayOutMainWindow(client.right, client.bottom, choices)
                                                   : LayOutMainWindow(scale_.width(), scale_.height(), choices);
   scale_ = layout_.scale;
@@ -213,6 +213,37 @@ void TGraphWindow::Layout() {
   if (std::abs(windowScale - current) > kWindowScaleSlack * current) GetApplication().SetWindowScale(windowScale);
   state_.graph.graphAreaRight = layout_.graphAreaRight;
   state_.graph.graphArea = {0, 0, layout_.graphAreaRight, layout_.graphAreaBottom};
+  DockLessonWindows();
+}
+
+// What the open lesson windows ask for beside the graph.
+DockRequest TGraphWindow::LessonDock() const {
+  DockRequest dock;
+  if (tools_[kSlidersWindow]) dock.sliders = tools_[kSlidersWindow]->DockedSize();
+  if (tools_[kTableWindow]) dock.table = tools_[kTableWindow]->DockedSize();
+  const TRect frame = FrameThickness();
+  dock.frameAcross = frame.left + frame.right;
+  dock.frameDown = frame.top + frame.bottom;
+  return dock;
+}
+
+// The lesson windows stand where the layout left them room, and move
+// with it when the window is resized.
+void TGraphWindow::DockLessonWindows() {
+  const TRect field = fields_[0]->GetScreenRect();
+  const int originX = field.left - layout_.fields[0].x, originY = field.top - layout_.fields[0].y;
+  const std::pair<int, ControlRect> docks[] = {{kSlidersWindow, layout_.slidersDock}, {kTableWindow, layout_.tableDock}};
+  for (const auto& [which, place] : docks) {
+    if (!tools_[which] || place.width <= 0) continue;
+    tools_[which]->Dock(ControlRect{place.x + originX, place.y + originY, place.width, place.height},
+                        layout_.dockScale);
+  }
+}
+
+void TGraphWindow::LessonWindowsChanged() {
+  if (closing_) return;
+  Layout();
+  Invalidate();
 }
 
 void TGraphWindow::Paint(QPainter& painter, const TRect& area) {
@@ -487,12 +518,15 @@ void TGraphWindow::OpenTool(int which) {
     default: ToolWindowClosed(state_, which); return;
   }
   tools_[which] = tool;
+  // A lesson window gets its room beside the graph before it is shown.
+  if (tool->DockedSize().width > 0) LessonWindowsChanged();
   tool->Create();
 }
 
 void TGraphWindow::ToolWindowGone(int which) {
   tools_[which] = nullptr;
   if (closing_) return;
+  if (which == kSlidersWindow || which == kTableWindow) LessonWindowsChanged();  // the graph takes its room back
   SetFocus();
   const ErrorState& error = state_.session.language.error;
   if (error.Pending()) Edit(error.field).SetFocus();

@@ -62,6 +62,9 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   void OpenTool(int which);
   // Called by a tool window that is being destroyed.
   void ToolWindowGone(int which);
+  // A lesson window opened, closed or changed its size: the graph and the
+  // controls make room for them, and they stand in it.
+  void LessonWindowsChanged();
   // Closes the explanation window if `owner` owns it.
   void CloseErrorWindowOf(const TWindow* owner);
   void ForgetErrorWindow() { errorWindow_ = nullptr; }
@@ -103,6 +106,8 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   void ErrorWindowGone() override { errorWindow_ = nullptr; }
 
   void Layout();
+  DockRequest LessonDock() const;
+  void DockLessonWindows();
   // Where a window other than this one opens (the application's placer).
   TApplication::Placement PlaceOtherWindow(const TRect& wanted, bool design) const;
   // The graph, the ui and the open Axes window's fields, for the mouse.

@@ -28,21 +28,27 @@ enum : int {
   kIdPlay = 7,
 };
 
-constexpr int kRowTop = 34, kRowHeight = 34;
-constexpr int kFieldX[kSliderControls] = {40, 306, 392, 478};
-constexpr int kFieldWidth[kSliderControls] = {84, 80, 80, 80};
-constexpr int kSliderX = 130, kSliderWidth = 170;
-constexpr int kPlayX = 564, kPlayWidth = 56;
-constexpr int kWindowWidth = 630;
+// Each row in two lines, so that the window fits beside the graph: the
+// letter, its value, the slider and Play; under them From, To and Step,
+// each after its caption.
+constexpr int kRowTop = 8, kRowPitch = 64, kSecondLine = 30, kLineHeight = 26;
+constexpr int kFieldX[kSliderControls] = {40, 40, 146, 266};
+constexpr int kFieldWidth = 80;
+constexpr int kCaptionX[kSliderControls] = {0, 8, 126, 232};
+constexpr int kSliderX = 126, kSliderWidth = 160;
+constexpr int kPlayX = 292, kPlayWidth = 62;
+constexpr int kWindowWidth = 358;
 constexpr int kCaptions[kSliderControls] = {0, kStrFromCaption, kStrToCaption, kStrStepCaption};
 
-int WindowHeight(int rows) { return kRowTop + kRowHeight * std::max(rows, 1) + 92; }
+int RowsBottom(int rows) { return kRowTop + kRowPitch * std::max(rows, 1); }
+int WindowHeight(int rows) { return RowsBottom(rows) + 70; }
+int FieldY(int row, int control) { return kRowTop + row * kRowPitch + (control == kSliderValue ? 0 : kSecondLine); }
 
 }  // namespace
 
 TSlidersWindow::TSlidersWindow(TGraphWindow& main)
-    : TToolWindow(main, kSlidersWindow, ResourceText(kStrSlidersTitle), ScreenWidth() - kWindowWidth - 10,
-                  ScreenHeight() - WindowHeight(kShownSliders) - 40, kWindowWidth,
+    : TToolWindow(main, kSlidersWindow, ResourceText(kStrSlidersTitle), ScreenWidth() - kWindowWidth - 10, 40,
+                  kWindowWidth,
                   WindowHeight(std::min(kShownSliders, FindSliders(main.State().lessons.sliders, main).count))),
       timer_([this] { Tick(); }),
       rebuild_([this] {
@@ -51,15 +57,14 @@ TSlidersWindow::TSlidersWindow(TGraphWindow& main)
       }) {
   // Enter and Tab come as the accelerator table's commands, as in the Axes window.
   EnableDialogKeys(false);
-  const int bottom = WindowHeight(std::min(kShownSliders, FindSliders(State().lessons.sliders, main).count)) - 84;
-  empty_ = new TStatic(this, kIdEmpty, ResourceText(kStrNoSliders), 14, kRowTop, 500, 40);
-  tangent_ = new TCheckBox(this, kIdTangent, ResourceText(kStrTangentCaption), 14, bottom, 110, 24);
+  empty_ = new TStatic(this, kIdEmpty, ResourceText(kStrNoSliders), 8, kRowTop, kWindowWidth - 16, 56);
+  tangent_ = new TCheckBox(this, kIdTangent, ResourceText(kStrTangentCaption), 8, 0, 100, 24);
   tangent_->SetTabStop(true);
-  slope_ = new TStatic(this, kIdSlope, "", 130, bottom + 3, 260, 22);
-  auto* close = new TButton(this, kIdClose, ResourceText(772), 400, bottom + 30, 90, 30, true);
-  close->SetTabStop(true);
-  auto* help = new TButton(this, kIdHelp, ResourceText(771), 500, bottom + 30, 90, 30);
-  help->SetTabStop(true);
+  slope_ = new TStatic(this, kIdSlope, "", 112, 0, kWindowWidth - 120, 22);
+  close_ = new TButton(this, kIdClose, ResourceText(772), kWindowWidth - 182, 0, 86, 30, true);
+  close_->SetTabStop(true);
+  help_ = new TButton(this, kIdHelp, ResourceText(771), kWindowWidth - 90, 0, 86, 30);
+  help_->SetTabStop(true);
 
   Session& session = State().session;
   OnClicked(kIdTangent, [this, &session] { ShowTangent(session, Main(), tangent_->GetCheck()); });
@@ -79,6 +84,19 @@ TSlidersWindow::TSlidersWindow(TGraphWindow& main)
   BuildRows(ListSliders(State(), main));
 }
 
+DockedWindow TSlidersWindow::DockedSize() const {
+  return {kWindowWidth, WindowHeight(RowCount()), 0};
+}
+
+// The Tangent box, the slope, Close and Help under the rows.
+void TSlidersWindow::PlaceFooter() {
+  const int top = RowsBottom(RowCount()) + 4;
+  tangent_->MoveWindow(8, top, 100, 24);
+  slope_->MoveWindow(112, top + 3, kWindowWidth - 120, 22);
+  close_->MoveWindow(kWindowWidth - 182, top + 30, 86, 30);
+  help_->MoveWindow(kWindowWidth - 90, top + 30, 86, 30);
+}
+
 void TSlidersWindow::SetupWindow() {
   empty_->Show(rows_.empty());
   tangent_->SetCheck(State().session.settings.tangent);
@@ -88,8 +106,10 @@ void TSlidersWindow::SetupWindow() {
 }
 
 void TSlidersWindow::Paint(QPainter& painter, const TRect& area) {
-  if (rows_.empty()) return;
-  for (int c = kSliderFrom; c <= kSliderStep; ++c) DrawWindowText(painter, kFieldX[c] + 4, 10, ResourceText(kCaptions[c]));
+  for (int r = 0; r < RowCount(); ++r) {
+    for (int c = kSliderFrom; c <= kSliderStep; ++c)
+      DrawWindowText(painter, kCaptionX[c], FieldY(r, c) + 4, ResourceText(kCaptions[c]));
+  }
 }
 
 void TSlidersWindow::BuildRows(const SliderList& list) {
@@ -103,22 +123,23 @@ void TSlidersWindow::BuildRows(const SliderList& list) {
   const ErrorState* error = &State().session.language.error;
   for (int r = 0; r < std::min(list.count, kShownSliders); ++r) {
     const Slider& s = list.entries[r];
-    const int y = kRowTop + r * kRowHeight;
+    const int y = FieldY(r, kSliderValue);
     const int id = kIdFirstRow + r * kIdRowStride;
     Row row;
     row.letter = s.letter;
     const std::string letter(1, static_cast<char>(LetterDisplayChar(s.letter)));
-    row.name = new TStatic(this, id + kIdName, letter + " =", 14, y + 4, 26, 22);
+    row.name = new TStatic(this, id + kIdName, letter + " =", 8, y + 4, 30, 22);
     for (int c = 0; c < kSliderControls; ++c) {
-      row.fields[c] = new TFormulaEdit(this, id + c, kFieldX[c], y, kFieldWidth[c], 26, kLessonFieldTextLength, error, 0);
+      row.fields[c] = new TFormulaEdit(this, id + c, kFieldX[c], FieldY(r, c), kFieldWidth, kLineHeight,
+                                       kLessonFieldTextLength, error, 0);
       row.fields[c]->SetTabStop(true);
       row.fields[c]->SetAccessibleName(c == kSliderValue ? letter : letter + " " + ResourceText(kCaptions[c]));
       Main().ApplyFormulaFont(*row.fields[c]);
     }
-    row.slider = new TTrackBar(this, id + kIdSlider, kSliderX, y, kSliderWidth, 26);
+    row.slider = new TTrackBar(this, id + kIdSlider, kSliderX, y, kSliderWidth, kLineHeight);
     row.slider->SetTabStop(true);
     row.slider->SetAccessibleName(letter);
-    row.play = new TButton(this, id + kIdPlay, ResourceText(kStrPlayCaption), kPlayX, y, kPlayWidth, 26);
+    row.play = new TButton(this, id + kIdPlay, ResourceText(kStrPlayCaption), kPlayX, y, kPlayWidth, kLineHeight);
     row.play->SetTabStop(true);
     OnNotify(id + kIdSlider, Notification::Scrolled, [this, r] { Moved(r); });
     OnClicked(id + kIdPlay, [this, r] { Play(r); });
@@ -131,7 +152,10 @@ void TSlidersWindow::BuildRows(const SliderList& list) {
     }
   }
   empty_->Show(rows_.empty());
+  PlaceFooter();
   Invalidate();
+  // Another number of rows: the window's place beside the graph changes.
+  if (IsCreated()) Main().LessonWindowsChanged();
 }
 
 SliderFields TSlidersWindow::FieldsOf(Row& row) {

@@ -41,6 +41,7 @@ class TSlidersWindow final : public TToolWindow {
   bool TimerRunning() const { return timer_.IsRunning(); }
 
   void MarkErrorField() override;
+  DockedWindow DockedSize() const override;
 
  protected:
   void SetupWindow() override;
@@ -57,6 +58,7 @@ class TSlidersWindow final : public TToolWindow {
   };
 
   void BuildRows(const SliderList& list);
+  void PlaceFooter();
   void ShowRow(Row& row, const Slider& slider);
   SliderFields FieldsOf(Row& row);
   int FocusedRow() const;
@@ -71,6 +73,8 @@ class TSlidersWindow final : public TToolWindow {
   TStatic* empty_ = nullptr;
   TCheckBox* tangent_ = nullptr;
   TStatic* slope_ = nullptr;
+  TButton* close_ = nullptr;
+  TButton* help_ = nullptr;
   TTimer timer_;
   // The rows are made anew after the event that changed the letters: a
   // row's own control may be the one whose handler runs.

@@ -1,5 +1,7 @@
 #include "app/window/table_window.h"
 
+#include <algorithm>
+
 #include "app/logic/lesson_fields.h"
 #include "app/window/commands.h"
 #include "app/window/graph_window.h"
@@ -25,30 +27,36 @@ enum : int {
   kIdHelp = 134,
 };
 
-constexpr int kFieldX[kTableControls] = {14, 114, 214};
+// Narrow enough to stand beside the graph: the three fields under their
+// captions, the grid, and the four buttons in a row at the bottom.
+constexpr int kFieldX[kTableControls] = {8, 124, 240};
+constexpr int kFieldWidth = 110;
+constexpr int kFieldTop = 22, kGridTop = 56, kButtonsBelowGrid = 44;
 constexpr int kCaptions[kTableControls] = {kStrFromCaption, kStrStepCaption, kStrRowsCaption};
 constexpr int kButtonCaptions[4] = {kStrCopyCaption, kStrExportCaption, 772, 771};
-constexpr int kButtonX = 330;
+constexpr int kWidth = 358, kHeight = 420, kLeastHeight = 200;
 
 }  // namespace
 
 TTableWindow::TTableWindow(TGraphWindow& main)
-    : TToolWindow(main, kTableWindow, ResourceText(kStrTableTitle), ScreenWidth() - 450, 40, 440, 420) {
+    : TToolWindow(main, kTableWindow, ResourceText(kStrTableTitle), ScreenWidth() - kWidth - 10, 40, kWidth, kHeight) {
   EnableDialogKeys(false);
   const ErrorState* error = &State().session.language.error;
   for (int c = 0; c < kTableControls; ++c) {
-    fields_[c] = new TFormulaEdit(this, kIdFirstField + c, kFieldX[c], 34, 90, 26, kLessonFieldTextLength, error, 0);
+    fields_[c] = new TFormulaEdit(this, kIdFirstField + c, kFieldX[c], kFieldTop, kFieldWidth, 26,
+                                  kLessonFieldTextLength, error, 0);
     fields_[c]->SetTabStop(true);
     fields_[c]->SetAccessibleName(ResourceText(kCaptions[c]));
     main.ApplyFormulaFont(*fields_[c]);
   }
-  grid_ = new TGrid(this, kIdGrid, 14, 72, 306, 334);
+  grid_ = new TGrid(this, kIdGrid, 8, kGridTop, kWidth - 16, kHeight - kGridTop - kButtonsBelowGrid);
   grid_->SetTabStop(true);
   grid_->SetAccessibleName(ResourceText(kStrTableTitle));
   for (int b = 0; b < 4; ++b) {
-    buttons_[b] = new TButton(this, kIdCopy + b, ResourceText(kButtonCaptions[b]), kButtonX, 34 + 46 * b, 96, 30, b == 2);
+    buttons_[b] = new TButton(this, kIdCopy + b, ResourceText(kButtonCaptions[b]), 0, 0, 1, 1, b == 2);
     buttons_[b]->SetTabStop(true);
   }
+  LayOutControls(kWidth, kHeight);
   OnClicked(kIdCopy, [this] { Copy(); });
   OnClicked(kIdExport, [this] { Export(); });
   OnClicked(kIdClose, [this] {
@@ -61,6 +69,20 @@ TTableWindow::TTableWindow(TGraphWindow& main)
   OnCommand(kCmdClearField, [this] { Destroy(); });  // Esc closes
 }
 
+DockedWindow TTableWindow::DockedSize() const { return {kWidth, kHeight, kLeastHeight}; }
+
+// The grid takes the height and width the window has; the buttons share
+// its width under it.
+void TTableWindow::LayOutControls(int width, int height) {
+  width = std::max(width, kWidth);
+  height = std::max(height, kLeastHeight);
+  grid_->MoveWindow(8, kGridTop, width - 16, height - kGridTop - kButtonsBelowGrid);
+  constexpr int kGap = 6;
+  const int buttonWidth = (width - 16 - 3 * kGap) / 4;
+  for (int b = 0; b < 4; ++b)
+    buttons_[b]->MoveWindow(8 + b * (buttonWidth + kGap), height - kButtonsBelowGrid + 6, buttonWidth, 30);
+}
+
 TableFields TTableWindow::Fields() { return {fields_[0], fields_[1], fields_[2]}; }
 
 void TTableWindow::SetupWindow() {
@@ -71,7 +93,7 @@ void TTableWindow::SetupWindow() {
 }
 
 void TTableWindow::Paint(QPainter& painter, const TRect& area) {
-  for (int c = 0; c < kTableControls; ++c) DrawWindowText(painter, kFieldX[c] + 2, 12, ResourceText(kCaptions[c]));
+  for (int c = 0; c < kTableControls; ++c) DrawWindowText(painter, kFieldX[c] + 2, 4, ResourceText(kCaptions[c]));
 }
 
 void TTableWindow::Refresh() {

@@ -25,11 +25,13 @@ class TTableWindow final : public TToolWindow {
   TGrid& Grid() { return *grid_; }
   TButton& Button(int i) { return *buttons_.at(i); }  // Copy, Export, Close, Help
   void MarkErrorField() override;
+  DockedWindow DockedSize() const override;
 
  protected:
   void SetupWindow() override;
   void Paint(QPainter& painter, const TRect& area) override;
   TWindow* FocusAfterErrorControl() override;
+  void LayOutControls(int width, int height) override;
 
  private:
   TableFields Fields();

@@ -20,6 +20,11 @@ TToolWindow::~TToolWindow() {
 
 ProgramState& TToolWindow::State() { return main_.State(); }
 
+void TToolWindow::Dock(const ControlRect& place, double scale) {
+  DockOnScreen(place.x, place.y, place.width, place.height, scale);
+  LayOutControls(static_cast<int>(place.width / scale), static_cast<int>(place.height / scale));
+}
+
 void TToolWindow::FocusAfterError() {
   if (closing_) return;
   SetFocus();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/logic/window_layout.h"
 #include "app/window/error_window.h"
 #include "platform/window.h"
 
@@ -25,6 +26,14 @@ class TToolWindow : public TWindow, public ErrorWindowOwner {
 
   int Which() const { return which_; }
 
+  // The size the window asks for beside the graph, in its own units; 0
+  // wide for a window that opens where it is designed to.
+  virtual DockedWindow DockedSize() const { return {}; }
+  // Stands beside the graph: `place` on the screen (its frame's top left
+  // corner, its client area's size in pixels), its content `scale` times
+  // its own units; its controls are laid out for that size.
+  void Dock(const ControlRect& place, double scale);
+
   // ErrorWindowOwner: the focus comes back here when the explanation closes.
   void MarkErrorField() override {}
   void FocusAfterError() override;
@@ -38,6 +47,8 @@ class TToolWindow : public TWindow, public ErrorWindowOwner {
   static void MoveFocusAmong(const std::vector<TWindow*>& order, int direction);
   // The window's own control that the focus goes to after an explanation.
   virtual TWindow* FocusAfterErrorControl() { return nullptr; }
+  // Lays the controls out for a client area of width x height own units.
+  virtual void LayOutControls(int width, int height) {}
 
  private:
   TGraphWindow& main_;

@@ -116,6 +116,59 @@ TEST(WindowLayoutTest, TheClassroomsCaptionsStandLeftOfTheSmallFields) {
   }
 }
 
+// The lesson windows open: the graph, still square, gives up what they
+// need; they stand inside the client area, off the graph's area (labels
+// included), off every control and off each other, the Table below the
+// Sliders. A screen too narrow for that keeps its layout.
+TEST(WindowLayoutTest, TheLessonWindowsGetAColumnBesideTheSquareGraph) {
+  const DockedWindow sliders{358, 210, 0}, table{358, 420, 200};
+  for (const Screen screen : kScreens) {
+    for (const int buttons : {1, 8}) {
+      for (const int opened : {1, 2, 3}) {
+        SCOPED_TRACE(::testing::Message() << screen.width << " x " << screen.height << ", " << buttons << " buttons, "
+                                          << opened);
+        LayoutChoices choices{buttons, true};
+        if (opened & 1) choices.dock.sliders = sliders;
+        if (opened & 2) choices.dock.table = table;
+        choices.dock.frameAcross = 2;
+        choices.dock.frameDown = 24;
+        const MainWindowLayout l = LayOutMainWindow(screen.width, screen.height, choices);
+        const MainWindowLayout alone = LayOutMainWindow(screen.width, screen.height, LayoutChoices{buttons, true});
+        const SurfaceRect& f = l.graphFrame;
+        const int side = f.right - f.left;
+        EXPECT_EQ(side, f.bottom - f.top);
+        EXPECT_GE(2 * side, alone.graphFrame.right - alone.graphFrame.left);
+        std::vector<ControlRect> docks;
+        for (const ControlRect& d : {l.slidersDock, l.tableDock}) {
+          if (d.width > 0) docks.push_back({d.x, d.y, d.width + 2, d.height + 24});  // with the frame
+        }
+        if (docks.empty()) {  // too narrow: as without them
+          EXPECT_EQ(f.right, alone.graphFrame.right);
+          EXPECT_LT(screen.width, 1280);
+          continue;
+        }
+        ASSERT_EQ(docks.size(), opened == 3 ? 2u : 1u);
+        const ControlRect graphArea{0, 0, l.graphAreaRight, l.graphAreaBottom};
+        for (const ControlRect& d : docks) {
+          EXPECT_FALSE(Overlap(d, graphArea));
+          for (const ControlRect& c : Controls(l)) EXPECT_FALSE(Overlap(d, c));
+          EXPECT_GE(d.x, 0);
+          EXPECT_LE(d.x + d.width, screen.width);
+          EXPECT_LE(d.y + d.height, screen.height);
+        }
+        EXPECT_GE(l.dockScale, 1);
+        EXPECT_GE(std::max(l.slidersDock.width, l.tableDock.width), 358);
+        // Where the screen has the room: larger than their own size, one
+        // above the other.
+        if (screen.height >= 960 && buttons == 1) {
+          EXPECT_GT(l.dockScale, 1.2);
+          if (opened == 3) EXPECT_GE(docks[1].y, docks[0].y + docks[0].height);
+        }
+      }
+    }
+  }
+}
+
 TEST(WindowLayoutTest, TheErrorBoxGoesAboveItsFieldOrBelowItAndStaysOnTheScreen) {
   struct Case {
     ControlRect field;

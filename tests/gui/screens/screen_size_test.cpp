@@ -165,6 +165,71 @@ TEST_F(ScreenSizeTest, TheSlidersAndTableWindowsWithATangent) {
   }
 }
 
+// The graph's frame on the screen.
+QRect GraphOnScreen(TGraphWindow& window) {
+  const SurfaceRect& f = window.GraphFrame();
+  QWidget* client = window.Edit(kEquationField1).Widget()->parentWidget();
+  return QRect(client->mapToGlobal(QPoint(f.left, f.top)), client->mapToGlobal(QPoint(f.right, f.bottom)));
+}
+
+// The part of the graph's frame that a window's frame covers.
+double Covered(const QRect& graph, const QRect& window) {
+  const QRect both = graph.intersected(window);
+  return both.isEmpty() ? 0 : static_cast<double>(both.width()) * both.height() / (graph.width() * graph.height());
+}
+
+// The lesson windows stand beside the graph, off it and off the controls,
+// maximized and un-maximized alike; the graph stays square and gets its
+// room back when they close.
+TEST_F(ScreenSizeTest, TheLessonWindowsLeaveTheGraphFreeAndFollowTheMainWindow) {
+  TypeInto(kEquationField1, "y = a * x ^ 2 + b, a = -1, b = 3, y = 2 * x + 1");
+  Press(Qt::Key_Return);
+  Settle();
+  const int alone = GraphOnScreen(Window()).width();
+  Window().OpenTool(kSlidersWindow);
+  Window().OpenTool(kTableWindow);
+  TToolWindow* sliders = Window().ToolWindow(kSlidersWindow);
+  TToolWindow* table = Window().ToolWindow(kTableWindow);
+  ASSERT_NE(sliders, nullptr);
+  ASSERT_NE(table, nullptr);
+  QWidget& main = *Window().Widget();
+  for (const bool maximized : {true, false}) {
+    SCOPED_TRACE(maximized ? "maximized" : "un-maximized");
+    if (!maximized) {
+      main.showNormal();
+      ASSERT_TRUE(QTest::qWaitFor([&] { return !main.isMaximized(); }));
+    }
+    Settle();
+    const QRect graph = GraphOnScreen(Window());
+    EXPECT_EQ(graph.width(), graph.height());
+    const QRect s = sliders->Widget()->frameGeometry(), t = table->Widget()->frameGeometry();
+    const double both = Covered(graph, s) + Covered(graph, t) - Covered(graph, s.intersected(t));
+    std::printf("covered at %dx%d %s: sliders %.3f, table %.3f, both %.3f; graph %d px (%d alone)\n",
+                Screen().geometry().width(), Screen().geometry().height(), maximized ? "maximized" : "normal",
+                Covered(graph, s), Covered(graph, t), both, graph.width(), alone);
+    EXPECT_LE(Covered(graph, s), 0.1);
+    EXPECT_LE(Covered(graph, t), 0.1);
+    EXPECT_LE(both, 1.0 / 6);
+    EXPECT_FALSE(s.intersects(t));
+    for (const QRect& control : Controls()) {
+      EXPECT_FALSE(s.intersects(control));
+      EXPECT_FALSE(t.intersects(control));
+    }
+    for (QWidget* w : {sliders->Widget(), table->Widget()}) {
+      EXPECT_TRUE(main.frameGeometry().contains(w->frameGeometry()));
+      if (maximized) EXPECT_GE(QFontMetrics(w->font()).height(), Screen().geometry().height() / 60);
+    }
+    Shoot(maximized ? "lesson_both" : "lesson_both_normal");
+  }
+  main.showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return main.isMaximized(); }));
+  sliders->Destroy();
+  table->Destroy();
+  Settle();
+  // (Maximized again, the menu bar may take a pixel or two more or less.)
+  EXPECT_NEAR(GraphOnScreen(Window()).width(), alone, alone / 100);
+}
+
 TEST_F(ScreenSizeTest, UnMaximizedTheWindowStaysInsideTheScreenWithHelpAtTheRightOfItsMenu) {
   QWidget& main = *Window().Widget();
   main.showNormal();
