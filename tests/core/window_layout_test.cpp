@@ -85,7 +85,7 @@ TEST(WindowLayoutTest, AWideScreenGivesTheGraphTheHeightAndTheControlsTheRightSi
 TEST(WindowLayoutTest, OnAWideScreenButtonsFieldsAndEnterFormOneCentredColumnWithoutABand) {
   for (const int buttons : {0, 1, 2, 3, 8}) {
     SCOPED_TRACE(buttons);
-    const MainWindowLayout l = LayOutMainWindow(1920, 1050, LayoutChoices{buttons, false});
+    const MainWindowLayout l = LayOutMainWindow(1920, 1050, LayoutChoices{buttons, false, {}});
     const int lastRow = std::max(0, (buttons - 1) / 2);
     const ControlRect& lowest = l.formulaButtons[2 * lastRow];
     const int band = l.fields[0].y - (lowest.y + lowest.height);
@@ -101,7 +101,7 @@ TEST(WindowLayoutTest, TheClassroomsCaptionsStandLeftOfTheSmallFields) {
   for (const Screen screen : {Screen{1280, 994}, Screen{1920, 1050}}) {
     SCOPED_TRACE(screen.width);
     const MainWindowLayout plain = LayOutMainWindow(screen.width, screen.height);
-    const MainWindowLayout l = LayOutMainWindow(screen.width, screen.height, LayoutChoices{8, true});
+    const MainWindowLayout l = LayOutMainWindow(screen.width, screen.height, LayoutChoices{8, true, {}});
     for (int i = 0; i < 2; ++i) {
       const ControlRect& caption = l.valueCaptions[i];
       const ControlRect& field = l.fields[2 + i];
@@ -127,13 +127,13 @@ TEST(WindowLayoutTest, TheLessonWindowsGetAColumnBesideTheSquareGraph) {
       for (const int opened : {1, 2, 3}) {
         SCOPED_TRACE(::testing::Message() << screen.width << " x " << screen.height << ", " << buttons << " buttons, "
                                           << opened);
-        LayoutChoices choices{buttons, true};
+        LayoutChoices choices{buttons, true, {}};
         if (opened & 1) choices.dock.sliders = sliders;
         if (opened & 2) choices.dock.table = table;
         choices.dock.frameAcross = 2;
         choices.dock.frameDown = 24;
         const MainWindowLayout l = LayOutMainWindow(screen.width, screen.height, choices);
-        const MainWindowLayout alone = LayOutMainWindow(screen.width, screen.height, LayoutChoices{buttons, true});
+        const MainWindowLayout alone = LayOutMainWindow(screen.width, screen.height, LayoutChoices{buttons, true, {}});
         const SurfaceRect& f = l.graphFrame;
         const int side = f.right - f.left;
         EXPECT_EQ(side, f.bottom - f.top);

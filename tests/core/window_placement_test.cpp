@@ -106,7 +106,7 @@ TEST(WindowPlacementTest, EveryWindowOnEveryLayoutStaysOnTheScreenAndOffTheContr
                               Screen{2560, 1440}, Screen{3840, 2160}}) {
     SCOPED_TRACE(::testing::Message() << screen.width << " x " << screen.height << (captions ? ", captions" : ""));
     const MainWindowLayout layout =
-        LayOutMainWindow(screen.width, screen.height - kMenuBar, LayoutChoices{kButtonSlotCount, captions});
+        LayOutMainWindow(screen.width, screen.height - kMenuBar, LayoutChoices{kButtonSlotCount, captions, {}});
     const std::vector<ControlRect> controls = ControlsToKeepClear(layout, buttons, 0, kMenuBar);
     ASSERT_EQ(controls.size(), captions ? 15u : 13u);
     const ControlRect area{0, 0, screen.width, screen.height};
