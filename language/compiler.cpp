@@ -126,10 +126,16 @@ CompileResult Compiler::CompileRange(int start, int end) {
   return result;
 }
 
+// A constant piece becomes one number where a double holds its value
+// exactly. Otherwise its code stays, so that it is computed in extended
+// precision with the rest of the expression, as a curve's own terms are
+// (1E200 * 1E200 / 1E300 is 1E100, not infinity; 2 * pi keeps its digits).
 void Compiler::Fold(int piece) {
-  const double v = static_cast<double>(EvaluateAt(c_.code, piece, c_.letters.values.data()));
+  const long double v = EvaluateAt(c_.code, piece, c_.letters.values.data());
+  const double rounded = static_cast<double>(v);
+  if (rounded != v) return;
   c_.code.position = piece;
-  c_.code.WriteConstant(v);
+  c_.code.WriteConstant(rounded);
 }
 
 CompileResult Compiler::CompileOperator(int start, int end, int opPos) {

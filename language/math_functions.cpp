@@ -15,12 +15,21 @@ namespace {
 // answer "not defined" there.
 constexpr double kTrigLimit = 0x1p53;
 
-// The cotangent is the tangent of the distance from this double value of pi/2.
-constexpr double kHalfPi = 1.5707963267948966;
-
 double AsDouble(long double operand) { return static_cast<double>(operand); }
 
 bool TrigArgumentTooLarge(double x) { return std::fabs(x) >= kTrigLimit; }
+
+// Half the distance from x to the next double away from zero: how far the
+// number x stands for may lie from it.
+double Rounding(double x) {
+  const double a = std::fabs(x);
+  return (std::nextafter(a, HUGE_VAL) - a) * 0.5;
+}
+
+// A sine, cosine or tangent smaller than the rounding of its argument: the
+// argument is a multiple of pi/2 where the function is 0, to the precision
+// that it holds (sin(pi) is 0, not the sine of the double next to pi).
+bool NoiseOfZero(double value, double x) { return std::fabs(value) < Rounding(x); }
 
 // Half away from zero with the extended-precision sum truncated, so that
 // 0.49999999999999994 + 0.5 stays below 1.
@@ -47,9 +56,35 @@ namespace {
 double Ln(double x) { return std::log(x); }
 double Lg(double x) { return std::log10(x); }
 double Exp(double x) { return std::exp(x); }
-double Sin(double x) { return TrigArgumentTooLarge(x) ? kNotDefined : std::sin(x); }
-double Cos(double x) { return TrigArgumentTooLarge(x) ? kNotDefined : std::cos(x); }
-double Tan(double x) { return TrigArgumentTooLarge(x) ? kNotDefined : std::tan(x); }
+double Sin(double x) {
+  if (TrigArgumentTooLarge(x)) return kNotDefined;
+  const double v = std::sin(x);
+  return v != 0 && NoiseOfZero(v, x) ? 0.0 : v;
+}
+double Cos(double x) {
+  if (TrigArgumentTooLarge(x)) return kNotDefined;
+  const double v = std::cos(x);
+  return NoiseOfZero(v, x) ? 0.0 : v;
+}
+// At a pole (the cosine is noise) the tangent is infinite as 1/0 is, with
+// the sign of the library's result.
+double Tan(double x) {
+  if (TrigArgumentTooLarge(x)) return kNotDefined;
+  const double v = std::tan(x);
+  if (v != 0 && NoiseOfZero(v, x)) return 0.0;
+  if (NoiseOfZero(1 / v, x)) return std::copysign(HUGE_VAL, v);
+  return v;
+}
+// 1 / tan: infinite at the multiples of pi (1 / 0 at 0 itself), 0 at the
+// poles of the tangent, and to the last digit close to its own poles.
+long double Cot(double x) {
+  if (TrigArgumentTooLarge(x)) return kNotDefined;
+  if (x == 0) return 1 / static_cast<long double>(x);
+  const double t = std::tan(x);
+  if (NoiseOfZero(t, x)) return std::copysign(HUGE_VALL, t);
+  if (NoiseOfZero(1 / t, x)) return 0;
+  return 1 / static_cast<long double>(t);
+}
 double Arcsin(double x) { return std::asin(x); }
 double Arccos(double x) { return std::acos(x); }
 double Arctan(double x) { return std::atan(x); }
@@ -93,11 +128,7 @@ long double ApplyFunction(std::uint8_t opcode, long double operand) {
     case kOpMagnitude:
     case kOpAbs: return std::fabs(operand);
     case kOpAntilog: return Power(10.0L, operand);
-    case kOpCot: {
-      // The distance from pi/2 is taken in extended precision.
-      const double x = AsDouble(kHalfPi - operand);
-      return TrigArgumentTooLarge(x) ? kNotDefined : std::tan(x);
-    }
+    case kOpCot: return Cot(AsDouble(operand));
     case kOpLine: return operand >= 0 && operand <= 1 ? 1.0L : kNotDefined;
     default: return kNotDefined;  // not a one-operand opcode; the compiler never writes it
   }

@@ -81,6 +81,25 @@ TEST_F(SessionTest, ResultValuesKeepTheLastCalculation) {
   EXPECT_EQ(session.equations.resultValues.values[2], 3.0);
 }
 
+// A constant is computed in the extended arithmetic of a curve's terms:
+// no intermediate overflows, and the curve's value at 1 is the same number.
+// Reference: 1E200 * 1E200 / 1E300 of the three doubles, exactly (python3
+// fractions), is 9.999999999999998e+99 when rounded.
+TEST_F(SessionTest, ConstantsComputeInTheArithmeticOfCurves) {
+  Enter("a = 1E200 * 1E200 / 1E300");
+  const double a = session.language.letters.values[0];
+  const double reference = 9.999999999999998e+99;
+  EXPECT_LE(std::fabs(a - reference), reference - std::nextafter(reference, 0.0));
+  Enter("y = x * 1E200 * 1E200 / 1E300");
+  session.language.letters.values[kLetterX] = 1;
+  // The statement's expression follows its header byte and letter.
+  const double curve =
+      static_cast<double>(EvaluateAt(session.language.code, Curves().start[0] + 2, session.language.letters.values.data()));
+  EXPECT_EQ(curve, a);
+  Enter("b = 2 * pi * 1E300 * 1E300 / 1E300 / 1E300");
+  EXPECT_EQ(session.language.letters.values[1], static_cast<double>(2 * 3.141592653589793238462643383279502884L));
+}
+
 TEST_F(SessionTest, ResultsFollowTheNumberFormat) {
   session.settings.numberFormat.pointSeparator = 1;
   Enter("2 / 3");

@@ -79,7 +79,9 @@ TEST_F(CompilerTest, WritesPrefixCode) {
       {"sinh(x)", Bytes({kOpSinh, kOpLetter, kLetterX}), kUsesX},
       {"SquareRoot (x)", Bytes({kOpSquareRoot, kOpLetter, kLetterX}), kUsesX},
       {"pi", Bytes({kOpPi}), kConstant},
-      {"2 * pi", Constant(6.283185307179586), kConstant},
+      // A constant that a double cannot hold exactly keeps its code.
+      {"2 * pi", Bytes({kOpMultiply}) + Constant(2.0) + Bytes({kOpPi}), kConstant},
+      {"1 / 4", Constant(0.25), kConstant},
       {"+3", Constant(3.0), kConstant},
       {"-3", Constant(-3.0), kConstant},
       {"- - 3", Constant(3.0), kConstant},

@@ -118,15 +118,51 @@ TEST(ApplyFunctionTest, SquareRootUsesExtendedPrecision) {
 
 TEST(ApplyFunctionTest, TrigonometryNearItsLimits) {
   EXPECT_FALSE(std::isnan(Apply(kOpSin, kTwo53 - 1)));
-  // tan at the double nearest pi/2 is large but finite, and so is cot(0).
-  const long double tanHalfPi = Apply(kOpTan, 1.5707963267948966);
-  EXPECT_TRUE(std::isfinite(tanHalfPi));
-  EXPECT_GT(tanHalfPi, 1e16L);
-  EXPECT_EQ(Apply(kOpCot, 0), tanHalfPi);
-  EXPECT_NEAR(static_cast<double>(Apply(kOpCot, 0.7853981633974483)), 1.0, 1e-15);
-  // cot measures its limit on the distance from pi/2, not on the argument.
   EXPECT_TRUE(std::isnan(Apply(kOpCot, -kTwo53)));
-  EXPECT_FALSE(std::isnan(Apply(kOpCot, kTwo53)));
+  EXPECT_TRUE(std::isnan(Apply(kOpCot, kTwo53)));
+  EXPECT_NEAR(static_cast<double>(Apply(kOpCot, 0.7853981633974483)), 1.0, 1e-15);
+}
+
+// An argument that is a multiple of pi/2 to the precision it holds gives
+// the value there: 0 where the function is 0, infinity (as 1/0) at a pole.
+TEST(ApplyFunctionTest, MultiplesOfHalfPiGiveTheirExactValues) {
+  const long double pi = 3.141592653589793238462643383279502884L;
+  ExpectCases({
+      {"sin(pi)", Apply(kOpSin, pi), 0},
+      {"sin(-3 pi)", Apply(kOpSin, -3 * pi), 0},
+      {"cos(pi / 2)", Apply(kOpCos, pi / 2), 0},
+      {"cos(7 pi / 2)", Apply(kOpCos, 7 * pi / 2), 0},
+      {"tan(pi)", Apply(kOpTan, pi), 0},
+      {"tan(pi / 2)", Apply(kOpTan, pi / 2), kInf},
+      {"tan(-pi / 2)", Apply(kOpTan, -pi / 2), -kInf},
+      {"cot(0)", Apply(kOpCot, 0), kInf},
+      {"cot(-0)", Apply(kOpCot, -0.0L), -kInf},
+      {"cot(pi / 2)", Apply(kOpCot, pi / 2), 0},
+      {"sin(-0) keeps its sign", Apply(kOpSin, -0.0L), -0.0L},
+  });
+  EXPECT_TRUE(std::isinf(Apply(kOpCot, pi)));
+  // The doubles next to those multiples are ordinary arguments.
+  EXPECT_EQ(Apply(kOpSin, std::nextafter(0.0, 1.0)), std::nextafter(0.0, 1.0));
+  EXPECT_NE(Apply(kOpSin, std::nextafter(static_cast<double>(pi), 4.0)), 0);
+  EXPECT_TRUE(std::isfinite(Apply(kOpTan, std::nextafter(static_cast<double>(pi / 2), 0.0))));
+}
+
+// cot keeps its digits near its poles. References: the series
+// 1/t - t/3 - t^3/45 - 2t^5/945 - ... at t = x - k pi, x the double, in
+// 50-digit decimal arithmetic (python3 decimal).
+TEST(ApplyFunctionTest, CotangentToTheLastDigitNearItsPoles) {
+  const struct {
+    double x;
+    double cot;
+  } cases[] = {
+      {0.001, 999.99966666664442362563939},
+      {3.14159, -376847.99756974103165237611},
+      {1e-10, 9999999999.9999996356446935},
+  };
+  for (const auto& c : cases) {
+    const double got = static_cast<double>(Apply(kOpCot, c.x));
+    EXPECT_LE(std::fabs(got - c.cot), 2 * std::fabs(std::nextafter(c.cot, 0.0) - c.cot)) << c.x;
+  }
 }
 
 TEST(RoundToInt16Test, RoundsTiesToEvenAndSaturatesBySign) {

@@ -149,6 +149,9 @@ INSTANTIATE_TEST_SUITE_P(
         BatchCase{"y = lg(x), y = log(x), y = exp(x), y = antilog(x), y = sin(x), y = cos(x), y = tan(x)", kX, 7,
                   true},
         BatchCase{"y = cot(x), y = arcsin(x), y = arccos(x), y = arctan(x), y = sinh(x), y = cosh(x)", kX, 6, true},
+        // At the multiples of pi/2, where sine, cosine, tangent and cotangent
+        // are 0 or infinite.
+        BatchCase{"y = sin(pi * x), y = cos(pi * x), y = tan(pi * x), y = cot(pi * x)", kX, 4, true},
         BatchCase{"y = tanh(x), y = line(x), y = pi * x, y = -x, y = 1 / x, y = x / x", kX, 6, true},
         // Dividing by a power of two is multiplying by its reciprocal; at
         // the ends of the range the reciprocal is not a normal number, and
