@@ -33,6 +33,8 @@ enum WindowText : int {
   kTextSizeCaption = 965,
   kTextPrinterCaption = 966,
   kTextSetupButton = 967,
+  // The Axes window: what a screen reader calls a limit's arrows (%1: the limit)
+  kTextLimitArrowsName = 968,
 };
 
 }  // namespace plotvane

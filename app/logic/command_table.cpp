@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "language/input_field.h"
 #include "resources/help_topics.h"
 
 namespace plotvane {
@@ -201,6 +202,19 @@ const char* CommandName(int command) {
   const auto* found = std::find_if(std::begin(kCommandNames), std::end(kCommandNames),
                                    [command](const auto& entry) { return entry.first == command; });
   return found == std::end(kCommandNames) ? nullptr : found->second;
+}
+
+int ToolWindowHelpTopic(int window) {
+  switch (window) {
+    case kAxesWindow: return kHelpAxes;
+    case kColorsWindow: return kHelpColorsFreeze;
+    case kButtonsWindow: return kHelpDefineButton;
+    case kDecimalsWindow: return kHelpDecimals;
+    case kLogFileWindow: return kHelpLogFile;
+    case kSlidersWindow: return kHelpSliders;
+    case kTableWindow: return kHelpTable;
+    default: return -1;
+  }
 }
 
 std::optional<int> HelpTopicForCommand(int command) {

@@ -133,6 +133,10 @@ const std::vector<KeyBinding>& MainKeyTable();
 // "formula-button-3"), or nullptr for a number that is no command.
 const char* CommandName(int command);
 
+// The topic that the Help button of tool window `window` (kAxesWindow ..
+// kTableWindow) shows, or -1 for any other number.
+int ToolWindowHelpTopic(int window);
+
 // The topic that a Help-menu command shows, or nothing for any other
 // command (the About command included).
 std::optional<int> HelpTopicForCommand(int command);

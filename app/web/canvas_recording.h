@@ -34,8 +34,9 @@ enum class CanvasOp : std::int32_t {
 // height of a line.
 constexpr double kCharWidthPerPixel = 0.6;
 constexpr double kLineHeightPerPixel = 1.2;
-// The font a drawing starts with.
+// The font a drawing starts with, on the canvas and in the export picture.
 constexpr int kCanvasStartFontPixels = 13;
+constexpr int kPictureStartFontPixels = 60;
 
 class CanvasRecording final : public DrawingSurface {
  public:

@@ -2,9 +2,9 @@
 // Texts go in and out as UTF-8; the drawing comes as 32-bit integers read
 // straight from the module's memory.
 import createPlotvane from './plotvane.js';
+import { DrawHeader, PictureHeader, pictureFontPixels } from './tables.js';
 
-export const Mouse = { down: 0, move: 1, up: 2, doubleClick: 3, wheel: 4 };
-export const Window = { axes: 1, colors: 2, buttons: 3, decimals: 4, log: 5 };
+export { Mouse, Window } from './tables.js';
 
 export class Core {
   static async start(standardSetup) {
@@ -48,12 +48,13 @@ export class Core {
   draw(width, height) {
     const pointer = this.call('pv_draw', ['number', 'number'], [width, height], 'number') >> 2;
     const heap = this.m.HEAP32;
-    const count = heap[pointer];
-    const at = (k) => heap[pointer + k];
+    const at = (field) => heap[pointer + DrawHeader[field]];
+    const ops = pointer + DrawHeader.size;
     return {
-      shiftX: at(1), shiftY: at(2), side: at(3), fontPixels: at(4),
-      frame: { left: at(5), right: at(6), top: at(7), bottom: at(8), yAxis: at(9), xAxis: at(10) },
-      ops: heap.subarray(pointer + 11, pointer + 11 + count),
+      shiftX: at('shiftX'), shiftY: at('shiftY'), side: at('side'), fontPixels: at('fontPixels'),
+      frame: { left: at('frameLeft'), right: at('frameRight'), top: at('frameTop'), bottom: at('frameBottom'),
+        yAxis: at('yAxis'), xAxis: at('xAxis') },
+      ops: heap.subarray(ops, ops + at('count')),
     };
   }
   look(classroom) { this.call('pv_look', ['number'], [classroom ? 1 : 0]); }
@@ -96,15 +97,17 @@ export class Core {
     if (!this.call('pv_export', ['number'], [svg ? 1 : 0], 'number')) return null;
     const pointer = this.call('pv_picture', [], [], 'number') >> 2;
     const heap = this.m.HEAP32;
-    const count = heap[pointer];
+    const at = (field) => heap[pointer + PictureHeader[field]];
+    const ops = pointer + PictureHeader.size;
     return {
-      width: heap[pointer + 1], height: heap[pointer + 2], shiftX: heap[pointer + 3], shiftY: heap[pointer + 4],
-      fontPixels: 60, ops: heap.slice(pointer + 5, pointer + 5 + count),
+      width: at('width'), height: at('height'), shiftX: at('shiftX'), shiftY: at('shiftY'),
+      fontPixels: pictureFontPixels, ops: heap.slice(ops, ops + at('count')),
     };
   }
   copyResult() { return this.call('pv_copy_result', [], [], 'number') !== 0; }
 
   text(id) { return this.call('pv_text', ['number'], [id], 'string'); }
+  textWith(id, argument) { return this.call('pv_text_with', ['number', 'string'], [id, String(argument)], 'string'); }
   help(topic) { return this.call('pv_help', ['number'], [topic], 'string'); }
   about() { return this.call('pv_about', [], [], 'string'); }
 }

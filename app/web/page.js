@@ -3,7 +3,10 @@
 // Text from the core or from files only ever reaches the page as
 // textContent or as the value of a field.
 import { Core, Mouse, Window } from './core.js';
+import { commandOfKey } from './keys.js';
+import { buildMenu } from './menu.js';
 import { replayOnCanvas, svgOfRecording, pngOfRecording } from './replay.js';
+import { windowHelp } from './tables.js';
 
 const $ = (id) => document.getElementById(id);
 const fieldIds = ['equation1', 'equation2', 'x', 'y'];  // fields 1 .. 4
@@ -27,10 +30,13 @@ async function start() {
     if (response.ok) standard = new Uint8Array(await response.arrayBuffer());
   } catch { /* none offered */ }
   core = await Core.start(standard);
-  for (const element of document.querySelectorAll('[data-text]')) {
-    const text = core.text(Number(element.dataset.text));
-    if (text) element.textContent = text;
+  buildMenu($('menu'), (id) => core.text(id));
+  // Each tool window's number and Help topic, as the core numbers them.
+  for (const section of document.querySelectorAll('.tool[data-tool]')) {
+    section.dataset.window = String(Window[section.dataset.tool]);
+    section.querySelector('[data-help]').dataset.help = String(windowHelp[Window[section.dataset.tool]]);
   }
+  showTexts();
   // The look of the last visit, kept by the browser as the desktop keeps it in the user's configuration.
   if (keptLook() === 'classroom') core.look(true);
   makeColorButtons();
@@ -44,6 +50,14 @@ async function start() {
   refresh();
   fields[0].focus();
   document.body.dataset.ready = 'true';
+}
+
+// Every text of the page from the catalog: contents, names for screen
+// readers and tips.
+function showTexts() {
+  for (const element of document.querySelectorAll('[data-text]')) element.textContent = core.text(Number(element.dataset.text));
+  for (const element of document.querySelectorAll('[data-label]')) element.setAttribute('aria-label', core.text(Number(element.dataset.label)));
+  for (const element of document.querySelectorAll('[data-title]')) element.title = core.text(Number(element.dataset.title));
 }
 
 // --- showing the state --------------------------------------------------------
@@ -76,7 +90,7 @@ function showButtons() {
       row.append(button);
     }
     button.textContent = name;
-    button.title = `F${slot + 1}  or  Alt+${slot + 1}`;
+    button.title = core.textWith(956, slot + 1);
   });
 }
 
@@ -424,7 +438,7 @@ function makeColorButtons() {
     button.type = 'button';
     button.className = 'color';
     button.style.backgroundColor = `#${core.palette(k).toString(16).padStart(6, '0')}`;
-    button.setAttribute('aria-label', `color ${k}`);
+    button.setAttribute('aria-label', core.textWith(1111, k));
     button.addEventListener('click', () => act(() => core.color(k)));
     row.append(button);
   }
@@ -459,7 +473,7 @@ function wireMenu() {
     buttons: () => openTool(Window.buttons),
     axes: () => openTool(Window.axes),
     colors: () => openTool(Window.colors),
-    about: () => showHelp(core.about(), 'About Plotvane'),
+    about: () => showHelp(core.about(), document.querySelector('[data-command="about"]').textContent),
   };
   for (const item of document.querySelectorAll('[data-command]')) {
     item.addEventListener('click', () => { closeMenus(); commands[item.dataset.command](); });
@@ -470,7 +484,7 @@ function wireMenu() {
     if (!file) return;
     const bytes = new Uint8Array(await file.arrayBuffer());
     act(() => core.readSetup(file.name, bytes));
-    status(state.error ? '' : `${file.name} read`);
+    status(state.error ? '' : core.textWith(1112, file.name));
   });
 }
 
@@ -482,13 +496,13 @@ function download(name, blob) {
   link.click();
   link.remove();
   setTimeout(() => URL.revokeObjectURL(link.href), 10000);
-  status(`${name} downloaded`);
+  status(core.textWith(1113, name));
 }
 
 function status(text) { $('status').textContent = text; }
 
 function saveSetup() {
-  const name = state.fileName && !state.fileName.startsWith('*') ? state.fileName : 'setup.tvo';
+  const name = state.fileName && !state.fileName.startsWith('*') ? state.fileName : core.text(1116);
   let bytes = null;
   act(() => { bytes = core.saveSetup(name); });
   if (bytes) download(state.fileName || name, new Blob([bytes], { type: 'application/octet-stream' }));
@@ -498,8 +512,8 @@ async function exportPicture(svg) {
   let picture = null;
   act(() => { picture = core.exportPicture(svg); });
   if (!picture) return;
-  if (svg) download('graph.svg', new Blob([svgOfRecording(picture)], { type: 'image/svg+xml' }));
-  else download('graph.png', await pngOfRecording(picture));
+  if (svg) download(core.text(1118), new Blob([svgOfRecording(picture)], { type: 'image/svg+xml' }));
+  else download(core.text(1117), await pngOfRecording(picture));
 }
 
 async function copyResult() {
@@ -508,9 +522,9 @@ async function copyResult() {
   if (!copied) return;
   try {
     await navigator.clipboard.writeText(state.clipboard);
-    status(`copied: ${state.clipboard}`);
+    status(core.textWith(1114, state.clipboard));
   } catch {
-    status(`the browser did not allow copying: ${state.clipboard}`);
+    status(core.textWith(1115, state.clipboard));
   }
 }
 
@@ -520,7 +534,7 @@ function downloadLog() {
   const bytes = core.logBytes();
   const blob = bytes.length ? new Blob([bytes], { type: 'text/plain' })
     : new Blob([`${sessionLog.join('\r\n')}\r\n`], { type: 'text/plain;charset=utf-8' });
-  download(bytes.length ? 'TARVO.LOG' : 'plotvane-session.txt', blob);
+  download(core.text(bytes.length ? 820 : 1119), blob);
 }
 
 function logLine(line) {
@@ -537,70 +551,72 @@ function keepLook(classroom) {
   try { localStorage.setItem('plotvane.look', classroom ? 'classroom' : 'program'); } catch { /* not kept */ }
 }
 
-const traceKeys = { ArrowLeft: -1, ArrowRight: 1 };
+const signs = { 'insert-power': '^', 'insert-middle-dot': '·', 'insert-times': '×', 'insert-divide': '÷' };
+const traceSteps = { 'trace-left': -1, 'trace-right': 1, 'trace-left-ten': -10, 'trace-right-ten': 10 };
 
-const signKeys = { '.': '·', '*': '·', x: '×', '/': '÷' };
+// What each command of the key table does on the page; false where the
+// key is left to the browser.
+function keyHandlers(event) {
+  const inTool = event.target.closest && event.target.closest('.tool, .box');
+  const index = focusIndex();
+  const handlers = {
+    enter() {
+      if (inTool || event.target.closest('#menu')) return false;
+      if (!(index >= 5 || event.target === $('enter') || index < 0 || fields.includes(event.target))) return false;
+      enter(index);
+      return true;
+    },
+    'clear-field'() {
+      escape(event, index);
+      return false;
+    },
+    'previous-field'() { return moveField(inTool, index, false); },
+    'next-field'() { return moveField(inTool, index, true); },
+    'trace-previous-curve'() { act(() => core.traceToCurve(-1)); return true; },
+    'trace-next-curve'() { act(() => core.traceToCurve(1)); return true; },
+    'home-axes'() { act(() => core.mouse(Mouse.doubleClick, 0, 0)); return true; },
+    nothing() { return !inTool; },
+  };
+  for (const [command, sign] of Object.entries(signs)) handlers[command] = () => { insertSign(sign); return true; };
+  for (const [command, steps] of Object.entries(traceSteps)) handlers[command] = () => { act(() => core.trace(steps)); return true; };
+  for (let slot = 0; slot < 8; ++slot) handlers[`formula-button-${slot + 1}`] = () => { pressButtonKey(slot); return true; };
+  return handlers;
+}
+
+function escape(event, index) {
+  if (!$('explanation').hidden) { closeExplanation(); return; }
+  if (!$('solutions').hidden) { $('solutions').hidden = true; return; }
+  if (!$('help-box').hidden) { $('help-box').hidden = true; return; }
+  const tool = event.target.closest && event.target.closest('.tool');
+  if (tool) { closeTool(Number(tool.dataset.window), true); return; }
+  if (index >= 1 && index <= 4) {
+    // Cleared through the edit itself, so that undo brings the text back.
+    event.target.select();
+    if (!document.execCommand('delete')) { event.target.value = ''; }
+    event.target.dispatchEvent(new Event('input', { bubbles: true }));
+  }
+}
+
+function moveField(inTool, index, forward) {
+  if (inTool || index < 1 || index > 4) return false;
+  focusField(core.nextField(index, forward), true);
+  return true;
+}
+
+function pressButtonKey(slot) {
+  act(() => core.pressButton(slot), () => { if (slot < state.buttons.length && !state.open.includes('buttons')) afterButton(); });
+}
 
 function wireKeys() {
   document.addEventListener('keydown', (event) => {
-    const inTool = event.target.closest && event.target.closest('.tool, .box');
-    const index = focusIndex();
-    if (event.key === 'Enter' && !inTool && !event.target.closest('#menu')) {
-      if (index >= 5 || event.target === $('enter') || index < 0 || fields.includes(event.target)) {
-        event.preventDefault();
-        enter(index);
-      }
-      return;
-    }
-    if (event.key === 'Escape') {
-      if (!$('explanation').hidden) { closeExplanation(); return; }
-      if (!$('solutions').hidden) { $('solutions').hidden = true; return; }
-      if (!$('help-box').hidden) { $('help-box').hidden = true; return; }
-      const tool = event.target.closest && event.target.closest('.tool');
-      if (tool) { closeTool(Number(tool.dataset.window), true); return; }
-      if (index >= 1 && index <= 4) {
-        // Cleared through the edit itself, so that undo brings the text back.
-        event.target.select();
-        if (!document.execCommand('delete')) { event.target.value = ''; }
-        event.target.dispatchEvent(new Event('input', { bubbles: true }));
-      }
-      return;
-    }
-    if (!inTool && index >= 1 && index <= 4 && !event.altKey && !event.ctrlKey && (event.key === 'ArrowUp' || event.key === 'ArrowDown')) {
-      event.preventDefault();
-      focusField(core.nextField(index, event.key === 'ArrowDown'), true);
-      return;
-    }
-    if (event.altKey && traceKeys[event.key]) {
-      event.preventDefault();
-      act(() => core.trace(traceKeys[event.key] * (event.shiftKey ? 10 : 1)));
-      return;
-    }
-    if (event.altKey && (event.key === 'PageUp' || event.key === 'PageDown')) {
-      event.preventDefault();
-      act(() => core.traceToCurve(event.key === 'PageDown' ? 1 : -1));
-      return;
-    }
-    if (event.altKey && (event.key === 'ArrowUp' || signKeys[event.key])) {
-      event.preventDefault();
-      insertSign(event.key === 'ArrowUp' ? '^' : signKeys[event.key]);
-      return;
-    }
-    const fKey = /^F([1-8])$/.exec(event.key);
-    const altDigit = event.altKey && /^Digit([1-8])$/.exec(event.code);
-    if (fKey || altDigit) {
-      event.preventDefault();
-      const slot = Number((fKey || altDigit)[1]) - 1;
-      act(() => core.pressButton(slot), () => { if (slot < state.buttons.length && !state.open.includes('buttons')) afterButton(); });
-      return;
-    }
-    if (event.ctrlKey && event.key === '0') {
-      event.preventDefault();
-      act(() => core.mouse(Mouse.doubleClick, 0, 0));
-      return;
-    }
-    if (['PageUp', 'PageDown', 'F9', 'F10'].includes(event.key) && !inTool) event.preventDefault();
+    const command = commandOfKey(event);
+    if (!command) return;
+    const handler = keyHandlers(event)[command];
+    if (handler && handler()) event.preventDefault();
   });
 }
+
+// The commands of the key table that the page carries out, for scripts and tests.
+window.plotvaneKeyCommands = () => Object.keys(keyHandlers({ target: document.body }));
 
 start();

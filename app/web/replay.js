@@ -2,10 +2,7 @@
 // app/web/canvas_recording.h) on a canvas, or writes it as SVG. Smooth, as
 // the desktop's screen: a line of odd width runs through the middle of its
 // units, fills stay on the unit grid.
-const Op = {
-  save: 1, restore: 2, pen: 3, fill: 4, transparentText: 5, clip: 6, line: 7, polyline: 8,
-  rectangle: 9, ellipse: 10, fillRect: 11, text: 12, font: 13,
-};
+import { Op, lineHeightPerPixel } from './tables.js';
 
 export const fontFamily = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
 
@@ -173,7 +170,7 @@ export function replayOnCanvas(ctx, ops, fontPixels) {
       ctx.textAlign = right ? 'right' : 'left';
       ctx.textBaseline = bottom ? 'bottom' : 'top';
       if (!state.transparent) {
-        const width = ctx.measureText(text).width, height = Math.round(1.2 * state.font);
+        const width = ctx.measureText(text).width, height = Math.round(lineHeightPerPixel * state.font);
         ctx.fillStyle = 'rgb(255,255,255)';
         ctx.fillRect(right ? x - width : x, bottom ? y - height : y, width, height);
       }

@@ -9,6 +9,7 @@
 
 #include "app/logic/focus_ring.h"
 #include "app/web/web_face.h"
+#include "app/web/web_protocol.h"
 #include "graph/plot_colors.h"
 #include "resources/help_topics.h"
 #include "resources/text_catalog.h"
@@ -59,19 +60,26 @@ EMSCRIPTEN_KEEPALIVE int pv_palette(int k) {
 }
 EMSCRIPTEN_KEEPALIVE int pv_value_caret(Handle* h, int field) { return h->face.ValueCaret(field); }
 
-// The drawing for a canvas: a pointer to [count, shiftX, shiftY, side,
-// font pixels, the frame's left, right, top and bottom, the columns of the
-// y axis and the row of the x axis (0 for none), all in canvas pixels,
-// then count integers of operations].
+// The drawing for a canvas: a pointer to the DrawHeader, then its count
+// of integers of operations.
 EMSCRIPTEN_KEEPALIVE const std::int32_t* pv_draw(Handle* h, int width, int height) {
-  plotvane::WebDrawing& d = const_cast<plotvane::WebDrawing&>(h->face.Draw(width, height));
-  const plotvane::PlotFrame& f = h->face.state.graph.plotFrame;
+  using namespace plotvane;
+  WebDrawing& d = const_cast<WebDrawing&>(h->face.Draw(width, height));
+  const PlotFrame& f = h->face.state.graph.plotFrame;
   std::vector<std::int32_t>& ops = d.surface.Ops();
-  const std::int32_t header[11] = {static_cast<std::int32_t>(ops.size()), d.shiftX, d.shiftY, d.side,
-                                   plotvane::kCanvasStartFontPixels, f.frameLeft + d.shiftX, f.frameRight + d.shiftX,
-                                   f.frameTop + d.shiftY, f.frameBottom + d.shiftY,
-                                   f.yAxisColumn ? f.yAxisColumn + d.shiftX : 0, f.xAxisRow ? f.xAxisRow + d.shiftY : 0};
-  ops.insert(ops.begin(), header, header + 11);
+  std::int32_t header[kDrawHeaderSize] = {};
+  header[kDrawCount] = static_cast<std::int32_t>(ops.size());
+  header[kDrawShiftX] = d.shiftX;
+  header[kDrawShiftY] = d.shiftY;
+  header[kDrawSide] = d.side;
+  header[kDrawFontPixels] = kCanvasStartFontPixels;
+  header[kDrawFrameLeft] = f.frameLeft + d.shiftX;
+  header[kDrawFrameRight] = f.frameRight + d.shiftX;
+  header[kDrawFrameTop] = f.frameTop + d.shiftY;
+  header[kDrawFrameBottom] = f.frameBottom + d.shiftY;
+  header[kDrawYAxisColumn] = f.yAxisColumn ? f.yAxisColumn + d.shiftX : 0;
+  header[kDrawXAxisRow] = f.xAxisRow ? f.xAxisRow + d.shiftY : 0;
+  ops.insert(ops.begin(), header, header + kDrawHeaderSize);
   return ops.data();
 }
 EMSCRIPTEN_KEEPALIVE void pv_mouse(Handle* h, int event, int x, int y, int value) {
@@ -116,13 +124,18 @@ EMSCRIPTEN_KEEPALIVE int pv_log(Handle* h) {
 }
 // Export: 1 with the large picture recorded, read with pv_picture.
 EMSCRIPTEN_KEEPALIVE int pv_export(Handle* h, int svg) { return h->face.ExportPicture(svg != 0); }
-// [count, width, height, shiftX, shiftY, then the operations].
+// The PictureHeader, then its count of integers of operations.
 EMSCRIPTEN_KEEPALIVE const std::int32_t* pv_picture(Handle* h) {
-  plotvane::WebFace& f = h->face;
+  using namespace plotvane;
+  WebFace& f = h->face;
   std::vector<std::int32_t>& ops = f.picture.Ops();
-  const std::int32_t header[5] = {static_cast<std::int32_t>(ops.size()), f.pictureWidth, f.pictureHeight,
-                                  f.pictureShiftX, f.pictureShiftY};
-  ops.insert(ops.begin(), header, header + 5);
+  std::int32_t header[kPictureHeaderSize] = {};
+  header[kPictureCount] = static_cast<std::int32_t>(ops.size());
+  header[kPictureWidth] = f.pictureWidth;
+  header[kPictureHeight] = f.pictureHeight;
+  header[kPictureShiftX] = f.pictureShiftX;
+  header[kPictureShiftY] = f.pictureShiftY;
+  ops.insert(ops.begin(), header, header + kPictureHeaderSize);
   return ops.data();
 }
 EMSCRIPTEN_KEEPALIVE int pv_copy_result(Handle* h) { return h->face.CopyResult(); }
@@ -131,6 +144,11 @@ EMSCRIPTEN_KEEPALIVE int pv_copy_result(Handle* h) { return h->face.CopyResult()
 EMSCRIPTEN_KEEPALIVE const char* pv_text(Handle* h, int id) {
   const char* text = plotvane::CatalogText(id);
   return Answer(h, text ? text : "");
+}
+// Text `id` with its "%1" replaced by `argument`.
+EMSCRIPTEN_KEEPALIVE const char* pv_text_with(Handle* h, int id, const char* argument) {
+  const char* text = plotvane::CatalogText(id);
+  return Answer(h, plotvane::WithArguments(text ? text : "", {argument}));
 }
 EMSCRIPTEN_KEEPALIVE const char* pv_help(Handle* h, int topic) { return Answer(h, plotvane::HelpTopicText(topic)); }
 EMSCRIPTEN_KEEPALIVE const char* pv_about(Handle* h) { return Answer(h, plotvane::AboutText()); }

@@ -123,7 +123,7 @@ class WebFace final : public UserInterface, public GraphPictures {
   WebErrorWindow errorWindow;
   WebMessage message;
   WebDrawing drawing;
-  CanvasRecording picture{60};
+  CanvasRecording picture{kPictureStartFontPixels};
   int pictureWidth = 0, pictureHeight = 0, pictureShiftX = 0, pictureShiftY = 0;
   std::vector<std::uint8_t> file;
   std::string clipboard;

@@ -10,6 +10,8 @@
 #include "platform/system_info.h"
 #include "platform/window_text.h"
 #include "resources/help_topics.h"
+#include "resources/text_catalog.h"
+#include "resources/window_texts.h"
 
 namespace plotvane {
 namespace {
@@ -55,7 +57,7 @@ TAxesWindow::TAxesWindow(TGraphWindow& main)
     main.ApplyFormulaFont(*limits_[i]);
     arrows_[i] = new TScrollBar(this, kIdFirstArrows + i, p.x + 120, p.y - 2, 14, 28);
     arrows_[i]->SetRange(0, 2 * kArrowsRest);
-    arrows_[i]->SetAccessibleName(caption + " up and down");
+    arrows_[i]->SetAccessibleName(WithArguments(ResourceText(kTextLimitArrowsName), {caption}));
     OnNotify(kIdFirstArrows + i, Notification::Scrolled, [this, i] { Arrow(i); });
   }
   for (int b = 0; b < 4; ++b) {

@@ -490,7 +490,52 @@ const tests = {
     equal(problems, [], 'page errors');
   },
 
-  async 'Help topics come from the string table'(browser, url) {
+  async 'the menu, the keys and the texts are those of the C++ tables'(browser, url) {
+    const { page } = await openPage(browser, url);
+    const found = await page.evaluate(async () => {
+      const { menu, keys } = await import('./tables.js');
+      const { Core } = await import('./core.js');
+      const core = await Core.start(null);
+      const shown = (entry) => core.text(entry.text).replace('&', '');
+      const item = (entry) => (entry.text ? [shown(entry), entry.help ?? entry.command] : ['-']);
+      const expected = menu.map((entry) => [item(entry), (entry.items || []).map(item)]);
+      const nodeItem = (node) => (node.tagName === 'HR' ? ['-']
+        : [node.textContent, node.dataset.help !== undefined ? Number(node.dataset.help) : node.dataset.command]);
+      const got = [...document.getElementById('menu').children].map((node) => {
+        const title = node.classList.contains('menu-group') ? node.querySelector('.menu-title') : node;
+        const items = node.querySelector('.menu-items');
+        return [nodeItem(title), items ? [...items.children].map(nodeItem) : []];
+      });
+      const wrongTexts = [];
+      for (const [attribute, read] of [['text', (e) => e.textContent], ['label', (e) => e.getAttribute('aria-label')],
+        ['title', (e) => e.title]]) {
+        for (const element of document.querySelectorAll(`[data-${attribute}]`)) {
+          const want = core.text(Number(element.dataset[attribute]));
+          if (!want || read(element) !== want) wrongTexts.push(`${element.outerHTML.slice(0, 60)}: ${read(element)}`);
+        }
+      }
+      const handled = window.plotvaneKeyCommands();
+      return { expected, got, wrongTexts, unhandled: [...new Set(keys.map((k) => k.command))].filter((c) => !handled.includes(c)),
+        file: [...document.querySelectorAll('#menu .menu-group:first-child .menu-items button')].map((b) => b.textContent) };
+    });
+    equal(found.got, found.expected, 'the menu built from the table');
+    equal(found.file, ['Read setup', 'Save setup', 'Log-file', 'Download log', 'Export as PNG', 'Export as SVG', 'Copy result'],
+      'the File menu');
+    equal(found.wrongTexts, [], 'texts, names and tips that are not the catalog\'s');
+    equal(found.unhandled, [], 'commands of the key table that the page does not carry out');
+    // A key outside the table does nothing: only F1 alone presses button 1.
+    await setField(page, 'equation1', 'y = 1');
+    await page.keyboard.down('Shift');
+    await page.keyboard.press('F1');
+    await page.keyboard.up('Shift');
+    equal(await page.$eval('#equation1', (f) => f.value), 'y = 1', 'Shift+F1 is no key of the table');
+    await page.keyboard.down('Alt');
+    await page.keyboard.press('Digit1');
+    await page.keyboard.up('Alt');
+    equal(await page.$eval('#equation1', (f) => f.value), 'y   =   a * x  +  b', 'Alt+1 presses formula button 1');
+  },
+
+  async 'Help topics come from the catalog of texts'(browser, url) {
     const { page } = await openPage(browser, url);
     await page.click('.menu-right .menu-title');
     await page.click('[data-help="24"]');

@@ -1,0 +1,36 @@
+// What the page and the core agree on beyond the calls themselves: the
+// integers in front of a drawing and of the export picture. The page reads
+// these, the drawing operations and the mouse codes from tables.js, which
+// app/web/web_tables.cpp writes from the C++ side at build time.
+#pragma once
+
+namespace plotvane {
+
+// The integers in front of the operations that pv_draw returns, all in
+// canvas pixels (an axis at 0 is no axis).
+enum DrawHeader : int {
+  kDrawCount,  // the number of integers of operations
+  kDrawShiftX,
+  kDrawShiftY,
+  kDrawSide,
+  kDrawFontPixels,
+  kDrawFrameLeft,
+  kDrawFrameRight,
+  kDrawFrameTop,
+  kDrawFrameBottom,
+  kDrawYAxisColumn,
+  kDrawXAxisRow,
+  kDrawHeaderSize,
+};
+
+// The integers in front of the operations that pv_picture returns.
+enum PictureHeader : int {
+  kPictureCount,
+  kPictureWidth,
+  kPictureHeight,
+  kPictureShiftX,
+  kPictureShiftY,
+  kPictureHeaderSize,
+};
+
+}  // namespace plotvane
