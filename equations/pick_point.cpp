@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
+#include <optional>
 
+#include "equations/curve_kind.h"
 #include "equations/root_finder.h"
 #include "language/evaluator.h"
 #include "language/math_functions.h"
@@ -20,12 +21,6 @@ constexpr int kScanSteps = 200;
 constexpr double kNeighbourhood = 0.01;  // of an axis range, searched for intersections and axes
 constexpr double kRootTolerance = 1e-8;  // of an axis range
 constexpr int kRootSpace = 4;            // room for up to 3 roots (and the two ends of a stretch)
-
-double ValueOf(const double* list, int count, int curve) {
-  return curve >= 0 && curve < count ? list[curve] : kNotDefined;
-}
-double YValue(const StatementResults& r, int curve) { return ValueOf(r.y.data(), r.yCount, curve); }
-double XValue(const StatementResults& r, int curve) { return ValueOf(r.x.data(), r.xCount, curve); }
 
 // What the nearest search found: a frame line (its number), the value of a
 // curve at the clicked x or y, or a place where a curve passes the clicked
@@ -67,26 +62,19 @@ Axis Other(Axis a) { return a == kAxisX ? kAxisY : kAxisX; }
 
 double& On(PointMark& mark, Axis a) { return a == kAxisX ? mark.x : mark.y; }
 double On(const PointMark& mark, Axis a) { return a == kAxisX ? mark.x : mark.y; }
-int CurveCount(const StatementResults& r, Axis values) { return values == kAxisX ? r.xCount : r.yCount; }
-double CurveValue(const StatementResults& r, Axis values, int curve) {
-  return values == kAxisX ? XValue(r, curve) : YValue(r, curve);
-}
+// The curves that give values on an axis: the x-curves on x.
+CurveKind KindOn(Axis values) { return values == kAxisX ? CurveKind::FunctionOfY : CurveKind::FunctionOfX; }
+const CurveKindRules& RulesOn(Axis values) { return RulesOf(KindOn(values)); }
+int CurveCount(const StatementResults& r, Axis values) { return RulesOn(values).CountIn(r); }
+double CurveValue(const StatementResults& r, Axis values, int curve) { return RulesOn(values).ValueIn(r, curve); }
 ValueClass Classify(double v, Axis a, const Axes& axes) {
   return a == kAxisX ? ClassifyX(v, axes) : ClassifyY(v, axes);
 }
 
-// The curve functions by the axis their curves give values on: the value
-// at an argument, the difference of two such curves, and the crossing with
-// a curve of the other kind.
-CurveFunctionKind ValueFunction(Axis values) {
-  return values == kAxisX ? CurveFunctionKind::XOfY : CurveFunctionKind::YOfX;
-}
-CurveFunctionKind DifferenceFunction(Axis values) {
-  return values == kAxisX ? CurveFunctionKind::XDifference : CurveFunctionKind::YDifference;
-}
-CurveFunctionKind CrossingFunction(Axis values) {
-  return values == kAxisX ? CurveFunctionKind::XCrossY : CurveFunctionKind::YCrossX;
-}
+// The curve functions by the axis their curves give values on.
+CurveFunctionKind ValueFunction(Axis values) { return RulesOn(values).ValueFunction(); }
+CurveFunctionKind DifferenceFunction(Axis values) { return RulesOn(values).DifferenceFunction(); }
+CurveFunctionKind CrossingFunction(Axis values) { return RulesOn(values).CrossingFunction(); }
 
 // What a click knows of one axis.
 struct AxisScan {
@@ -133,7 +121,7 @@ class Pick {
   // are 0.
   bool SnapToCurves(Axis values, const Samples& s);
   bool SnapToAxisLine(Axis values, const Samples& s);
-  void BecomeIntersection(double x, double y, int curveKind, int curve);
+  void BecomeIntersection(double x, double y, const Curve& curve);
   void Show();
 
   // Runs the statements of the whole table with x (or y) set first.
@@ -156,9 +144,11 @@ class Pick {
     (values == kAxisX ? run.secondYCurve : run.secondXCurve) = other;
     return run;
   }
-  bool CurrentIsY() const { return equations_.pickedKind == kPickedYCurve; }
   // Whether the current curve gives values on that axis.
-  bool CurrentGives(Axis values) const { return CurrentIsY() == (values == kAxisY); }
+  bool CurrentGives(Axis values) const {
+    const std::optional<Curve> current = CurrentCurve(equations_);
+    return current && current->kind == KindOn(values);
+  }
   const StatementResults& Results() const { return language_.results; }
 
   Session& session_;
@@ -174,7 +164,7 @@ class Pick {
   int nearPixels_ = 0;  // a curve this near needs no finer search
   AxisScan axis_[2];
   double savedY_ = 0;
-  int savedKind_ = kPickedNothing, savedCurve_ = 0;
+  std::optional<Curve> saved_;  // the current curve before this click
   double out_[kRootSpace] = {};
 };
 
@@ -191,20 +181,16 @@ void Pick::Run() {
   ui_.SetBusy(true);
   Begin();
   if (equations_.pickedKind == kPickedNothing) {
-    if (Results().yCount > 0) {
-      equations_.pickedKind = kPickedYCurve;
-      equations_.currentCurve = Results().yCount - 1;
-    } else if (Results().xCount > 0) {
-      equations_.pickedKind = kPickedXCurve;
-      equations_.currentCurve = Results().xCount - 1;
-    } else {
+    const std::optional<Curve> newest =
+        NewestCurve(Results(), kWholeTable, CurveKind::FunctionOfX, CurveKind::FunctionOfY);
+    if (!newest) {
       language_.letters.values[kLetterY] = savedY_;
       ui_.SetBusy(false);
       return;
     }
+    SetCurrentCurve(equations_, newest);
   }
-  savedKind_ = equations_.pickedKind;
-  savedCurve_ = equations_.currentCurve;
+  saved_ = CurrentCurve(equations_);
 
   if (row_ > frame_.frameBottom - edgeMargin_) {
     ReadAtClicked(kAxisX);
@@ -305,12 +291,12 @@ void Pick::FinerSearch(Candidate& best) {
   for (int e = 0; e < table.count; ++e) {
     const StatementRange entry = EntryRun(table, e).statements;
     RunStatements(language_, entry);
-    const int counts[2] = {Results().xCount, Results().yCount};
+    const int counts[2] = {CurveCount(Results(), kAxisX), CurveCount(Results(), kAxisY)};
     for (const Axis values : {kAxisX, kAxisY}) {
       const Axis argument = Other(values);
       const AxisScan& along = axis_[argument];
       const int kind = values == kAxisX ? kXCurveCrossing : kYCurveCrossing;
-      const int most = values == kAxisX ? kMaxXResults : kMaxYResults;
+      const int most = RulesOn(values).Most();
       // Curves beyond what a run of the whole table keeps are not seen, here as elsewhere.
       for (int j = 0; j < counts[values] && base[values] + j < most; ++j) {
         const double reach = std::max(best.distance / static_cast<double>(along.scale), along.scanStep);
@@ -348,8 +334,7 @@ void Pick::Take(const Candidate& best) {
       break;
   }
   const bool yCurve = best.kind == kYCurveValue || best.kind == kYCurveCrossing;
-  equations_.pickedKind = yCurve ? kPickedYCurve : kPickedXCurve;
-  equations_.currentCurve = best.number;
+  SetCurrentCurve(equations_, Curve{KindOn(yCurve ? kAxisY : kAxisX), kWholeTable, best.number});
   mark.kind = kMarkCurvePoint;
   SelectEntry(session_);
 }
@@ -376,18 +361,15 @@ Samples Pick::SampleAround(Axis argument, double at) {
   return s;
 }
 
-// The point becomes an intersection with curve i; when that curve was the
+// The point becomes an intersection with `curve`; when that curve was the
 // current one before this click, it stays current.
-void Pick::BecomeIntersection(double x, double y, int curveKind, int curve) {
+void Pick::BecomeIntersection(double x, double y, const Curve& curve) {
   equations_.mark = {kMarkIntersection, x, y};
-  if (savedKind_ == curveKind && savedCurve_ == curve) {
-    equations_.pickedKind = savedKind_;
-    equations_.currentCurve = savedCurve_;
-  }
+  if (saved_ == curve) SetCurrentCurve(equations_, saved_);
 }
 
 bool Pick::SnapToCurves(Axis values, const Samples& s) {
-  if (s.at.yCount + s.at.xCount < 2) return false;
+  if (CurveCount(s.at, kAxisX) + CurveCount(s.at, kAxisY) < 2) return false;
   const Axis argument = Other(values);
   const double p = On(equations_.mark, values), t = On(equations_.mark, argument);
   const double w = axis_[values].neighbourhood, wt = axis_[argument].neighbourhood;
@@ -410,7 +392,7 @@ bool Pick::SnapToCurves(Axis values, const Samples& s) {
         PointMark crossing;
         On(crossing, argument) = roots[k];
         On(crossing, values) = v;
-        BecomeIntersection(crossing.x, crossing.y, values == kAxisY ? kPickedYCurve : kPickedXCurve, i);
+        BecomeIntersection(crossing.x, crossing.y, {KindOn(values), kWholeTable, i});
         return true;
       }
     }
