@@ -1,10 +1,12 @@
 #include "equations/solve_from_fields.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "equations/curve_kind.h"
 #include "equations/root_finder.h"
 #include "equations/typed_input.h"
 #include "language/evaluator.h"
@@ -76,9 +78,9 @@ class FieldSolver {
   void WriteBack();
   [[noreturn]] void Raise(int code, int start, int end);
   void Solve(double v);
-  void Evaluate(int curveKind, int curve);
-  void FindSolutions(int curveKind, int curve, double v);
-  void Classify(int curveKind, int curve);
+  void Evaluate(const Curve& curve);
+  void FindSolutions(const Curve& curve, double v);
+  void Classify(const Curve& curve);
   void Remember();
   void Fail(int code);
   std::string Format(double v) const {
@@ -228,35 +230,27 @@ void FieldSolver::Solve(double v) {
     return;
   }
   RunWholeTable();
-  const StatementResults& results = lang_.results;
-  const bool xGiven = roles_.given == kXField;
-  int curveKind = eq_.pickedKind;
-  int curve = eq_.currentCurve;
-  if (curveKind == kPickedNothing) {
-    // The kind that answers directly, when there is one.
-    const int direct = xGiven ? kPickedYCurve : kPickedXCurve;
-    const int other = xGiven ? kPickedXCurve : kPickedYCurve;
-    const auto count = [&](int kind) { return kind == kPickedYCurve ? results.yCount : results.xCount; };
-    curveKind = count(direct) > 0 ? direct : count(other) > 0 ? other : kPickedNothing;
-    if (curveKind != kPickedNothing) curve = count(curveKind) - 1;
+  std::optional<Curve> curve = CurrentCurve(eq_);
+  if (!curve) {
+    // The newest curve of the kind that answers directly, when there is one.
+    const CurveKind direct = roles_.given == kXField ? CurveKind::FunctionOfX : CurveKind::FunctionOfY;
+    curve = NewestCurve(lang_.results, kWholeTable, direct, OtherFunctionKind(direct));
   }
-  const int available = curveKind == kPickedYCurve ? results.yCount : curveKind == kPickedXCurve ? results.xCount : 0;
-  if (curve < 0 || curve >= available) {
+  if (!curve || curve->index < 0 || curve->index >= RulesOf(*curve).CountIn(lang_.results)) {
     Answer().SetText("");
     return;
   }
-  if ((curveKind == kPickedYCurve) == xGiven) {
-    Evaluate(curveKind, curve);
+  if (RulesOf(*curve).ArgumentLetter() == roles_.GivenLetter()) {
+    Evaluate(*curve);
   } else {
-    FindSolutions(curveKind, curve, v);
+    FindSolutions(*curve, v);
   }
-  if (eq_.mark.kind == kMarkCurvePoint) Classify(curveKind, curve);
+  if (eq_.mark.kind == kMarkCurvePoint) Classify(*curve);
 }
 
 // x given and a y-curve, or y given and an x-curve: the run just made has the answer.
-void FieldSolver::Evaluate(int curveKind, int curve) {
-  const StatementResults& results = lang_.results;
-  const double w = curveKind == kPickedYCurve ? results.y[curve] : results.x[curve];
+void FieldSolver::Evaluate(const Curve& curve) {
+  const double w = ValueIn(lang_.results, curve);
   Answer().SetText(std::string(1, roles_.AnswerChar()) + " = " + Format(w));
   eq_.mark.kind = kMarkCurvePoint;
   MarkOf(roles_.AnswerLetter()) = w;
@@ -268,9 +262,10 @@ void FieldSolver::Evaluate(int curveKind, int curve) {
 
 // y given and a y-curve, or x given and an x-curve: every place of the
 // visible range where the curve reaches the value.
-void FieldSolver::FindSolutions(int curveKind, int curve, double v) {
+void FieldSolver::FindSolutions(const Curve& curve, double v) {
   const Axes& axes = session_.settings.axes;
-  const bool xSought = curveKind == kPickedYCurve;
+  const CurveKindRules& rules = RulesOf(curve);
+  const bool xSought = rules.ArgumentLetter() == kLetterX;
   const double from = xSought ? axes.xFrom : axes.yFrom;
   const double to = xSought ? axes.xTo : axes.yTo;
   const double otherRange = xSought ? static_cast<double>(axes.yTo) - axes.yFrom
@@ -280,8 +275,7 @@ void FieldSolver::FindSolutions(int curveKind, int curve, double v) {
   if (!(step > 0) || !(tol > 0)) return;
 
   double out[kMaxSolutions + 2] = {};
-  CurveFunction f(session_, xSought ? CurveFunctionKind::YOfX : CurveFunctionKind::XOfY,
-                  WholeTableRun(eq_.curves, curve));
+  CurveFunction f(session_, rules.ValueFunction(), RunOf(eq_.curves, curve));
   const RootResult found = FindRoots(from, to, v, step, tol, out, kMaxSolutions, f);
 
   const char sought = roles_.AnswerChar();
@@ -323,24 +317,23 @@ void FieldSolver::Remember() {
 }
 
 // Red where another curve passes through the point too, blue on an axis.
-void FieldSolver::Classify(int curveKind, int curve) {
+void FieldSolver::Classify(const Curve& curve) {
   const Axes& axes = session_.settings.axes;
   const StatementResults& results = lang_.results;
   PointMark& mark = eq_.mark;
   lang_.letters.values[kLetterX] = mark.x;
   RunWholeTable();
-  for (int i = 0; i < results.yCount; ++i) {
-    if (curveKind == kPickedYCurve && i == curve) continue;
-    if (results.y[i] == mark.y && !IsSpecial(ClassifyY(results.y[i], axes))) {
-      mark.kind = kMarkIntersection;
-      return;
-    }
-  }
-  for (int i = 0; i < results.xCount; ++i) {
-    if (curveKind == kPickedXCurve && i == curve) continue;
-    if (results.x[i] == mark.x && !IsSpecial(ClassifyX(results.x[i], axes))) {
-      mark.kind = kMarkIntersection;
-      return;
+  for (const CurveKind kind : kCurveKinds) {
+    const CurveKindRules& rules = RulesOf(kind);
+    const double at = rules.ValueOf({mark.x, mark.y});
+    for (int i = 0; i < rules.CountIn(results); ++i) {
+      if (Curve{kind, kWholeTable, i} == curve) continue;
+      const double w = rules.ValueIn(results, i);
+      const ValueClass where = rules.ValueLetter() == kLetterY ? ClassifyY(w, axes) : ClassifyX(w, axes);
+      if (w == at && !IsSpecial(where)) {
+        mark.kind = kMarkIntersection;
+        return;
+      }
     }
   }
   if (mark.x * mark.y == 0) mark.kind = kMarkAxisPoint;
