@@ -33,9 +33,14 @@ class FunctionRules final : public CurveKindRules {
   double ArgumentOf(const CurvePoint& p) const override { return ofX_ ? p.x : p.y; }
   double ValueOf(const CurvePoint& p) const override { return ofX_ ? p.y : p.x; }
   BatchArgument BatchOver() const override { return ofX_ ? BatchArgument::X : BatchArgument::Y; }
-  long double SlopeOf(long double derivative) const override {
-    if (ofX_) return derivative;
-    // dy/dx of x(y) is 1 / (dx/dy): vertical where x(y) stands still.
+  std::optional<long double> SlopeOf(long double derivative) const override {
+    if (ofX_) {
+      // A y(x) that rises without bound here has no tangent.
+      if (!std::isfinite(derivative)) return std::nullopt;
+      return derivative;
+    }
+    // dy/dx of x(y) is 1 / (dx/dy): vertical where x(y) stands still,
+    // horizontal where x(y) rises without bound.
     return derivative == 0 ? HUGE_VALL : 1 / derivative;
   }
 

@@ -72,9 +72,9 @@ class CurveKindRules {
   virtual double ValueOf(const CurvePoint& p) const = 0;
   // The argument a batch of runs over the curve's points goes over.
   virtual BatchArgument BatchOver() const = 0;
-  // dy/dx at a point, from the derivative of the value by the argument;
-  // infinite where the tangent is vertical.
-  virtual long double SlopeOf(long double derivative) const = 0;
+  // dy/dx at a point, from the derivative of the value by the argument:
+  // infinite where the tangent is vertical, nothing where there is none.
+  virtual std::optional<long double> SlopeOf(long double derivative) const = 0;
 
   // The root-finder functions of curves of this kind: the value at an
   // argument, the difference from another curve of the kind, and the

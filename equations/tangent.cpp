@@ -1,7 +1,9 @@
 #include "equations/tangent.h"
 
 #include <cmath>
+#include <optional>
 
+#include "equations/curve_kind.h"
 #include "equations/shortest_decimal.h"
 #include "language/dual_evaluator.h"
 #include "language/number_format.h"
@@ -40,31 +42,24 @@ TangentLine TangentAtMark(const Session& session) {
   // The curve the mark is on: the current one, or, when none was picked
   // (the x or y field marked the point), the newest y-curve, else the
   // newest x-curve, as a click and the fields take it.
-  int kind = eq.pickedKind, curve = eq.currentCurve;
-  if (kind == kPickedNothing) {
+  std::optional<Curve> curve = CurrentCurve(eq);
+  if (!curve) {
     StatementResults counts;
     LetterTable scratch = letters;
     RunStatements(session.language.code, eq.curves.start[0], eq.curves.End(), scratch, counts);
-    kind = counts.yCount > 0 ? kPickedYCurve : counts.xCount > 0 ? kPickedXCurve : kPickedNothing;
-    curve = (kind == kPickedYCurve ? counts.yCount : counts.xCount) - 1;
+    curve = NewestCurve(counts, kWholeTable, CurveKind::FunctionOfX, CurveKind::FunctionOfY);
   }
-  const bool yCurve = kind == kPickedYCurve;
-  if (kind == kPickedNothing) return tangent;
+  if (!curve) return tangent;
+  const CurveKindRules& rules = RulesOf(*curve);
   DualResults results;
-  RunStatementsDual(session.language.code, eq.curves.start[0], eq.curves.End(), letters,
-                    yCurve ? kLetterX : kLetterY, results);
-  const int count = yCurve ? results.yCount : results.xCount;
-  if (curve < 0 || curve >= count) return tangent;
-  const Dual d = yCurve ? results.y[curve] : results.x[curve];
-  if (!Finite(d.value) || std::isnan(d.slope)) return tangent;
-  if (yCurve) {
-    if (!Finite(d.slope)) return tangent;  // the curve rises without bound here
-    tangent = {true, eq.mark.x, static_cast<double>(d.value), ShortSlope(static_cast<double>(d.slope))};
-  } else {
-    // dy/dx of x(y) is 1 / (dx/dy): vertical where x(y) stands still.
-    const long double slope = d.slope == 0 ? HUGE_VALL : 1 / d.slope;
-    tangent = {true, static_cast<double>(d.value), eq.mark.y, ShortSlope(static_cast<double>(slope))};
-  }
+  RunStatementsDual(session.language.code, eq.curves.start[0], eq.curves.End(), letters, rules.ArgumentLetter(),
+                    results);
+  const std::optional<Dual> d = rules.DualIn(results, curve->index);
+  if (!d || !Finite(d->value) || std::isnan(d->slope)) return tangent;
+  const std::optional<long double> slope = rules.SlopeOf(d->slope);
+  if (!slope) return tangent;
+  const CurvePoint at = rules.PointAt(rules.ArgumentOf({eq.mark.x, eq.mark.y}), static_cast<double>(d->value));
+  tangent = {true, at.x, at.y, ShortSlope(static_cast<double>(*slope))};
   return tangent;
 }
 

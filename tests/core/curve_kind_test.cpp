@@ -80,8 +80,12 @@ TEST_F(CurveKindTest, PointsAndSlopesComeOutInXAndYWhicheverTheArgument) {
     EXPECT_EQ(rules.ValueOf(p), c.value);
     EXPECT_EQ(rules.SlopeOf(c.derivative), c.slope);
   }
-  // x(y) standing still: a vertical tangent.
-  EXPECT_TRUE(std::isinf(RulesOf(CurveKind::FunctionOfY).SlopeOf(0)));
+  // x(y) standing still: a vertical tangent; rising without bound: a
+  // horizontal one. A y(x) rising without bound has none.
+  EXPECT_TRUE(std::isinf(*RulesOf(CurveKind::FunctionOfY).SlopeOf(0)));
+  EXPECT_EQ(RulesOf(CurveKind::FunctionOfY).SlopeOf(HUGE_VALL), 0);
+  EXPECT_FALSE(RulesOf(CurveKind::FunctionOfX).SlopeOf(HUGE_VALL).has_value());
+  EXPECT_FALSE(RulesOf(CurveKind::FunctionOfX).SlopeOf(-HUGE_VALL).has_value());
 }
 
 TEST_F(CurveKindTest, ADualRunGivesEachKindsDerivativeByItsOwnArgument) {
