@@ -1,16 +1,16 @@
 #include "equations/value_table.h"
 
 #include <cmath>
-#include <limits>
 
 #include "language/evaluator.h"
 
 namespace plotvane {
 namespace {
 
-constexpr double kNoValue = std::numeric_limits<double>::quiet_NaN();
+double Shown(double v) { return std::isfinite(v) ? v : kNotDefined; }
 
-double Shown(double v) { return std::isfinite(v) ? v : kNoValue; }
+int& ColumnsOf(TableColumns& columns, CurveKind kind) { return columns.ofKind[static_cast<std::size_t>(kind)]; }
+int ColumnsOf(const TableColumns& columns, CurveKind kind) { return columns.ofKind[static_cast<std::size_t>(kind)]; }
 
 void RunEntry(Session& session, int entry) {
   LanguageState& language = session.language;
@@ -26,10 +26,12 @@ TableColumns ValueTableColumns(Session& session) {
   const double savedY = session.language.letters.values[kLetterY];
   for (int e = 0; e < session.equations.curves.count; ++e) {
     RunEntry(session, e);
-    for (int j = 0; j < results.yCount && out.count < kMaxTableColumns; ++j)
-      out.columns[out.count++] = {e, j, false, ++out.yCurves};
-    for (int j = 0; j < results.xCount && out.count < kMaxTableColumns; ++j)
-      out.columns[out.count++] = {e, j, true, ++out.xCurves};
+    for (const CurveKind kind : kCurveKinds) {
+      const int count = RulesOf(kind).CountIn(results);
+      for (int j = 0; j < count && out.count < kMaxTableColumns; ++j) {
+        out.columns[out.count++] = {e, j, kind, ++ColumnsOf(out, kind)};
+      }
+    }
   }
   session.language.letters.values[kLetterY] = savedY;
   return out;
@@ -42,19 +44,16 @@ void ValueTableRow(Session& session, const TableColumns& columns, double t, doub
   int i = 0;
   while (i < columns.count) {
     const int entry = columns.columns[i].entry;
-    // The entry's y-curves at x = t, then its x-curves at y = t.
-    letters.values[kLetterX] = t;
-    RunEntry(session, entry);
-    for (; i < columns.count && columns.columns[i].entry == entry && !columns.columns[i].xCurve; ++i) {
-      const int j = columns.columns[i].curve;
-      values[i] = j < results.yCount ? Shown(results.y[j]) : kNoValue;
-    }
-    if (i < columns.count && columns.columns[i].entry == entry) {
-      letters.values[kLetterY] = t;
+    const auto entryGoesOn = [&] { return i < columns.count && columns.columns[i].entry == entry; };
+    // One run of the entry per kind, with the kind's argument at t: the
+    // y-curves at x = t, then the x-curves at y = t.
+    for (const CurveKind kind : kCurveKinds) {
+      if (!entryGoesOn()) break;
+      const CurveKindRules& rules = RulesOf(kind);
+      letters.values[rules.ArgumentLetter()] = t;
       RunEntry(session, entry);
-      for (; i < columns.count && columns.columns[i].entry == entry; ++i) {
-        const int j = columns.columns[i].curve;
-        values[i] = j < results.xCount ? Shown(results.x[j]) : kNoValue;
+      for (; entryGoesOn() && columns.columns[i].kind == kind; ++i) {
+        values[i] = Shown(ValueIn(results, columns.columns[i].Of()));
       }
     }
   }
@@ -63,8 +62,12 @@ void ValueTableRow(Session& session, const TableColumns& columns, double t, doub
 
 std::string TableColumnHead(const TableColumns& columns, int i) {
   const TableColumn& c = columns.columns[i];
-  if (c.xCurve) return columns.xCurves == 1 ? "x(y)" : "x" + std::to_string(c.number) + "(y)";
-  return columns.yCurves == 1 ? "y" : "y" + std::to_string(c.number);
+  const bool several = ColumnsOf(columns, c.kind) > 1;
+  switch (c.kind) {
+    case CurveKind::FunctionOfX: return several ? "y" + std::to_string(c.number) : "y";
+    case CurveKind::FunctionOfY: return several ? "x" + std::to_string(c.number) + "(y)" : "x(y)";
+  }
+  return "";
 }
 
 }  // namespace plotvane

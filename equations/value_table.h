@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "equations/curve_kind.h"
 #include "equations/session.h"
 
 namespace plotvane {
@@ -13,21 +14,22 @@ namespace plotvane {
 constexpr int kMaxTableColumns = kCodeAreaSize / 4;
 
 struct TableColumn {
-  int entry = 0;       // the curve entry, in table order
-  int curve = 0;       // the y-curve (or x-curve) of that entry, in the order it runs
-  bool xCurve = false;  // x as a function of y
-  int number = 0;      // its number among all curves of its kind, from 1
+  int entry = 0;  // the curve entry, in table order
+  int curve = 0;  // the curve of that entry among those of its kind, in the order they run
+  CurveKind kind = CurveKind::FunctionOfX;
+  int number = 0;  // its number among all curves of its kind, from 1
+
+  Curve Of() const { return {kind, entry, curve}; }
 };
 
 struct TableColumns {
   std::array<TableColumn, kMaxTableColumns> columns{};
   int count = 0;
-  int yCurves = 0;
-  int xCurves = 0;
+  std::array<int, kCurveKinds.size()> ofKind{};  // how many columns of each kind
 };
 
-// The columns of the curve table now: for each entry its y-curves, then
-// its x-curves.
+// The columns of the curve table now: for each entry its curves of each
+// kind, y-curves first.
 TableColumns ValueTableColumns(Session& session);
 
 // The values of one row at `t` (x for the y-curves, y for the x-curves),

@@ -6,6 +6,7 @@
 #include "app/calc/calc_session.h"
 #include "app/calc/calc_text.h"
 #include "app/logic/json_writer.h"
+#include "equations/curve_kind.h"
 #include "equations/tangent.h"
 #include "equations/trace_mark.h"
 #include "app/logic/lesson_fields.h"
@@ -169,7 +170,7 @@ std::string CalcSession::JsonTable() const {
   for (int i = 0; i < columns.count; ++i) {
     const TableColumn& c = columns.columns[i];
     out += std::string(i ? ", " : "") + "{\"entry\": " + std::to_string(c.entry) + ", \"curve\": " +
-           std::to_string(c.curve) + ", \"key\": " + (c.xCurve ? "\"y\"" : "\"x\"") + ", \"head\": " +
+           std::to_string(c.curve) + ", \"key\": " + JsonString(std::string(1, static_cast<char>(LetterDisplayChar(RulesOf(c.kind).ArgumentLetter())))) + ", \"head\": " +
            JsonString(TableColumnHead(columns, i)) + ", \"values\": [" + values[i] + "]}";
   }
   return out + "]}";
