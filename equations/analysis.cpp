@@ -2,9 +2,11 @@
 
 #include <cfenv>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "equations/analysis_log.h"
+#include "equations/curve_kind.h"
 #include "equations/definitions.h"
 #include "equations/solve_from_fields.h"
 #include "equations/syntax_precheck.h"
@@ -286,7 +288,7 @@ void Analysis::Results() {
   }
   if (!calculator && !(flags_[kLetterY] & kFlagYCurve) && results_.yCount > 0) ShowConstantYResults();
 
-  if (results_.xCount != 0 || results_.yCount != 0) {
+  if (CurvesIn(results_) != 0) {
     ++curves.count;
     curves.start[curves.count] = static_cast<std::uint16_t>(code.position);
     eq_.pickedKind = kPickedNothing;
@@ -386,16 +388,16 @@ void AnalyseEquations(Session& session, UserInterface& ui) { Analysis(session, u
 void SelectEntry(Session& session) {
   EquationState& eq = session.equations;
   CurveTable& curves = eq.curves;
-  if (eq.pickedKind == kPickedNothing) {
+  const std::optional<Curve> current = CurrentCurve(eq);
+  if (!current) {
     eq.selectedEntry = curves.count > 0 ? curves.count - 1 : 0;
   } else {
-    StatementResults& results = session.language.results;
+    // The entry whose curves of the kind reach the current one's number.
     int total = 0;
     int i = 0;
     for (; i < curves.count; ++i) {
-      RunStatements(session.language, EntryRun(curves, i).statements);
-      total += eq.pickedKind == kPickedXCurve ? results.xCount : results.yCount;
-      if (total > eq.currentCurve) break;
+      total += CurveCount(session, current->kind, i);
+      if (total > current->index) break;
     }
     eq.selectedEntry = i;
   }

@@ -76,6 +76,12 @@ CurveKind OtherFunctionKind(CurveKind kind) {
   return kind == CurveKind::FunctionOfX ? CurveKind::FunctionOfY : CurveKind::FunctionOfX;
 }
 
+int CurvesIn(const StatementResults& results) {
+  int total = 0;
+  for (const CurveKind kind : kCurveKinds) total += RulesOf(kind).CountIn(results);
+  return total;
+}
+
 StatementRange StatementsOf(const CurveTable& table, const Curve& curve) {
   return RunOf(table, curve).statements;
 }

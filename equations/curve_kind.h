@@ -101,6 +101,9 @@ inline double ValueIn(const StatementResults& results, const Curve& curve) {
   return RulesOf(curve).ValueIn(results, curve.index);
 }
 
+// How many curves of every kind a run gave.
+int CurvesIn(const StatementResults& results);
+
 // The statements that give a curve, and its run for the root finder.
 StatementRange StatementsOf(const CurveTable& table, const Curve& curve);
 CurveRun RunOf(const CurveTable& table, const Curve& curve);

@@ -369,7 +369,7 @@ void Pick::BecomeIntersection(double x, double y, const Curve& curve) {
 }
 
 bool Pick::SnapToCurves(Axis values, const Samples& s) {
-  if (CurveCount(s.at, kAxisX) + CurveCount(s.at, kAxisY) < 2) return false;
+  if (CurvesIn(s.at) < 2) return false;
   const Axis argument = Other(values);
   const double p = On(equations_.mark, values), t = On(equations_.mark, argument);
   const double w = axis_[values].neighbourhood, wt = axis_[argument].neighbourhood;

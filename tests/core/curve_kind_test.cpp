@@ -30,6 +30,7 @@ TEST_F(CurveKindTest, AFunctionCurveHasItsFormulasValueAtEveryArgument) {
   Enter("y = 2 * x, y = x ^ 2 - 4, x = y ^ 3 / 8");
   ASSERT_EQ(CurveCount(session, CurveKind::FunctionOfX, kWholeTable), 2);
   ASSERT_EQ(CurveCount(session, CurveKind::FunctionOfY, kWholeTable), 1);
+  EXPECT_EQ(CurvesIn(session.language.results), 3);
   for (const double t : {-3.5, -1.0, 0.0, 0.25, 7.0}) {
     EXPECT_DOUBLE_EQ(CurveValueAt(session, kY0, t), t * t - 4) << t;
     EXPECT_EQ(Letter('x'), t);  // the argument letter is the one set
