@@ -18,6 +18,7 @@ struct TableColumn {
   int curve = 0;  // the curve of that entry among those of its kind, in the order they run
   CurveKind kind = CurveKind::FunctionOfX;
   int number = 0;  // its number among all curves of its kind, from 1
+  std::string formula;  // "y = 3 * x + 300", shortened where long
 
   Curve Of() const { return {kind, entry, curve}; }
 };
@@ -28,8 +29,9 @@ struct TableColumns {
   std::array<int, kCurveKinds.size()> ofKind{};  // how many columns of each kind
 };
 
-// The columns of the curve table now: for each entry its curves of each
-// kind, y-curves first.
+// The columns of the curve table now, in the order the curves were
+// written: the entries in table order, each entry's curves as they stand
+// in its fields (its statements run in the opposite order).
 TableColumns ValueTableColumns(Session& session);
 
 // The values of one row at `t` (x for the y-curves, y for the x-curves),
@@ -38,8 +40,8 @@ TableColumns ValueTableColumns(Session& session);
 // its own, as the graph draws it.
 void ValueTableRow(Session& session, const TableColumns& columns, double t, double* values);
 
-// The head of a column: "y", or "y2" when there are several y-curves; for
-// an x-curve "x(y)" or "x2(y)".
+// The head of a column: the curve's formula (UTF-8), which tells the
+// curves of one color apart.
 std::string TableColumnHead(const TableColumns& columns, int i);
 
 }  // namespace plotvane

@@ -39,15 +39,15 @@ check "no slider for a letter" "no slider for q: the sliders are the letters an 
   "$("$plotvane" --calc "y = a * x, a = 1" ">slider q 2" | tail -n 1)"
 
 # The table of values: an empty cell (null) where a curve has no value.
-check "table in the JSON" '"table": {"x": [-1, 0, 1], "columns": [{"entry": 0, "curve": 0, "key": "x", "head": "y", "values": [-1, null, 1]}]}' \
+check "table in the JSON" '"table": {"x": [-1, 0, 1], "columns": [{"entry": 0, "curve": 0, "key": "x", "head": "y = 1 / x", "values": [-1, null, 1]}]}' \
   "$("$plotvane" --calc --json "y = 1 / x" ">table -1 1 3" | json_key table)"
-check "plain table" "x   y
+check "plain table" "x   y = x ^ 2
 0   0
 0,5   0,25" "$("$plotvane" --calc "y = x ^ 2" ">table 0 0,5 2" | tail -n 3)"
 check "table rows over the limit" '"error": {"code": 44, "message": "The number of rows must be from 1 to 100000.", "field": 0, "window": "table", "control": "rows", "start": 0, "end": 6}' \
   "$("$plotvane" --calc --json "y = x" ">table 0 1 100001" | json_key error)"
 check "table export" "table exported to squares.csv" "$("$plotvane" --calc "y = x ^ 2" ">table 0 1 3" ">table-export squares" | tail -n 1)"
-check "table export file" "$(printf 'x,y\r\n0,0\r\n1,1\r\n2,4\r')" "$(cat squares.csv)"
+check "table export file" "$(printf 'x,y = x ^ 2\r\n0,0\r\n1,1\r\n2,4\r')" "$(cat squares.csv)"
 
 # Tracing with the keys: 16 pixel columns a unit on the default axes.
 check "trace right" '"mark": {"kind": 1, "x": 3, "y": 9}' \

@@ -29,18 +29,34 @@ TEST_F(ValueTableTest, OneColumnPerCurveAndAnEmptyCellWhereThereIsNoValue) {
   Enter("y = sqrt(x), y = 1 / x", "x = y ^ 2");
   const TableColumns columns = ValueTableColumns(session());
   ASSERT_EQ(columns.count, 3);
-  EXPECT_EQ(TableColumnHead(columns, 0), "y1");
-  EXPECT_EQ(TableColumnHead(columns, 1), "y2");
-  EXPECT_EQ(TableColumnHead(columns, 2), "x(y)");
+  EXPECT_EQ(TableColumnHead(columns, 0), "y = sqrt(x)");
+  EXPECT_EQ(TableColumnHead(columns, 1), "y = 1 / x");
+  EXPECT_EQ(TableColumnHead(columns, 2), "x = y ^ 2");
   double values[3];
   ValueTableRow(session(), columns, 0, values);
-  EXPECT_TRUE(std::isnan(values[0]));  // 1/0: no value
-  EXPECT_EQ(values[1], 0);
+  EXPECT_EQ(values[0], 0);
+  EXPECT_TRUE(std::isnan(values[1]));  // 1/0: no value
   EXPECT_EQ(values[2], 0);
   ValueTableRow(session(), columns, -4, values);
-  EXPECT_EQ(values[0], -0.25);
-  EXPECT_TRUE(std::isnan(values[1]));  // sqrt(-4): not a number from another stretch
-  EXPECT_EQ(values[2], 16);           // x at y = -4
+  EXPECT_TRUE(std::isnan(values[0]));  // sqrt(-4): not a number from another stretch
+  EXPECT_EQ(values[1], -0.25);
+  EXPECT_EQ(values[2], 16);  // x at y = -4
+}
+
+// Columns in the order the curves were written, over both fields and
+// entries, whatever order their statements run in.
+TEST_F(ValueTableTest, ColumnsFollowTheWrittenOrder) {
+  Enter("y = x + 100, y = 2 * x + 200", "x = y - 1, y = 3 * x + 300");
+  state.session.equations.curves.frozen[0] = 1;
+  Enter("y = 4 * x");
+  const TableColumns columns = ValueTableColumns(session());
+  ASSERT_EQ(columns.count, 5);
+  const char* heads[] = {"y = x + 100", "y = 2 * x + 200", "x = y - 1", "y = 3 * x + 300", "y = 4 * x"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(TableColumnHead(columns, i), heads[i]) << i;
+  double values[5];
+  ValueTableRow(session(), columns, 1, values);
+  const double expected[] = {101, 202, 0, 303, 4};  // x = y - 1 at y = 1
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(values[i], expected[i]) << i;
 }
 
 TEST_F(ValueTableTest, FromAndStepFollowTheXAxisUntilChosen) {
@@ -90,12 +106,12 @@ TEST_F(ValueTableTest, BadSetupsAreTheWindowsErrorAndChangeNothing) {
 TEST_F(ValueTableTest, CopyIsTabSeparatedAndExportIsCsv) {
   Enter("y = x / 2, y = sqrt(x)");
   ASSERT_TRUE(EnterSetup("-1", "1,5", "3"));
-  EXPECT_EQ(TableTsv(state), "x\ty1\ty2\r\n-1\t\t-0,5\r\n0,5\t0,70711\t0,25\r\n2\t1,4142\t1\r\n");
-  EXPECT_EQ(TableCsv(state), "x,y1,y2\r\n-1,,-0.5\r\n0.5,0.70711,0.25\r\n2,1.4142,1\r\n");
+  EXPECT_EQ(TableTsv(state), "x\ty = x / 2\ty = sqrt(x)\r\n-1\t-0,5\t\r\n0,5\t0,25\t0,70711\r\n2\t1\t1,4142\r\n");
+  EXPECT_EQ(TableCsv(state), "x,y = x / 2,y = sqrt(x)\r\n-1,-0.5,\r\n0.5,0.25,0.70711\r\n2,1,1.4142\r\n");
   session().settings.numberFormat.digits = 2;
   Enter("y = 1000000 * x");
   ASSERT_TRUE(EnterSetup("1", "1", "1"));
-  EXPECT_EQ(TableTsv(state), "x\ty\r\n1\t1E6\r\n");  // powers of ten as spreadsheets read them
+  EXPECT_EQ(TableTsv(state), "x\ty = 1000000 * x\r\n1\t1E6\r\n");  // powers of ten as spreadsheets read them
 }
 
 TEST_F(ValueTableTest, ExportWritesTheFileThroughTheAtomicWriter) {
@@ -105,12 +121,12 @@ TEST_F(ValueTableTest, ExportWritesTheFileThroughTheAtomicWriter) {
   std::string path = (dir / "squares").string();
   ASSERT_TRUE(ExportTable(state, ui, path, [](const std::string&) { return true; }, kTableWindow));
   EXPECT_EQ(path, (dir / "squares.csv").string());
-  EXPECT_EQ(Read(path), "x,y\r\n0,0\r\n1,1\r\n");
+  EXPECT_EQ(Read(path), "x,y = x ^ 2\r\n0,0\r\n1,1\r\n");
   EXPECT_EQ(dir.Names(), std::vector<std::string>{"squares.csv"});  // no temporary file left
   // No overwrite: the old file stays.
   Enter("y = x ^ 3");
   EXPECT_FALSE(ExportTable(state, ui, path, [](const std::string&) { return false; }, kTableWindow));
-  EXPECT_EQ(Read(path), "x,y\r\n0,0\r\n1,1\r\n");
+  EXPECT_EQ(Read(path), "x,y = x ^ 2\r\n0,0\r\n1,1\r\n");
 }
 
 }  // namespace

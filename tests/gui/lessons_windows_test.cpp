@@ -184,7 +184,7 @@ TEST_F(LessonsWindowTest, TheTableFollowsTheCurvesCopiesAndRefusesAStepOf0) {
   EXPECT_EQ(table->Grid().Cell(0, 1), "");  // no value at x = -10
   EXPECT_EQ(table->Grid().Cell(14, 1), "2");
   table->Button(0).Click();  // Copy
-  EXPECT_EQ(ClipboardText().substr(0, 11), "x\ty\r\n-10\t\r\n");
+  EXPECT_EQ(ClipboardText().substr(0, 21), "x\ty = sqrt(x)\r\n-10\t\r\n");
   TypeIntoTool(*table, table->Field(kTableStep), "0");
   Press(Qt::Key_Return);
   Settle();
