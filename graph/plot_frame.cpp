@@ -31,15 +31,6 @@ void SnapScales(const Axes& a, PlotFrame& f) {
 
 bool AxesInOrder(const Axes& a) { return a.xTo > a.xFrom && a.yTo > a.yFrom && a.xStep > 0 && a.yStep > 0; }
 
-int MulDiv(int a, int b, int c) {
-  if (c == 0) return -1;
-  const long long product = static_cast<long long>(a) * b;
-  const long long half = std::llabs(c) / 2;
-  const bool negative = (product < 0) != (c < 0);
-  const long long magnitude = (std::llabs(product) + half) / std::llabs(c);
-  return static_cast<int>(negative ? -magnitude : magnitude);
-}
-
 PlotFrame FrameOf(const Axes& axes, const SurfaceRect& square, const FrameRoom& room) {
   const int w = square.right - square.left, h = square.bottom - square.top;
   const int frameLeft = (4 * w) / kGraphDesignSize + room.labelWidth;

@@ -8,6 +8,7 @@
 #include "graph/drawing_surface.h"
 #include "graph/plot_look.h"
 #include "language/number_format.h"
+#include "language/rounded_scaling.h"
 #include "language/shared_types.h"
 
 namespace plotvane {
@@ -15,9 +16,6 @@ namespace plotvane {
 // The graph was laid out for a square of 320 units; its lengths scale with
 // the square.
 constexpr int kGraphDesignSize = 320;
-
-// a * b / c rounded to the nearest integer, halves away from zero; -1 for c = 0.
-int MulDiv(int a, int b, int c);
 
 // Limits increasing and steps positive: what a frame needs to be drawn.
 bool AxesInOrder(const Axes& axes);

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "language/math_functions.h"
+#include "language/statement_walk.h"
 
 namespace plotvane {
 namespace {
@@ -143,30 +144,20 @@ Dual EvaluateDual(const CodeArea& code, int position, const double* values, cons
 
 void RunStatementsDual(const CodeArea& code, int start, int end, const LetterTable& letters, int argument,
                        DualResults& results) {
-  results.xCount = 0;
-  results.yCount = 0;
   std::array<double, kLetterCount> values = letters.values;
   std::array<double, kLetterCount> slopes{};
   slopes[argument] = 1;
-  const std::uint8_t* p = code.bytes.data() + start;
-  const std::uint8_t* const stop = code.bytes.data() + end;
-  while (p < stop) {
-    ++p;  // statement header
-    const std::uint8_t letter = *p++;
+  const auto evaluate = [&](const std::uint8_t*& p) {
     DualRun run(p, values.data(), slopes.data());
     const Dual d = run.Run();
     p = run.Position();
     // Stored values are doubles, as RunStatements stores them.
-    const Dual stored{static_cast<double>(d.value), static_cast<double>(d.slope)};
-    if (letter == kLetterX) {
-      if (results.xCount < kMaxXResults) results.x[results.xCount++] = stored;
-    } else if (letter == kLetterY) {
-      if (results.yCount < kMaxYResults) results.y[results.yCount++] = stored;
-    } else {
-      values[letter] = static_cast<double>(stored.value);
-      slopes[letter] = static_cast<double>(stored.slope);
-    }
-  }
+    return Dual{static_cast<double>(d.value), static_cast<double>(d.slope)};
+  };
+  WalkStatements(code, start, end, results, evaluate, [&](std::uint8_t letter, const Dual& stored) {
+    values[letter] = static_cast<double>(stored.value);
+    slopes[letter] = static_cast<double>(stored.slope);
+  });
 }
 
 }  // namespace plotvane

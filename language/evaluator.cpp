@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "language/math_functions.h"
+#include "language/statement_walk.h"
 
 namespace plotvane {
 namespace {
@@ -128,24 +129,11 @@ long double Evaluate(const CodeArea& code, int& position, const double* letterVa
 
 void RunStatements(const CodeArea& code, int start, int end, LetterTable& letters,
                    StatementResults& results) {
-  results.xCount = 0;
-  results.yCount = 0;
   ++results.runs;
-  const std::uint8_t* p = code.bytes.data() + start;
-  const std::uint8_t* const stop = code.bytes.data() + end;
   double* const values = letters.values.data();
-  while (p < stop) {
-    ++p;  // statement header
-    const std::uint8_t letter = *p++;
-    const double v = static_cast<double>(Run(p, values));
-    if (letter == kLetterX) {
-      if (results.xCount < kMaxXResults) results.x[results.xCount++] = v;
-    } else if (letter == kLetterY) {
-      if (results.yCount < kMaxYResults) results.y[results.yCount++] = v;
-    } else {
-      values[letter] = v;
-    }
-  }
+  WalkStatements(
+      code, start, end, results, [values](const std::uint8_t*& p) { return static_cast<double>(Run(p, values)); },
+      [values](std::uint8_t letter, double v) { values[letter] = v; });
 }
 
 }  // namespace plotvane

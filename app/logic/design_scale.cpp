@@ -20,10 +20,4 @@ double WindowScaleFor(const DesignScale& scale) {
   return scale.height() > kDesignHeight ? static_cast<double>(scale.height()) / kDesignHeight : 1.0;
 }
 
-int DesignScale::MulDiv(int a, int b, int c) {
-  const std::int64_t product = static_cast<std::int64_t>(a) * b;
-  const std::int64_t half = c / 2;
-  return static_cast<int>(product >= 0 ? (product + half) / c : (product - half) / c);
-}
-
 }  // namespace plotvane

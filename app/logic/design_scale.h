@@ -4,6 +4,8 @@
 // drawn from the client area's left edge, so the rectangle stays there.)
 #pragma once
 
+#include "language/rounded_scaling.h"
+
 namespace plotvane {
 
 constexpr int kDesignWidth = 640;
@@ -24,9 +26,6 @@ class DesignScale {
   // The size of the 4:3 rectangle, in pixels.
   int width() const { return width_; }
   int height() const { return height_; }
-
-  // a * b / c rounded to the nearest integer.
-  static int MulDiv(int a, int b, int c);
 
  private:
   int width_ = kDesignWidth;

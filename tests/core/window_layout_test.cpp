@@ -162,7 +162,9 @@ TEST(WindowLayoutTest, TheLessonWindowsGetAColumnBesideTheSquareGraph) {
         // above the other.
         if (screen.height >= 960 && buttons == 1) {
           EXPECT_GT(l.dockScale, 1.2);
-          if (opened == 3) EXPECT_GE(docks[1].y, docks[0].y + docks[0].height);
+          if (opened == 3) {
+            EXPECT_GE(docks[1].y, docks[0].y + docks[0].height);
+          }
         }
       }
     }

@@ -217,7 +217,9 @@ TEST_F(ScreenSizeTest, TheLessonWindowsLeaveTheGraphFreeAndFollowTheMainWindow) 
     }
     for (QWidget* w : {sliders->Widget(), table->Widget()}) {
       EXPECT_TRUE(main.frameGeometry().contains(w->frameGeometry()));
-      if (maximized) EXPECT_GE(QFontMetrics(w->font()).height(), Screen().geometry().height() / 60);
+      if (maximized) {
+        EXPECT_GE(QFontMetrics(w->font()).height(), Screen().geometry().height() / 60);
+      }
     }
     Shoot(maximized ? "lesson_both" : "lesson_both_normal");
   }
