@@ -77,7 +77,7 @@ TAxesWindow::TAxesWindow(TGraphWindow& main)
   OnClicked(kIdClose, [this] { Close(); });
   OnClicked(kIdRegret, [this, &window, &session] { RegretAxes(window, session, Main(), Fields()); });
   OnClicked(kIdAuto, [this, &window, &session] { AutoScale(window, session, Main(), Fields()); });
-  OnClicked(kIdHelp, [this] { ShowHelpTopic(kHelpAxes, this); });
+  OnClicked(kIdHelp, [this] { ShowHelpTopic(ToolWindowHelpTopic(kAxesWindow), this); });
   OnClicked(kIdGrid, [this, &session] { ShowGrid(session, Main(), grid_->GetCheck()); });
   OnClicked(kIdClassroomLook, [this] {
     Main().ChooseLook(classroom_->GetCheck() ? Look::Classroom : Look::Program);

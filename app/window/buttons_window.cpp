@@ -1,5 +1,6 @@
 #include "app/window/buttons_window.h"
 
+#include "app/logic/command_table.h"
 #include "app/logic/formula_buttons.h"
 #include "app/logic/program_state.h"
 #include "app/window/graph_window.h"
@@ -44,7 +45,7 @@ TButtonsWindow::TButtonsWindow(TGraphWindow& main)
   OnClicked(kIdDelete, [this] { Delete(); });
   OnClicked(kIdCancelButton, [this] { Destroy(); });
   OnCommand(kIdCancel, [this] { Destroy(); });  // Esc
-  OnClicked(kIdHelp, [this] { ShowHelpTopic(kHelpDefineButton, this); });
+  OnClicked(kIdHelp, [this] { ShowHelpTopic(ToolWindowHelpTopic(kButtonsWindow), this); });
 }
 
 void TButtonsWindow::SetupWindow() {

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPen>
 
+#include "app/logic/command_table.h"
 #include "app/logic/program_state.h"
 #include "app/logic/tool_windows.h"
 #include "app/window/graph_window.h"
@@ -84,7 +85,7 @@ TColorsWindow::TColorsWindow(TGraphWindow& main)
     RegretColors(State().tools.colors, session, Main());
     for (TColorButton* button : colorButtons_) button->Invalidate();
   });
-  OnClicked(kIdHelp, [this] { ShowHelpTopic(kHelpColorsFreeze, this); });
+  OnClicked(kIdHelp, [this] { ShowHelpTopic(ToolWindowHelpTopic(kColorsWindow), this); });
   OnClicked(kIdDeleteCurve, [this, &session] { DeleteCurve(session, Main()); });
   OnClicked(kIdDeleteAll, [this, &session] { DeleteAllCurves(session, Main()); });
   OnCommand(kIdCancel, [this] {  // Esc

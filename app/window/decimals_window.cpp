@@ -1,5 +1,6 @@
 #include "app/window/decimals_window.h"
 
+#include "app/logic/command_table.h"
 #include "app/logic/program_state.h"
 #include "app/logic/tool_windows.h"
 #include "app/window/graph_window.h"
@@ -63,7 +64,7 @@ TDecimalsWindow::TDecimalsWindow(TGraphWindow& main)
   OnClicked(kIdOkControl, [this] { Destroy(); });
   OnClicked(kIdCancelControl, [this] { Cancel(); });
   OnCommand(kIdCancel, [this] { Cancel(); });  // Esc
-  OnClicked(kIdHelp, [this] { ShowHelpTopic(kHelpDecimals, this); });
+  OnClicked(kIdHelp, [this] { ShowHelpTopic(ToolWindowHelpTopic(kDecimalsWindow), this); });
 }
 
 void TDecimalsWindow::SetupWindow() {

@@ -1,5 +1,6 @@
 #include "app/window/log_file_window.h"
 
+#include "app/logic/command_table.h"
 #include "app/logic/log_operations.h"
 #include "app/logic/program_state.h"
 #include "app/window/graph_window.h"
@@ -38,7 +39,7 @@ TLogFileWindow::TLogFileWindow(TGraphWindow& main)
   OnClicked(kIdOkControl, [this] { Ok(); });
   OnClicked(kIdCancelControl, [this] { Cancel(); });
   OnCommand(kIdCancel, [this] { Cancel(); });  // Esc
-  OnClicked(kIdHelp, [this] { ShowHelpTopic(kHelpLogFile, this); });
+  OnClicked(kIdHelp, [this] { ShowHelpTopic(ToolWindowHelpTopic(kLogFileWindow), this); });
 }
 
 void TLogFileWindow::SetupWindow() {

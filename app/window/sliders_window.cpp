@@ -72,7 +72,7 @@ TSlidersWindow::TSlidersWindow(TGraphWindow& main)
     StopPlaying();
     if (!Recompute(State().session, Main())) Destroy();
   });
-  OnClicked(kIdHelp, [this] { ShowHelpTopic(kHelpSliders, this); });
+  OnClicked(kIdHelp, [this] { ShowHelpTopic(ToolWindowHelpTopic(kSlidersWindow), this); });
   OnCommand(kCmdEnter, [this] { Enter(); });
   OnCommand(kCmdNextInRing, [this] { MoveFocus(+1); });
   OnCommand(kCmdPreviousInRing, [this] { MoveFocus(-1); });

@@ -62,7 +62,7 @@ TTableWindow::TTableWindow(TGraphWindow& main)
   OnClicked(kIdClose, [this] {
     if (!Recompute(State().session, Main())) Destroy();
   });
-  OnClicked(kIdHelp, [this] { ShowHelpTopic(kHelpTable, this); });
+  OnClicked(kIdHelp, [this] { ShowHelpTopic(ToolWindowHelpTopic(kTableWindow), this); });
   OnCommand(kCmdEnter, [this] { Enter(); });
   OnCommand(kCmdNextInRing, [this] { MoveFocus(+1); });
   OnCommand(kCmdPreviousInRing, [this] { MoveFocus(-1); });
