@@ -1,9 +1,13 @@
 // The window's menu bar as the pupil sees it: the texts, their order and
-// their commands, the same before and after they moved into the catalog.
+// their commands, the same before and after they moved into the catalog;
+// and the topic each tool window's Help button shows.
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
+#include "app/window/commands.h"
+#include "app/window/tool_window.h"
 #include "main_window_fixture.h"
 
 namespace plotvane::testing {
@@ -35,6 +39,36 @@ TEST_F(MainWindowTest, TheMenuBarShowsItsTextsInTheirOrder) {
             (Strings{"How to make a curve", "Several curves", "How to find x and y", "How to solve equations",
                      "Arithmetic signs", "Mathematical functions", "Use as pocket calculator", "-",
                      "Using the mouse", "Using the keyboard", "-", "About Plotvane"}));
+}
+
+TEST_F(MainWindowTest, EachToolWindowsHelpShowsItsOwnTopic) {
+  const struct {
+    int command, window;
+    const char* opening;
+  } rows[] = {
+      {kCmdAxes, kAxesWindow, "Axes:"},
+      {kCmdColorsFreeze, kColorsWindow, "Colors / Freeze:"},
+      {kCmdButtons, kButtonsWindow, "How to make your own buttons"},
+      {kCmdDecimals, kDecimalsWindow, "Here you can decide how you want results written"},
+      {kCmdLogFile, kLogFileWindow, "Log-file:"},
+      {kCmdSliders, kSlidersWindow, "Sliders:"},
+      {kCmdTable, kTableWindow, "Table:"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.opening);
+    Window().DispatchCommand(row.command);
+    TToolWindow* tool = Window().ToolWindow(row.window);
+    ASSERT_NE(tool, nullptr);
+    QPushButton* help = nullptr;
+    for (QPushButton* b : tool->Widget()->findChildren<QPushButton*>()) {
+      if (b->text() == "Help") help = b;
+    }
+    ASSERT_NE(help, nullptr);
+    std::string shown;
+    AnswerNextBox(&shown);
+    help->click();
+    EXPECT_EQ(shown.rfind(row.opening, 0), 0u) << shown.substr(0, 60);
+  }
 }
 
 }  // namespace
