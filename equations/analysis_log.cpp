@@ -1,5 +1,6 @@
 #include "equations/analysis_log.h"
 
+#include "language/windows1252.h"
 #include "resources/string_table.h"
 
 namespace plotvane {
@@ -50,7 +51,7 @@ void AnalysisLog::CheckWritten(bool written) {
   if (written) return;
   session_.settings.logMode = kLogOff;
   session_.log.Close();
-  ReportProblem(ui_, kErrCannotWriteLog);
+  ReportProblem(ui_, kErrCannotWriteLog, Windows1252FromUtf8(session_.log.Folder()).c_str());
 }
 
 }  // namespace plotvane

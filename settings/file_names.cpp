@@ -76,18 +76,28 @@ std::string ShownName(std::string_view path) {
   return shown;
 }
 
-std::string WithExtension(std::string_view path, std::string_view extension) {
+bool EndsWithExtension(std::string_view path, std::string_view extension) {
   const std::size_t start = NameStart(path);
-  const std::size_t dot = path.find_last_of('.');
-  const bool hasExtension = dot != std::string_view::npos && dot > start;
-  if (hasExtension && SameNameIgnoringCase(path.substr(dot), extension)) return std::string(path);
-  return std::string(hasExtension ? path.substr(0, dot) : path) + std::string(extension);
+  if (path.size() - start <= extension.size()) return false;  // ".tvo" alone is a name, not an extension
+  return SameNameIgnoringCase(path.substr(path.size() - extension.size()), extension);
+}
+
+std::string WithExtension(std::string_view path, std::string_view extension) {
+  if (EndsWithExtension(path, extension)) return std::string(path);
+  return std::string(path) + std::string(extension);
+}
+
+std::vector<std::string> SetupNamesFor(std::string_view path) {
+  std::vector<std::string> names;
+  if (!EndsWithExtension(path, kSetupExtension)) names.emplace_back(path);
+  names.push_back(WithSetupExtension(path));
+  return names;
 }
 
 std::string SetupName(std::string_view path) {
-  const std::string_view name = path.substr(NameStart(path));
-  const std::size_t dot = name.find_last_of('.');
-  return std::string(dot != std::string_view::npos && dot > 0 ? name.substr(0, dot) : name);
+  std::string_view name = path.substr(NameStart(path));
+  if (EndsWithExtension(name, kSetupExtension)) name.remove_suffix(sizeof kSetupExtension - 1);
+  return std::string(name);
 }
 
 bool IsStandardSetup(std::string_view path) { return SameNameIgnoringCase(SetupName(path), "standard"); }

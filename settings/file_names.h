@@ -7,16 +7,27 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plotvane {
 
-// The path with its extension replaced by (or completed with)
-// `extension` (".tvo"); an extension that differs only in case stays as
-// it was typed.
-std::string WithExtension(std::string_view path, std::string_view extension);
-inline std::string WithSetupExtension(std::string_view path) { return WithExtension(path, ".tvo"); }
+constexpr char kSetupExtension[] = ".tvo";
 
-// The file name without folder and extension.
+// Whether the file name of `path` ends in `extension` (in any case) after
+// at least one character of its own.
+bool EndsWithExtension(std::string_view path, std::string_view extension);
+
+// The path with `extension` (".tvo") added unless its name already ends in
+// it, in any case. Nothing is cut: "Klasse 7.1" becomes "Klasse 7.1.tvo".
+std::string WithExtension(std::string_view path, std::string_view extension);
+inline std::string WithSetupExtension(std::string_view path) { return WithExtension(path, kSetupExtension); }
+
+// The names a setup asked for as `path` is looked for under, in order: the
+// name as given (a setup opened from the file manager may have no
+// extension), then with ".tvo" added when it lacks it.
+std::vector<std::string> SetupNamesFor(std::string_view path);
+
+// The file name without folder and without the ".tvo" ending.
 std::string SetupName(std::string_view path);
 
 // Whether two texts of the program (Windows-1252) are the same but for

@@ -7,6 +7,7 @@
 #include "app/calc/calc_text.h"
 #include "app/logic/json_writer.h"
 #include "app/logic/command_line.h"
+#include "app/logic/log_operations.h"
 #include "app/logic/setup_operations.h"
 #include "app/logic/tool_windows.h"
 #include "app/logic/window_layout.h"
@@ -26,6 +27,7 @@ constexpr int kCharWidth = 8, kCharHeight = 16;
 // The standard configuration is read at the start, silently when there is none.
 CalcSession::CalcSession(CalcOutput output, CalcDevices devices) : output_(output), devices_(devices) {
   StartProgram(state_);
+  PlaceLog(state_.session);
   std::string path = kStandardSetup;
   ReadSetup(state_, ui_, path, ProgramSetupPlaces());
 }

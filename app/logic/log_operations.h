@@ -1,6 +1,8 @@
 // The Log-file window: its four choices on OK, and Cancel.
 #pragma once
 
+#include <string>
+
 #include "equations/analysis.h"
 
 namespace plotvane {
@@ -12,6 +14,14 @@ enum LogChoice : int {
   kLogChoiceNone = 2,        // "No log-file"
   kLogChoiceDelete = 3,      // "Delete log-file"
 };
+
+// The folder of the user's own where the log goes when the current folder
+// takes no file: $XDG_STATE_HOME/plotvane, else ~/.local/state/plotvane
+// (the values of the two variables; empty when neither is a full path).
+std::string UserLogFolder(const char* stateHome, const char* home);
+
+// Gives the log its fallback folder from the environment, at the start.
+void PlaceLog(Session& session);
 
 // The choice checked when the window opens, for the current mode.
 int LogChoiceOf(int logMode);

@@ -21,11 +21,13 @@ bool BeginsAsSetup(const std::string& path) {
 }  // namespace
 
 SetupRead OpenSetupFile(ProgramState& state, UserInterface& ui, std::string& path, const SetupPlaces& places) {
-  const std::string named = ExistingNameIgnoringCase(WithSetupExtension(path));
-  std::error_code error;
-  if (std::filesystem::is_regular_file(named, error) && !BeginsAsSetup(named)) {
+  for (const std::string& name : SetupNamesFor(path)) {
+    const std::string named = ExistingNameIgnoringCase(name);
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(named, error)) continue;
+    if (BeginsAsSetup(named)) break;
     path = named;
-    ReportProblem(ui, kErrCannotReadSetup, path.c_str());
+    ReportProblem(ui, kErrCannotReadSetup, ShownName(path).c_str());
     return {};
   }
   return ReadSetupCommand(state, ui, path, places);

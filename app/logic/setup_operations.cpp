@@ -18,6 +18,10 @@ namespace fs = std::filesystem;
 // No setup the reader takes has more than 47 lines of 299 characters.
 constexpr std::size_t kSetupReadLimit = 64 * 1024;
 
+std::string InFolder(const std::string& folder, const std::string& path) {
+  return (fs::path(folder) / fs::path(path).filename()).string();
+}
+
 bool ReadFileStart(const std::string& path, std::string& bytes) {
   if (CheckPathToRead(path) != 0) return false;  // a zero byte: the system would read another file
   std::error_code error;
@@ -30,8 +34,18 @@ bool ReadFileStart(const std::string& path, std::string& bytes) {
   return !in.bad();
 }
 
-std::string InFolder(const std::string& folder, const std::string& path) {
-  return (fs::path(folder) / fs::path(path).filename()).string();
+// The setup at one of the names `path` may have in one folder (`folder`
+// empty: where the path says). The first file found that is no setup, or
+// that cannot be read, is kept in `refused`.
+bool ReadSetupNamed(const std::string& path, const std::string& folder, std::string& bytes, std::string& found,
+                    std::string& refused) {
+  for (const std::string& name : SetupNamesFor(path)) {
+    found = ExistingNameIgnoringCase(folder.empty() ? name : InFolder(folder, name));
+    if (ReadFileStart(found, bytes) && IsSetupText(bytes)) return true;
+    std::error_code error;
+    if (refused.empty() && fs::is_regular_file(found, error)) refused = found;
+  }
+  return false;
 }
 
 void ApplySetup(ProgramState& state, const SetupContents& c, SetupRead& result) {
@@ -58,7 +72,7 @@ void ApplySetup(ProgramState& state, const SetupContents& c, SetupRead& result) 
 
 }  // namespace
 
-SetupPlaces ProgramSetupPlaces() {
+SetupPlaces SetupPlacesFor(const std::string& executable, const char* dataDirs) {
   SetupPlaces places;
   auto add = [&places](const fs::path& folder) {
     const std::string name = folder.lexically_normal().string();
@@ -67,18 +81,12 @@ SetupPlaces ProgramSetupPlaces() {
     }
     places.programFolders.push_back(name);
   };
-  // Found from the executable, so that the build folder, an install under
-  // any prefix and an unpacked package each read their own.
-  std::error_code error;
-  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
-  if (!error) {
-    add(executable.parent_path());
-    add(executable.parent_path().parent_path() / "share" / "plotvane");
-  }
-  // Then the system's data folders, where an administrator puts one for
-  // every installed copy (/usr/local/share/plotvane).
-  const char* dataDirs = std::getenv("XDG_DATA_DIRS");
-  std::string list = dataDirs && *dataDirs ? dataDirs : "/usr/local/share:/usr/share";
+  // The executable's own folder first, so that a build folder reads its own.
+  const fs::path program(executable);
+  if (!executable.empty()) add(program.parent_path());
+  // Then the system's data folders in their order, where an administrator's
+  // /usr/local/share/plotvane comes before the package's /usr/share/plotvane.
+  const std::string list = dataDirs && *dataDirs ? dataDirs : "/usr/local/share:/usr/share";
   for (std::size_t start = 0; start <= list.size();) {
     std::size_t end = list.find(':', start);
     if (end == std::string::npos) end = list.size();
@@ -86,7 +94,16 @@ SetupPlaces ProgramSetupPlaces() {
     if (!folder.empty() && folder[0] == '/') add(fs::path(folder) / "plotvane");
     start = end + 1;
   }
+  // Last the data folder beside the executable's bin/, for an install
+  // under any other prefix and an unpacked package.
+  if (!executable.empty()) add(program.parent_path().parent_path() / "share" / "plotvane");
   return places;
+}
+
+SetupPlaces ProgramSetupPlaces() {
+  std::error_code error;
+  const fs::path executable = fs::read_symlink("/proc/self/exe", error);
+  return SetupPlacesFor(error ? std::string() : executable.string(), std::getenv("XDG_DATA_DIRS"));
 }
 
 SetupContents CurrentSetup(const ProgramState& state) {
@@ -109,18 +126,20 @@ SetupRead ReadSetup(ProgramState& state, UserInterface& ui, std::string& path, c
     session.log.Close();
     session.settings.logMode = kLogOff;
   }
-  path = ExistingNameIgnoringCase(WithSetupExtension(path));
-  std::string bytes;
-  bool opened = ReadFileStart(path, bytes);
+  std::string bytes, found, refused;
+  bool opened = ReadSetupNamed(path, "", bytes, found, refused);
   for (std::size_t i = 0; !opened && i < places.programFolders.size(); ++i) {
-    path = ExistingNameIgnoringCase(InFolder(places.programFolders[i], path));
-    opened = ReadFileStart(path, bytes);
+    opened = ReadSetupNamed(path, places.programFolders[i], bytes, found, refused);
   }
   SetupRead result;
-  if (!opened || !IsSetupText(bytes)) {
+  if (!opened) {
+    // The message names the file the user asked for, or the one found
+    // under that name that is no setup.
+    if (!refused.empty()) path = refused;
     NormalizeAxes(session.settings.axes);
     return result;
   }
+  path = found;
   ui.SetBusy(true);
   SetupContents contents = CurrentSetup(state);
   ReadSetupText(bytes, contents);

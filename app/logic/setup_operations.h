@@ -15,11 +15,16 @@ namespace plotvane {
 constexpr char kStandardSetup[] = "STANDARD.TVO";
 
 // Where a setup that is not found under its path is looked for next: the
-// program's own folders (the executable's, then its data folder
-// ../share/plotvane beside it, then plotvane in each of $XDG_DATA_DIRS).
+// program's own folders (the executable's, then plotvane in each of
+// $XDG_DATA_DIRS in their order, then the data folder ../share/plotvane
+// beside the executable).
 struct SetupPlaces {
   std::vector<std::string> programFolders;
 };
+
+// The folders for the executable at `executable` (empty: unknown) and the
+// value of $XDG_DATA_DIRS (null or empty: "/usr/local/share:/usr/share").
+SetupPlaces SetupPlacesFor(const std::string& executable, const char* dataDirs);
 
 // The folders of the running program.
 SetupPlaces ProgramSetupPlaces();
@@ -29,11 +34,13 @@ struct SetupRead {
   bool fontChanged = false;  // a new formula font is to be made
 };
 
-// Reads the setup at `path` (its extension made ".tvo"; a name that
-// differs only in case counts; then the same name in the program's
-// folders) into the state. An open log is closed first and opened again
-// when the setup asks for one. `path` ends as the path last tried. After a
-// read the faces make all eight formula buttons again.
+// Reads the setup at `path` (the name as given, then with ".tvo" added; a
+// name that differs only in case counts; then the same names in the
+// program's folders) into the state. An open log is closed first and
+// opened again when the setup asks for one. `path` ends as the file read;
+// when none was, as the first file found under those names that is no
+// setup, or else as it was asked for. After a read the faces make all eight
+// formula buttons again.
 SetupRead ReadSetup(ProgramState& state, UserInterface& ui, std::string& path, const SetupPlaces& places);
 
 // The menu command after its dialog returned `path`: ReadSetup, and error
@@ -43,7 +50,7 @@ SetupRead ReadSetupCommand(ProgramState& state, UserInterface& ui, std::string& 
 // The answer to "Overwrite?" for an existing file: true for Yes.
 using OverwriteQuestion = std::function<bool(const std::string& path)>;
 
-// Save setup after its dialog returned `path`: the extension made ".tvo";
+// Save setup after its dialog returned `path`: ".tvo" added when missing;
 // a protected file (read-only, in any case of its name) refused with error
 // 51 for the standard configuration and 52 for another; an existing file
 // overwritten only when `askOverwrite` agrees; written whole or not at all

@@ -4,6 +4,7 @@
 
 #include "app/logic/dialog_folder.h"
 #include "app/logic/formula_buttons.h"
+#include "app/logic/log_operations.h"
 #include "app/logic/opened_setup.h"
 #include "app/logic/setup_operations.h"
 #include "app/logic/tool_windows.h"
@@ -159,6 +160,7 @@ void TGraphWindow::SetupWindow() {
   LookNamed(ReadPreference(kLookPreference, LookName(look)), look);
   plotvane::ChooseLook(state_.session, *this, look);
   Layout();
+  PlaceLog(state_.session);
   // The standard configuration replaces the default button, silently when there is none.
   std::string standard = kStandardSetup;
   SetupApplied(ReadSetup(state_, *this, standard, ProgramSetupPlaces()).fontChanged);

@@ -7,8 +7,10 @@
 #include "app/window/help.h"
 #include "platform/button_ids.h"
 #include "platform/group_box.h"
+#include "platform/static_text.h"
 #include "platform/resource_text.h"
 #include "resources/help_topics.h"
+#include "settings/file_names.h"
 
 namespace plotvane {
 namespace {
@@ -21,6 +23,7 @@ enum : int {
   kIdHelp = 133,
 };
 constexpr int kChoiceCaptions[4] = {860, 861, 862, 863};
+constexpr int kStrLogPlace = 865;  // "The log-file is kept in\n%s"
 // The last two share an id: no handler uses the ids of the choices.
 constexpr int kChoiceIds[4] = {kIdFirstChoice, kIdFirstChoice + 1, kIdFirstChoice + 2, kIdFirstChoice + 2};
 
@@ -36,6 +39,7 @@ TLogFileWindow::TLogFileWindow(TGraphWindow& main)
   ok_ = new TButton(this, kIdOkControl, ResourceText(769), 200, 20, 90, 30, true);
   cancel_ = new TButton(this, kIdCancelControl, ResourceText(770), 200, 70, 90, 30);
   new TButton(this, kIdHelp, ResourceText(771), 200, 120, 90, 30);
+  place_ = new TStatic(this, 0, "", 14, 156, 320, 44);
   OnClicked(kIdOkControl, [this] { Ok(); });
   OnClicked(kIdCancelControl, [this] { Cancel(); });
   OnCommand(kIdCancel, [this] { Cancel(); });  // Esc
@@ -44,6 +48,10 @@ TLogFileWindow::TLogFileWindow(TGraphWindow& main)
 
 void TLogFileWindow::SetupWindow() {
   choices_[LogChoiceOf(State().session.settings.logMode)]->SetCheck(true);
+  std::string place = ResourceText(kStrLogPlace);
+  const std::size_t at = place.find("%s");
+  if (at != std::string::npos) place.replace(at, 2, ShownName(State().session.log.Place()));
+  place_->SetText(place);
   SetFocus();
   ok_->SetFocus();
 }

@@ -6,6 +6,7 @@
 #include "app/window/tool_window.h"
 #include "platform/button.h"
 #include "platform/radio_button.h"
+#include "platform/static_text.h"
 
 namespace plotvane {
 
@@ -17,6 +18,8 @@ class TLogFileWindow final : public TToolWindow {
   TRadioButton& Choice(int i) { return *choices_.at(i); }
   TButton& OkButton() { return *ok_; }
   TButton& CancelButton() { return *cancel_; }
+  // Where the log is kept, or would be kept after OK.
+  std::string PlaceText() const { return place_->Text(); }
 
  protected:
   void SetupWindow() override;
@@ -29,6 +32,7 @@ class TLogFileWindow final : public TToolWindow {
   std::array<TRadioButton*, 4> choices_{};
   TButton* ok_ = nullptr;
   TButton* cancel_ = nullptr;
+  TStatic* place_ = nullptr;
 };
 
 }  // namespace plotvane

@@ -54,13 +54,17 @@ TEST_F(ExportTest, WithoutACurveEveryPictureIsError47) {
 
 TEST_F(ExportTest, TheFileGetsTheExtensionOfItsFormat) {
   Enter("y = x ^ 2");
-  ASSERT_TRUE(Export("graph.txt", GraphFileFormat::Wmf));
-  EXPECT_EQ(path, (folder / "graph.WMF").string());
+  ASSERT_TRUE(Export("graph.txt", GraphFileFormat::Wmf));  // nothing of the name is cut
+  EXPECT_EQ(path, (folder / "graph.txt.WMF").string());
   EXPECT_EQ(Read(path).substr(0, 2), std::string("\x02\x00", 2));  // a disk metafile
   ASSERT_TRUE(Export("graph.bmp", GraphFileFormat::Bmp));  // typed in another case: kept
   EXPECT_EQ(Read(folder / "graph.bmp"), "P0");
   ASSERT_TRUE(Export("graph", GraphFileFormat::Pdf));
   EXPECT_EQ(Read(folder / "graph.pdf"), "P4");
+  ASSERT_TRUE(Export("Klasse 7.1", GraphFileFormat::Png));
+  ASSERT_TRUE(Export("Klasse 7.2", GraphFileFormat::Png));
+  EXPECT_EQ(Read(folder / "Klasse 7.1.png"), "P2");
+  EXPECT_EQ(Read(folder / "Klasse 7.2.png"), "P2");
   EXPECT_FALSE(asked);
 }
 

@@ -47,6 +47,7 @@ TEST_F(LogFileTest, ALogThatCannotBeWrittenIsSwitchedOffWithError40) {
   Choose(kLogChoiceEverything);
   Enter("y = x");
   EXPECT_EQ(Error(), kErrCannotWriteLog);
+  EXPECT_EQ(ui.shownText, "/dev");  // the folder is named
   EXPECT_EQ(session().settings.logMode, kLogOff);
   EXPECT_FALSE(session().log.IsOpen());
   EXPECT_EQ(Curves().count, 1);  // the curve itself is drawn
@@ -57,6 +58,46 @@ TEST_F(LogFileTest, ALogThatCannotBeWrittenIsSwitchedOffWithError40) {
   EXPECT_EQ(Error(), kErrCannotWriteLog);
   EXPECT_EQ(ui.shownOwner, kLogFileWindow);
   EXPECT_EQ(session().settings.logMode, kLogOff);
+}
+
+// Where the current folder takes no file (a program started from the menu
+// in a folder of the system's), the log goes to the user's state folder,
+// which is made; every failure names the folder it was written in.
+TEST_F(LogFileTest, ALogTheCurrentFolderCannotTakeGoesToTheStateFolder) {
+  const std::string state = (folder / "state" / "plotvane").string();
+  const std::string closed = (folder / "closed" / "TARVO.LOG").string();  // a folder that takes no file
+  session().log.SetPath(closed);
+  session().log.SetFallbackFolder(state);
+  EXPECT_EQ(session().log.Place(), state + "/TARVO.LOG");  // what the Log-file window shows
+  Choose(kLogChoiceEverything);
+  Enter("y = x");
+  EXPECT_EQ(session().log.Path(), state + "/TARVO.LOG");
+  EXPECT_EQ(session().log.Place(), state + "/TARVO.LOG");
+  session().log.Close();
+  EXPECT_EQ(Read(state + "/TARVO.LOG"), "\r\n\r\n\r\ny = x");
+  Choose(kLogChoiceDelete);  // deletes the log where it is
+  EXPECT_FALSE(fs::exists(state + "/TARVO.LOG"));
+
+  // A writable current folder keeps the log.
+  session().log.SetPath(LogPath());
+  EXPECT_EQ(session().log.Place(), LogPath());
+  Choose(kLogChoiceErrors);
+  EXPECT_EQ(session().log.Path(), LogPath());
+
+  // Neither place can be written: the message names the folder.
+  Put(folder / "plain", "");
+  session().log.SetPath(closed);
+  session().log.SetFallbackFolder((folder / "plain" / "plotvane").string());
+  EXPECT_FALSE(ChooseLog(session(), ui, kLogChoiceErrors));
+  EXPECT_EQ(Error(), kErrCannotWriteLog);
+  EXPECT_EQ(ui.shownText, (folder / "plain" / "plotvane").string());
+}
+
+TEST(UserLogFolderTest, IsTheStateFolderOfTheXdgRules) {
+  EXPECT_EQ(UserLogFolder("/srv/state", "/home/pupil"), "/srv/state/plotvane");
+  EXPECT_EQ(UserLogFolder(nullptr, "/home/pupil"), "/home/pupil/.local/state/plotvane");
+  EXPECT_EQ(UserLogFolder("relative", "/home/pupil"), "/home/pupil/.local/state/plotvane");
+  EXPECT_EQ(UserLogFolder("", nullptr), "");
 }
 
 TEST_F(LogFileTest, CancelLeavesTheLogCompleteOnTheDisk) {

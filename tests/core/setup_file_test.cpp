@@ -4,6 +4,8 @@
 
 #include <sys/stat.h>
 
+#include <iterator>
+
 #include "app/logic/setup_operations.h"
 #include "settings/setup_file.h"
 #include "tests/core/file_fixture.h"
@@ -171,7 +173,7 @@ TEST_F(SetupCommandTest, SaveChangeEverythingAndReadBringsItAllBack) {
 
   const SetupContents saved = CurrentSetup(state);
   StartProgram(state);
-  const SetupRead read = ReadBack("lesson.txt");  // the extension becomes .tvo
+  const SetupRead read = ReadBack("lesson");  // .tvo is added
   ASSERT_TRUE(read.read);
   EXPECT_TRUE(read.fontChanged);
   EXPECT_EQ(SetupText("x", CurrentSetup(state)), SetupText("x", saved));
@@ -258,20 +260,70 @@ TEST_F(SetupCommandTest, NamesInOtherAlphabetsAreTheSystemsNamesAndKeepApart) {
   EXPECT_EQ(state.buttons.entries[0].name.Str(), "China");
   // A name that a message cannot show is shown with "?".
   EXPECT_FALSE(ReadBack("한국").read);
-  EXPECT_EQ(ui.shownText, (folder / "??.tvo").string());
+  EXPECT_EQ(ui.shownText, (folder / "??").string());
 }
 
-TEST_F(SetupCommandTest, AMissingFileIsError50NamingTheLastPathTried) {
+// Nothing of a name is cut: ".tvo" is added unless the name ends in it.
+TEST_F(SetupCommandTest, NamesWithDotsAreSavedWholeAndKeepApart) {
+  const struct {
+    const char* typed;
+    const char* file;
+    const char* name;  // the setup's name in its first line
+  } cases[] = {{"Klasse 7.1", "Klasse 7.1.tvo", "Klasse 7.1"},
+               {"Klasse 7.2", "Klasse 7.2.tvo", "Klasse 7.2"},
+               {"2026.01.05 Parabel", "2026.01.05 Parabel.tvo", "2026.01.05 Parabel"},
+               {"notes.txt", "notes.txt.tvo", "notes.txt"},
+               {"Old.TVO", "Old.TVO", "Old"},
+               {".tvo", ".tvo.tvo", ".tvo"}};
+  for (const auto& c : cases) {
+    state.buttons.entries[0].name = c.typed;
+    std::string path = PathOf(c.typed);
+    ASSERT_TRUE(SaveSetup(state, ui, path, [](const std::string&) { return false; })) << c.typed;
+    EXPECT_EQ(path, PathOf(c.file));
+    const std::string firstLine = "Tarvo setup \"" + std::string(c.name) + "\"\r\n";
+    EXPECT_EQ(Read(folder / c.file).substr(0, firstLine.size()), firstLine);
+  }
+  EXPECT_EQ(folder.Names().size(), std::size(cases));
+  ASSERT_TRUE(ReadBack("Klasse 7.1").read);
+  EXPECT_EQ(state.buttons.entries[0].name.Str(), "Klasse 7.1");
+}
+
+// A setup opened from the file manager may have no extension: the name as
+// given comes first, then with .tvo; what cannot be read is named as asked.
+TEST_F(SetupCommandTest, ANameIsReadAsGivenFirstAndAMissingOneIsNamedAsAsked) {
   places.programFolders = {(folder / "program").string()};
   fs::create_directories(folder / "program");
-  EXPECT_FALSE(ReadBack("nothere").read);
-  EXPECT_EQ(Error(), kErrCannotReadSetup);
-  EXPECT_EQ(ui.shownText, (folder / "program" / "nothere.tvo").string());
+  Put(folder / "lesson", "Tarvo setup \"x\"\n\"\"\n22 500\n1 2 3 4\n");
+  Put(folder / "lesson.tvo", "Tarvo setup \"x\"\n\"\"\n22 500\n5 6 7 8\n");
+  ASSERT_TRUE(ReadBack("lesson").read);
+  EXPECT_FLOAT_EQ(session().settings.axes.xFrom, 1);
+  ASSERT_TRUE(ReadBack("lesson.tvo").read);
+  EXPECT_FLOAT_EQ(session().settings.axes.xFrom, 5);
+
+  for (const std::string& asked : {PathOf("nothere"), PathOf("nothere.tvo"), std::string("nothere")}) {
+    std::string path = asked;
+    ui.CloseErrorWindow();
+    EXPECT_FALSE(ReadSetupCommand(state, ui, path, places).read);
+    EXPECT_EQ(Error(), kErrCannotReadSetup);
+    EXPECT_EQ(ui.shownText, asked);
+  }
 
   // A file only in the program's folder, under another case, is read.
   Put(folder / "program" / "NOTHERE.TVO", "Tarvo setup \"x\"\n\"\"\n22 500\n1 2 3 4\n");
   ASSERT_TRUE(ReadBack("nothere").read);
   EXPECT_FLOAT_EQ(session().settings.axes.xFrom, 1);
+}
+
+// The administrator's folder comes before the package's, as the system's
+// data folders are ordered; the build folder reads its own first.
+TEST(SetupPlacesTest, TheDataFoldersComeInTheirOrderBeforeTheExecutablesShare) {
+  using Folders = std::vector<std::string>;
+  EXPECT_EQ(SetupPlacesFor("/usr/bin/plotvane", nullptr).programFolders,
+            (Folders{"/usr/bin", "/usr/local/share/plotvane", "/usr/share/plotvane"}));
+  EXPECT_EQ(SetupPlacesFor("/usr/bin/plotvane", "").programFolders,
+            (Folders{"/usr/bin", "/usr/local/share/plotvane", "/usr/share/plotvane"}));
+  EXPECT_EQ(SetupPlacesFor("/opt/pv/bin/plotvane", "/srv/school/:relative:/usr/share").programFolders,
+            (Folders{"/opt/pv/bin", "/srv/school/plotvane", "/usr/share/plotvane", "/opt/pv/share/plotvane"}));
 }
 
 // A file that is no setup (a letter, a picture) is error 50 and changes nothing.
@@ -281,7 +333,7 @@ TEST_F(SetupCommandTest, AFileThatIsNoSetupIsError50AndKeepsEverything) {
     Put(folder / "notes.tvo", bytes);
     state.buttons.count = 1;
     ui.CloseErrorWindow();
-    EXPECT_FALSE(ReadBack("notes.txt").read) << bytes;
+    EXPECT_FALSE(ReadBack("notes").read) << bytes;
     EXPECT_EQ(Error(), kErrCannotReadSetup);
     EXPECT_EQ(ui.shownText, (folder / "notes.tvo").string());
     EXPECT_EQ(state.buttons.count, 1) << "the buttons stay";

@@ -202,6 +202,7 @@ TEST_F(SetupAndLogTest, TheLogFileWindowShowsTheModeAndSwitchesTheLog) {
   ASSERT_NE(log, nullptr);
   EXPECT_EQ(log->GetCaption(), "Log-file");
   EXPECT_TRUE(log->Choice(2).GetCheck());  // "No log-file"
+  EXPECT_EQ(log->PlaceText(), "The log-file is kept in\n" + (folder / "TARVO.LOG").string());
   static_cast<QAbstractButton*>(log->Choice(0).Widget())->click();
   log->OkButton().Click();
   EXPECT_EQ(Window().ToolWindow(kLogFileWindow), nullptr);
