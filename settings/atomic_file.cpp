@@ -1,6 +1,7 @@
 #include "settings/atomic_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,7 +11,9 @@
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
+#include <limits>
 #include <random>
+#include <string>
 
 #include "equations/safe_paths.h"
 
@@ -27,39 +30,62 @@ FileWriteError CreateError(int error) {
   return error == ENOSPC || error == EDQUOT ? FileWriteError::Incomplete : FileWriteError::CannotCreate;
 }
 
-// The program's temporary files are ".NAME.XXXXXX.tmp" beside the file
-// NAME they become: recognisable, so that one left behind by a kill can be
-// removed later.
+// The program's temporary files are ".NAME.PID.XXXXXX.tmp" beside the file
+// NAME they become, PID the process writing it: recognisable, so that one
+// left behind by a kill can be removed by a later run.
 constexpr char kTemporaryEnd[] = ".tmp";
 constexpr std::size_t kRandomLength = 6;
 constexpr char kRandomLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-// A temporary file this old is no write in progress.
+// A temporary file this old is no write in progress, whoever made it
+// (names without a process number come from older versions).
 constexpr std::chrono::hours kStaleAge{24};
+// A write takes far less than this: a file of a process that is gone and
+// this old is no write of a program of the same number on another computer
+// sharing the folder.
+constexpr std::chrono::minutes kOrphanAge{1};
 
 fs::path FolderOf(const fs::path& path) { return path.has_parent_path() ? path.parent_path() : fs::path("."); }
 
-bool IsTemporaryName(const std::string& name) {
+struct TemporaryName {
+  bool ours = false;
+  pid_t pid = 0;  // 0: a name without a process number
+};
+
+TemporaryName ParseTemporaryName(const std::string& name) {
   const std::size_t suffix = kRandomLength + 1 + sizeof kTemporaryEnd - 1;  // ".XXXXXX.tmp"
-  if (name.size() < 2 + suffix || name[0] != '.') return false;
+  if (name.size() < 2 + suffix || name[0] != '.') return {};
   const std::size_t dot = name.size() - suffix;
-  if (name[dot] != '.' || name.compare(name.size() - 4, 4, kTemporaryEnd) != 0) return false;
+  if (name[dot] != '.' || name.compare(name.size() - 4, 4, kTemporaryEnd) != 0) return {};
   for (std::size_t i = dot + 1; i < dot + 1 + kRandomLength; ++i) {
-    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return false;
+    if (!std::isalnum(static_cast<unsigned char>(name[i]))) return {};
   }
-  return true;
+  TemporaryName parsed{true, 0};
+  const std::size_t pidDot = name.rfind('.', dot - 1);
+  if (pidDot == std::string::npos || pidDot == 0 || dot - pidDot < 2 || dot - pidDot > 11) return parsed;
+  long long pid = 0;
+  for (std::size_t i = pidDot + 1; i < dot; ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(name[i]))) return parsed;
+    pid = pid * 10 + (name[i] - '0');
+  }
+  if (pid > 0 && pid <= std::numeric_limits<pid_t>::max()) parsed.pid = static_cast<pid_t>(pid);
+  return parsed;
 }
 
-// Removes the user's own temporary files of the folder that are older than
-// a day; other users' files and anything that is not a plain file stay.
+bool ProcessIsGone(pid_t pid) { return ::kill(pid, 0) != 0 && errno == ESRCH; }
+
+// Removes the user's own temporary files of the folder whose process is
+// gone, and any older than a day; other users' files and anything that is
+// not a plain file stay.
 void RemoveStaleTemporaries(const fs::path& folder) {
   const auto now = std::chrono::system_clock::now();
   std::error_code error;
   for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-    const std::string name = it->path().filename().string();
-    if (!IsTemporaryName(name)) continue;
+    const TemporaryName name = ParseTemporaryName(it->path().filename().string());
+    if (!name.ours) continue;
     struct stat info;
     if (::lstat(it->path().c_str(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) continue;
-    if (now - std::chrono::system_clock::from_time_t(info.st_mtime) > kStaleAge) ::unlink(it->path().c_str());
+    const auto age = now - std::chrono::system_clock::from_time_t(info.st_mtime);
+    if (age > kStaleAge || (name.pid != 0 && age > kOrphanAge && ProcessIsGone(name.pid))) ::unlink(it->path().c_str());
   }
 }
 
@@ -78,11 +104,12 @@ class TemporaryFile {
   // permission bits are those a new file gets (umask applied).
   int Create(const fs::path& target) {
     // The name keeps within the system's limit for one name.
-    const std::string base = target.filename().string().substr(0, NAME_MAX - 1 - kRandomLength - 5);
+    const std::string pid = std::to_string(::getpid());
+    const std::string base = target.filename().string().substr(0, NAME_MAX - 2 - pid.size() - 1 - kRandomLength - 5);
     std::random_device seed;
     std::minstd_rand random(seed());
     for (int attempt = 0; attempt < 100; ++attempt) {
-      std::string name = "." + base + ".";
+      std::string name = "." + base + "." + pid + ".";
       for (std::size_t i = 0; i < kRandomLength; ++i) name += kRandomLetters[random() % (sizeof kRandomLetters - 1)];
       const fs::path candidate = FolderOf(target) / (name + kTemporaryEnd);
       const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);

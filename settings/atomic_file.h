@@ -30,12 +30,13 @@ struct FileWriteResult {
   bool Ok() const { return error == FileWriteError::None; }
 };
 
-// Writes `bytes` to a temporary file ".NAME.XXXXXX.tmp" in the folder of
-// `path`, flushes it to the disk and renames it over `path`. On success the
-// file holds exactly `bytes` (an existing file keeps its permission bits);
-// on failure an existing file is untouched and no temporary file is left
-// behind. The program's own temporary files of that folder older than a
-// day (left by a killed program) are removed first. A path the system
+// Writes `bytes` to a temporary file ".NAME.PID.XXXXXX.tmp" in the folder
+// of `path`, flushes it to the disk and renames it over `path`. On success
+// the file holds exactly `bytes` (an existing file keeps its permission
+// bits); on failure an existing file is untouched and no temporary file is
+// left behind. The user's temporary files of that folder that a killed
+// program left (its process gone, the file older than a minute) or older
+// than a day are removed first. A path the system
 // cannot take (a zero byte, an overlong name, no such folder) or a link
 // that another user planted in a shared folder is refused before anything
 // is written; a link of the user's own writes the file it points to. When

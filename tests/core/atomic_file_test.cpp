@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utime.h>
 
 #include <ctime>
@@ -129,17 +131,30 @@ TEST_F(AtomicFileTest, ALinkPlantedByAnotherUserInASharedFolderIsNotFollowed) {
   EXPECT_EQ(Read(folder / "grades.txt"), "BM");
 }
 
-TEST_F(AtomicFileTest, TemporaryFilesLeftBehindAreRemovedADayLater) {
-  const std::string leftOver = ".GRAPH.BMP.a1B2c3.tmp", recent = ".lesson.tvo.XyZ789.tmp";
+// A kill during a save leaves a temporary file that names its process: the
+// next write in the folder removes it once that process is gone.
+TEST_F(AtomicFileTest, TemporaryFilesOfAKilledProgramAreRemovedByALaterWrite) {
+  const pid_t child = ::fork();
+  if (child == 0) ::_exit(0);
+  ASSERT_GT(child, 0);
+  ::waitpid(child, nullptr, 0);  // a process that is gone
+  const std::string gone = std::to_string(child), alive = std::to_string(::getpid());
+  const std::string killed = ".lesson.tvo." + gone + ".a1B2c3.tmp", running = ".GRAPH.BMP." + alive + ".a1B2c3.tmp",
+                    justNow = ".old.tvo." + gone + ".Qw3rty.tmp", leftOver = ".GRAPH.BMP.a1B2c3.tmp",
+                    recent = ".lesson.tvo.XyZ789.tmp";
   const std::string others[] = {".notes.tmp", "GRAPH.BMP.a1B2c3.tmp", ".x.a1B2c.tmp"};
-  for (const std::string& name : {leftOver, recent}) Put(folder / name, "part of a file");
+  for (const std::string& name : {killed, running, justNow, leftOver, recent}) Put(folder / name, "part of a file");
   for (const std::string& name : others) Put(folder / name, "not ours");
+  const utimbuf twoMinutesAgo{std::time(nullptr) - 120, std::time(nullptr) - 120};
+  for (const std::string& name : {killed, running}) ::utime((folder / name).c_str(), &twoMinutesAgo);
   const utimbuf twoDaysAgo{std::time(nullptr) - 2 * 86400, std::time(nullptr) - 2 * 86400};
   for (const std::string& name : {leftOver, others[0], others[1], others[2]})
     ::utime((folder / name).c_str(), &twoDaysAgo);
   ASSERT_TRUE(WriteFileAtomically((folder / "GRAPH.BMP").string(), "BM").Ok());
-  EXPECT_EQ(Names(), (std::vector<std::string>{".lesson.tvo.XyZ789.tmp", ".notes.tmp", ".x.a1B2c.tmp", "GRAPH.BMP",
-                                               "GRAPH.BMP.a1B2c3.tmp"}));
+  // Kept: a running program's file, one of a moment ago (maybe another
+  // computer's write), a recent one without a number, and what is not ours.
+  EXPECT_EQ(Names(), (std::vector<std::string>{running, ".lesson.tvo.XyZ789.tmp", ".notes.tmp", justNow,
+                                               ".x.a1B2c.tmp", "GRAPH.BMP", "GRAPH.BMP.a1B2c3.tmp"}));
 }
 
 TEST_F(AtomicFileTest, AFolderThatTakesNoNewFileGetsAWritableFileWrittenInPlace) {
