@@ -4,6 +4,7 @@
 // StartProgram and work on one ProgramState for the whole run.
 #pragma once
 
+#include "app/logic/kept_choices.h"
 #include "app/logic/lessons_state.h"
 #include "app/logic/tool_windows_state.h"
 #include "equations/analysis.h"
@@ -27,6 +28,7 @@ struct ProgramState {
   ToolWindowsState tools;
   PrintState print;
   LessonsState lessons;
+  KeptChoices kept;
 };
 
 // Gives every value of the state its start-up value: the letter e preset,

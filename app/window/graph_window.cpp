@@ -4,6 +4,7 @@
 
 #include "app/logic/dialog_folder.h"
 #include "app/logic/formula_buttons.h"
+#include "app/logic/kept_choices.h"
 #include "app/logic/log_operations.h"
 #include "app/logic/opened_setup.h"
 #include "app/logic/setup_operations.h"
@@ -31,7 +32,6 @@
 #include "platform/application.h"
 #include "platform/message_box.h"
 #include "platform/painter_surface.h"
-#include "platform/preferences.h"
 #include "platform/resource_text.h"
 #include "platform/system_info.h"
 #include "resources/help_topics.h"
@@ -44,7 +44,6 @@ namespace {
 
 constexpr char kProgramIcon[] = ":/icons/io.github.plotvane.Plotvane.svg";  // resource 487
 constexpr int kFieldTextLength = 200;
-constexpr char kLookPreference[] = "look";
 constexpr double kWindowScaleSlack = 0.04;
 
 constexpr int kFieldIds[4] = {kIdEquationField1, kIdEquationField2, kIdXField, kIdYField};
@@ -156,9 +155,8 @@ void TGraphWindow::MapCommands() {
 
 void TGraphWindow::SetupWindow() {
   // The look of the last run (the calculator always starts in the program's).
-  Look look = Look::Program;
-  LookNamed(ReadPreference(kLookPreference, LookName(look)), look);
-  plotvane::ChooseLook(state_.session, *this, look);
+  state_.kept = UserKeptChoices();
+  plotvane::ChooseLook(state_.session, *this, KeptLook(state_.kept));
   Layout();
   PlaceLog(state_.session);
   // The standard configuration replaces the default button, silently when there is none.
@@ -296,7 +294,7 @@ void TGraphWindow::PlaceFormulaButton(int slot) {
 
 void TGraphWindow::ChooseLook(Look look) {
   plotvane::ChooseLook(state_.session, *this, look);
-  WritePreference(kLookPreference, LookName(look));
+  KeepLook(state_.kept, *this, look);
   Layout();
   Invalidate();
 }

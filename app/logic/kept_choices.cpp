@@ -1,0 +1,41 @@
+#include "app/logic/kept_choices.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "graph/view_operations.h"
+#include "settings/file_names.h"
+#include "settings/preferences_file.h"
+
+namespace plotvane {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char kLookKey[] = "look";
+constexpr int kErrChoiceNotKept = 54;
+
+}  // namespace
+
+KeptChoices UserKeptChoices() {
+  return KeptChoices{PreferencesPath(std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")), false};
+}
+
+Look KeptLook(const KeptChoices& kept) {
+  Preferences preferences = ReadPreferences(kept.path);
+  // Earlier versions kept the look in plotvane.ini beside it.
+  std::error_code error;
+  if (!kept.path.empty() && !fs::exists(fs::symlink_status(kept.path, error)))
+    preferences = ReadPreferences((fs::path(kept.path).parent_path() / "plotvane.ini").string());
+  Look look = Look::Program;
+  LookNamed(PreferenceValue(preferences, kLookKey, LookName(look)), look);
+  return look;
+}
+
+void KeepLook(KeptChoices& kept, UserInterface& ui, Look look) {
+  if (kept.path.empty() || WritePreference(kept.path, kLookKey, LookName(look)).Ok() || kept.problemShown) return;
+  kept.problemShown = true;
+  ReportProblem(ui, kErrChoiceNotKept, ShownName(kept.path).c_str());
+}
+
+}  // namespace plotvane

@@ -1,0 +1,26 @@
+// The look kept for the next run in the user's preferences file; a choice
+// that cannot be kept is said once a run.
+#pragma once
+
+#include <string>
+
+#include "equations/analysis.h"
+
+namespace plotvane {
+
+struct KeptChoices {
+  std::string path;           // the preferences file; empty: nothing is kept
+  bool problemShown = false;  // the user has been told that a choice is not kept
+};
+
+// The preferences file of this user, from the environment.
+KeptChoices UserKeptChoices();
+
+// The look of the last run, or the program's own.
+Look KeptLook(const KeptChoices& kept);
+
+// Keeps `look` for the next run. The first choice of a run that cannot be
+// written is error 54, naming the file; later ones are silent.
+void KeepLook(KeptChoices& kept, UserInterface& ui, Look look);
+
+}  // namespace plotvane
