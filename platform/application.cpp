@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QSettings>
 #include <QStyle>
-#include <QTemporaryDir>
 
 #include "platform/detail/busy_input_filter.h"
 #include "platform/detail/key_router.h"
@@ -27,9 +26,11 @@ TApplication::TApplication(int& argc, char** argv, std::string name) : name_(std
   QApplication::setPalette(QApplication::style()->standardPalette());
   // Qt's file dialog keeps its history in Qt's own settings file in the
   // home folder; the program writes there only what the user chooses (the
-  // look, in its own file), so that history lives in a folder of the run.
-  qtSettings_ = std::make_unique<QTemporaryDir>();
-  if (qtSettings_->isValid()) QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings_->path());
+  // look, in its own file). The history is given a place below a device,
+  // where no folder can ever be made: nothing is written, so nothing is
+  // left behind however the program ends (a signal, a lost display). The
+  // dialogs start in the folder the program remembers itself.
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null/plotvane"));
   // The filter installed last sees events first: thrown-away input never
   // reaches the key translation.
   keyRouter_ = std::make_unique<KeyRouter>(*this);

@@ -13,7 +13,6 @@
 #include "platform/geometry.h"
 
 class QApplication;
-class QTemporaryDir;
 
 namespace plotvane {
 
@@ -108,7 +107,6 @@ class TApplication {
   bool busy_ = false;
   std::unique_ptr<KeyRouter> keyRouter_;
   std::unique_ptr<BusyInputFilter> busyFilter_;
-  std::unique_ptr<QTemporaryDir> qtSettings_;
   double windowScale_ = 1;
   QFont systemFont_;  // the application's font before any scaling
   WindowPlacer placer_;

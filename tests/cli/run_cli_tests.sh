@@ -347,4 +347,17 @@ check "export without a curve: message" "There is no curve to export." "$(head -
 check "copy result" '"clipboard": "1,5;  2"' \
   "$("$plotvane" --calc --json "a = 1.5, b = 2" ">copy result" | tail -n 1 | grep -o '"clipboard": "[^"]*"')"
 
+# The window ended by a signal (logout, shutdown) leaves nothing in the
+# temporary folder and writes no file-dialog history into the home folder.
+mkdir -p "$tmp/run-tmp" "$tmp/run-home" "$tmp/run-user"
+chmod 700 "$tmp/run-user"  # the session's runtime folder, as a login gives one
+(cd "$tmp" && TMPDIR="$tmp/run-tmp" HOME="$tmp/run-home" XDG_RUNTIME_DIR="$tmp/run-user" XDG_CONFIG_HOME= XDG_STATE_HOME= \
+   QT_QPA_PLATFORM=offscreen exec "$plotvane" >/dev/null 2>&1) &
+window=$!
+sleep 2
+kill -TERM "$window" 2>/dev/null
+wait "$window" 2>/dev/null
+check "a window ended by SIGTERM leaves the temporary folder empty" "" "$(ls -A "$tmp/run-tmp")"
+check "and writes nothing into the home folder" "" "$(cd "$tmp/run-home" && find . -type f)"
+
 report_checks calculator
