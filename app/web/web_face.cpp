@@ -273,7 +273,7 @@ void WebFace::ChooseLog(int choice) {
 void WebFace::ReadSetupFile(const std::string& nameUtf8, const std::vector<std::uint8_t>& bytes) {
   CloseErrorWindow();
   if (Recompute(state.session, *this)) return;
-  std::string path = WithSetupExtension(Windows1252FromUtf8(BaseName(nameUtf8)));
+  std::string path = Windows1252FromUtf8(BaseName(nameUtf8));  // read as given, as the desktop does
   const std::string stored = path;
   WriteBytes(stored, bytes);
   ReadSetupCommand(state, *this, path, SetupPlaces{});

@@ -386,7 +386,7 @@ const tests = {
     fs.writeFileSync(path.join(chosen, 'notes.txt'), 'Dear parents,\n<b>the trip</b>\n');
     await chooser.uploadFile(path.join(chosen, 'notes.txt'));
     await page.waitForFunction(() => !document.getElementById('explanation').hidden);
-    equal(await page.$eval('#explanation-message', (p) => p.textContent), 'Error:\n\nCannot read file\nnotes.tvo', 'error 50');
+    equal(await page.$eval('#explanation-message', (p) => p.textContent), 'Error:\n\nCannot read file\nnotes.txt', 'error 50');
     equal(await page.$$eval('.formula-button', (b) => b.length), 1, 'the buttons stay');
     await page.click('#explanation-ok');
     // Export: PNG and SVG downloads of the large picture.

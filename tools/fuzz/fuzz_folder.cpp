@@ -1,7 +1,10 @@
 #include "tools/fuzz/fuzz_folder.h"
 
+#include <signal.h>
 #include <stdlib.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <cstdlib>
@@ -23,10 +26,36 @@ fs::path TemporaryFolder() {
   return fs::temp_directory_path();
 }
 
+constexpr char kPrefix[] = "plotvane_";
+
+// The process number in a folder name "plotvane_KIND_fuzz.PID.XXXXXX", or 0.
+long ProcessOf(const std::string& name) {
+  if (name.rfind(kPrefix, 0) != 0) return 0;
+  const std::size_t fuzz = name.find("_fuzz.");
+  if (fuzz == std::string::npos) return 0;
+  char* end = nullptr;
+  const long pid = std::strtol(name.c_str() + fuzz + 6, &end, 10);
+  return end && *end == '.' ? pid : 0;
+}
+
+// A fuzzer that found a crash ends without its destructors: the folders of
+// fuzzers that are gone are removed when the next one starts.
+void RemoveFoldersOfEndedFuzzers(const fs::path& temporary) {
+  std::error_code error;
+  for (fs::directory_iterator it(temporary, error), end; !error && it != end; it.increment(error)) {
+    const long pid = ProcessOf(it->path().filename().string());
+    if (pid <= 0 || ::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+    std::error_code ignored;
+    fs::remove_all(it->path(), ignored);
+  }
+}
+
 }  // namespace
 
 FuzzFolder::FuzzFolder(const char* kind) {
-  std::string name = (TemporaryFolder() / (std::string("plotvane_") + kind + "_fuzz.XXXXXX")).string();
+  RemoveFoldersOfEndedFuzzers(TemporaryFolder());
+  std::string name = (TemporaryFolder() / (std::string(kPrefix) + kind + "_fuzz." + std::to_string(::getpid()) +
+                                           ".XXXXXX")).string();
   std::vector<char> buffer(name.begin(), name.end());
   buffer.push_back('\0');
   if (!::mkdtemp(buffer.data())) {

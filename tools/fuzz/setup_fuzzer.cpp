@@ -41,7 +41,8 @@ void Check(bool condition, int line = __builtin_LINE()) {
 // The names the file is given, in the cases a teacher's disk has them: the
 // reader finds a setup whatever the case of its name.
 constexpr const char* kFileNames[] = {"lesson.tvo", "LESSON.TVO", "Lesson.tvo", "STANDARD.TVO"};
-constexpr const char* kAskedNames[] = {"lesson", "Lesson.TVO", "LESSON.txt", "standard"};
+// A name asked for without ".tvo" is looked for as given, then with it.
+constexpr const char* kAskedNames[] = {"lesson", "Lesson.TVO", "LESSON", "standard"};
 
 // The bytes as a file, through Read setup and Save setup on the program
 // state. The bits of `choice` pick the case of the file's name and of the
@@ -64,8 +65,10 @@ void ReadAndSaveAsTheProgramDoes(const plotvane_fuzz::FuzzFolder& folder, std::s
   std::string path = kAskedNames[(choice / 4) % 4];
   const bool standardFile = choice % 4 == 3;
   const plotvane::SetupRead read = plotvane::ReadSetupCommand(state, ui, path, places);
-  // Only a name that differs in more than case is missing.
-  Check(read.read == ((choice / 4) % 4 == 3 ? standardFile : !standardFile));
+  // Read are the setups (not every file is one) under a name that differs
+  // from the one asked for only in case.
+  const bool found = (choice / 4) % 4 == 3 ? standardFile : !standardFile;
+  Check(read.read == (found && plotvane::IsSetupText(bytes)));
   Check(read.read || ui.shownCode == plotvane::kErrCannotReadSetup);
   Check(state.buttons.count >= 0 && state.buttons.count <= plotvane::kButtonSlotCount);
   Check(plotvane::AxesFitTheFrame(state.session.settings.axes));
