@@ -1,5 +1,7 @@
 #include "bench/compiled_formula.h"
 
+#include "equations/curve_kind.h"
+
 namespace plotvane_bench {
 
 using namespace plotvane;
@@ -21,7 +23,8 @@ CompiledFormula::CompiledFormula(const std::string& text) : session_(std::make_u
   end_ = curves.start[1];
   // One y-statement; others may only define letters for it.
   RunStatements(language.code, start_, end_, language.letters, language.results);
-  if (language.results.yCount != 1 || language.results.xCount != 0) {
+  const StatementResults& r = language.results;
+  if (RulesOf(CurveKind::FunctionOfX).CountIn(r) != 1 || CurvesIn(r) != 1) {
     problem_ = "the entry does not make exactly one y-curve";
     return;
   }

@@ -1,6 +1,7 @@
 #include "equations/root_finder.h"
 
 #include <algorithm>
+#include <optional>
 #include <array>
 #include <cmath>
 #include <cstring>
@@ -693,9 +694,10 @@ int ArgumentLetter(CurveFunctionKind kind) {
   return kind == CurveFunctionKind::YOfX || kind == CurveFunctionKind::YDifference ? kLetterX : kLetterY;
 }
 
-template <std::size_t N>
-long double DualCurve(const std::array<Dual, N>& list, int count, int curve) {
-  return curve >= 0 && curve < count ? list[curve].slope : kNotDefined;
+// The slope of a curve of `kind` in a dual run, not defined when the run did not give it.
+long double SlopeIn(const DualResults& d, CurveKind kind, int curve) {
+  const std::optional<Dual> value = RulesOf(kind).DualIn(d, curve);
+  return value ? value->slope : kNotDefined;
 }
 
 }  // namespace
@@ -708,11 +710,12 @@ long double CurveSlope(const Session& session, CurveFunctionKind kind, const Cur
   DualResults d;
   RunStatementsDual(session.language.code, run.statements.start, run.statements.end, letters, letter, d);
   switch (kind) {
-    case CurveFunctionKind::YOfX: return DualCurve(d.y, d.yCount, run.curve);
-    case CurveFunctionKind::XOfY: return DualCurve(d.x, d.xCount, run.curve);
+    case CurveFunctionKind::YOfX: return SlopeIn(d, CurveKind::FunctionOfX, run.curve);
+    case CurveFunctionKind::XOfY: return SlopeIn(d, CurveKind::FunctionOfY, run.curve);
     case CurveFunctionKind::YDifference:
-      return DualCurve(d.y, d.yCount, run.curve) - DualCurve(d.y, d.yCount, run.secondYCurve);
-    default: return DualCurve(d.x, d.xCount, run.curve) - DualCurve(d.x, d.xCount, run.secondXCurve);
+      return SlopeIn(d, CurveKind::FunctionOfX, run.curve) - SlopeIn(d, CurveKind::FunctionOfX, run.secondYCurve);
+    default:
+      return SlopeIn(d, CurveKind::FunctionOfY, run.curve) - SlopeIn(d, CurveKind::FunctionOfY, run.secondXCurve);
   }
 }
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "app/logic/lesson_fields.h"
+#include "equations/curve_kind.h"
 #include "equations/number_definitions.h"
 #include "equations/shortest_decimal.h"
 #include "equations/trace_mark.h"
@@ -43,24 +45,23 @@ Slider MakeSlider(const NumberDefinition& d, int field, const SliderRange& range
 
 // A picked point before a slider move: the curve and the place on it.
 struct KeptPick {
-  int kind = kPickedNothing;
-  int curve = 0;
+  std::optional<Curve> curve;
   double argument = 0;
 };
 
 KeptPick KeepPick(const EquationState& eq) {
-  if (eq.mark.kind == kMarkNone) return {};
-  return {eq.pickedKind, eq.currentCurve, eq.pickedKind == kPickedXCurve ? eq.mark.y : eq.mark.x};
+  const std::optional<Curve> curve = CurrentCurve(eq);
+  if (eq.mark.kind == kMarkNone || !curve) return {};
+  return {curve, RulesOf(*curve).ArgumentOf({eq.mark.x, eq.mark.y})};
 }
 
-// The point comes back on the same curve at the same x (or y), when the
+// The point comes back on the same curve at the same argument, when the
 // curve is still there and defined there.
 void RestorePick(Session& session, UserInterface& ui, const KeptPick& kept) {
   EquationState& eq = session.equations;
-  if (kept.kind == kPickedNothing || eq.curves.count == 0) return;
-  eq.pickedKind = kept.kind;
-  eq.currentCurve = kept.curve;
-  if (!MarkCurveAt(session, ui, kept.argument)) eq.pickedKind = kPickedNothing;
+  if (!kept.curve || eq.curves.count == 0) return;
+  SetCurrentCurve(eq, kept.curve);
+  if (!MarkCurveAt(session, ui, kept.argument)) SetCurrentCurve(eq, std::nullopt);
   SelectEntry(session);
 }
 
