@@ -6,7 +6,7 @@ import { Core, Mouse, Window } from './core.js';
 import { commandOfKey } from './keys.js';
 import { buildMenu } from './menu.js';
 import { replayOnCanvas, svgOfRecording, pngOfRecording } from './replay.js';
-import { windowHelp } from './tables.js';
+import { Ring, windowHelp } from './tables.js';
 
 const $ = (id) => document.getElementById(id);
 const fieldIds = ['equation1', 'equation2', 'x', 'y'];  // fields 1 .. 4
@@ -95,7 +95,7 @@ function showButtons() {
 }
 
 function afterButton() {
-  focusField(2, true);
+  focusField(Ring.firstField + 1, true);  // the second equation field
 }
 
 function showError() {
@@ -282,17 +282,20 @@ function act(command, then) {
   if (then) then();
 }
 
+// The focused place as the core's focus ring numbers it, -1 outside it.
 function focusIndex() {
   const active = document.activeElement;
-  if (active === $('enter')) return 0;
+  if (active === $('enter')) return Ring.enter;
   const field = fields.indexOf(active);
-  if (field >= 0) return field + 1;
+  if (field >= 0) return Ring.firstField + field;
   const button = [...$('formula-buttons').children].indexOf(active);
-  return button >= 0 ? 5 + button : -1;
+  return button >= 0 ? Ring.firstButton + button : -1;
 }
 
+const isField = (index) => index >= Ring.firstField && index <= Ring.lastField;
+
 function focusField(index, caretToEnd) {
-  const input = fields[index - 1];
+  const input = fields[index - Ring.firstField];
   input.focus();
   if (caretToEnd) input.setSelectionRange(input.value.length, input.value.length);
 }
@@ -562,7 +565,7 @@ function keyHandlers(event) {
   const handlers = {
     enter() {
       if (inTool || event.target.closest('#menu')) return false;
-      if (!(index >= 5 || event.target === $('enter') || index < 0 || fields.includes(event.target))) return false;
+      if (!(index >= Ring.firstButton || event.target === $('enter') || index < 0 || fields.includes(event.target))) return false;
       enter(index);
       return true;
     },
@@ -589,7 +592,7 @@ function escape(event, index) {
   if (!$('help-box').hidden) { $('help-box').hidden = true; return; }
   const tool = event.target.closest && event.target.closest('.tool');
   if (tool) { closeTool(Number(tool.dataset.window), true); return; }
-  if (index >= 1 && index <= 4) {
+  if (isField(index)) {
     // Cleared through the edit itself, so that undo brings the text back.
     event.target.select();
     if (!document.execCommand('delete')) { event.target.value = ''; }
@@ -598,7 +601,7 @@ function escape(event, index) {
 }
 
 function moveField(inTool, index, forward) {
-  if (inTool || index < 1 || index > 4) return false;
+  if (inTool || !isField(index)) return false;
   focusField(core.nextField(index, forward), true);
   return true;
 }

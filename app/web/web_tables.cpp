@@ -1,6 +1,7 @@
 // Writes tables.js, the page's module of what the C++ side decides: the
 // menu, the keys and the Help topics of app/logic/command_table.h, the
-// tool windows' numbers, and the protocol of the drawing and the mouse.
+// tool windows' numbers, the places of the focus ring, and the protocol of
+// the drawing and the mouse.
 // Run under Node at build time: web_tables OUTPUT-FILE.
 #include <cstdio>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "app/logic/command_table.h"
+#include "app/logic/focus_ring.h"
 #include "app/logic/json_writer.h"
 #include "app/web/canvas_recording.h"
 #include "app/web/web_face.h"
@@ -98,6 +100,8 @@ std::string ProtocolJs() {
   out += "export const PictureHeader = " + Object({{"count", kPictureCount}, {"width", kPictureWidth},
                                                     {"height", kPictureHeight}, {"shiftX", kPictureShiftX},
                                                     {"shiftY", kPictureShiftY}, {"size", kPictureHeaderSize}}) + ";\n";
+  out += "export const Ring = " + Object({{"enter", kRingEnterButton}, {"firstField", kRingFirstField},
+                                           {"lastField", kRingLastField}, {"firstButton", kRingFirstButton}}) + ";\n";
   out += "export const pictureFontPixels = " + std::to_string(kPictureStartFontPixels) + ";\n";
   out += "export const lineHeightPerPixel = " + JsonNumber(kLineHeightPerPixel) + ";\n";
   return out;
