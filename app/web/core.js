@@ -107,7 +107,10 @@ export class Core {
   copyResult() { return this.call('pv_copy_result', [], [], 'number') !== 0; }
 
   text(id) { return this.call('pv_text', ['number'], [id], 'string'); }
-  textWith(id, argument) { return this.call('pv_text_with', ['number', 'string'], [id, String(argument)], 'string'); }
+  // Text `id` with its "%1" and "%2" in place.
+  textWith(id, first, second = '') {
+    return this.call('pv_text_with', ['number', 'string', 'string'], [id, String(first), String(second)], 'string');
+  }
   help(topic) { return this.call('pv_help', ['number'], [topic], 'string'); }
   about() { return this.call('pv_about', [], [], 'string'); }
 }

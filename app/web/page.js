@@ -111,7 +111,7 @@ function showError() {
   $('explanation-message').textContent = error.message;
   $('explanation-help').textContent = error.explanation;
   if (wasHidden) $('explanation-help').hidden = true;
-  if (wasHidden) logLine(`error ${error.code}: ${error.message.replace(/\n+/g, ' ')}`);
+  if (wasHidden) logLine(core.textWith(1120, error.code, error.message.replace(/\n+/g, ' ')));
   box.hidden = false;
   // The field keeps the focus, so that its marked characters show; the box stands next to it.
   const input = markError();

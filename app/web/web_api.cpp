@@ -145,10 +145,10 @@ EMSCRIPTEN_KEEPALIVE const char* pv_text(Handle* h, int id) {
   const char* text = plotvane::CatalogText(id);
   return Answer(h, text ? text : "");
 }
-// Text `id` with its "%1" replaced by `argument`.
-EMSCRIPTEN_KEEPALIVE const char* pv_text_with(Handle* h, int id, const char* argument) {
+// Text `id` with its "%1" and "%2" replaced by `first` and `second`.
+EMSCRIPTEN_KEEPALIVE const char* pv_text_with(Handle* h, int id, const char* first, const char* second) {
   const char* text = plotvane::CatalogText(id);
-  return Answer(h, plotvane::WithArguments(text ? text : "", {argument}));
+  return Answer(h, plotvane::WithArguments(text ? text : "", {first, second}));
 }
 EMSCRIPTEN_KEEPALIVE const char* pv_help(Handle* h, int topic) { return Answer(h, plotvane::HelpTopicText(topic)); }
 EMSCRIPTEN_KEEPALIVE const char* pv_about(Handle* h) { return Answer(h, plotvane::AboutText()); }
