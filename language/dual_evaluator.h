@@ -17,6 +17,9 @@ namespace plotvane {
 struct Dual {
   long double value = 0;
   long double slope = 0;
+  // Depends on the variable at all: a slope of 0 that stands for a flat
+  // point rather than a constant, which an infinite factor does not cancel.
+  bool varies = false;
 };
 
 struct DualResults {

@@ -143,6 +143,32 @@ TEST_F(TangentTest, NoTangentWhereTheCurveHasNone) {
   EXPECT_FALSE(TangentAtMark(session).exists);  // no mark
 }
 
+// Corners and cusps have no tangent, however flat the inner part is there;
+// curves that are smooth though built of abs have one.
+TEST_F(TangentTest, CornersAndSmoothPointsAreJudgedFromBothSides) {
+  for (const char* corner : {"y = sqrt(x ^ 2)", "y = (x ^ 2) ^ 0,5", "y = (x ^ 4) ^ 0,25", "y = (x ^ 2) ^ (1 / 3)",
+                             "y = abs(x) + 1E-9 * x", "y = round(x + 0,5)"}) {
+    EXPECT_EQ(Text(At(corner, 0, 0)), "no tangent here") << corner;
+  }
+  for (const char* smooth : {"y = abs(x) ^ 3", "y = x * abs(x)", "y = abs(x) ^ 2", "y = abs(x) * sin(x)",
+                             "y = sqrt(x ^ 4)", "y = abs(x ^ 2)"}) {
+    const TangentLine t = At(smooth, 0, 0);
+    EXPECT_TRUE(t.exists) << smooth;
+    EXPECT_EQ(t.slope, 0) << smooth;
+  }
+  // Away from the corner the exact derivative serves: d/dx x|x| = 2|x|.
+  EXPECT_EQ(At("y = x * abs(x)", -1.5, 0).slope, 3);
+}
+
+// The slope of tanh where tanh is nearly 1. Reference: -5 sech^2(5 * 3.4)
+// with 3.4 the double, in 50-digit decimal arithmetic (python3 decimal):
+// -3.42781686308401722719E-14.
+TEST_F(TangentTest, TanhKeepsItsDigitsWhereItIsFlat) {
+  const double slope = At("y = tanh(-5 * x)", 3.4, -1).slope;
+  const double reference = -3.42781686308401722719e-14;
+  EXPECT_LE(std::fabs(slope - reference), 4 * std::fabs(std::nextafter(reference, 0.0) - reference));
+}
+
 TEST_F(TangentTest, AnXCurveHasAVerticalTangentWhereItTurns) {
   const TangentLine t = At("x = y ^ 2", 0, 0, kPickedXCurve);
   EXPECT_TRUE(t.exists);
