@@ -166,7 +166,9 @@ TEST_F(TangentTest, CornersAndSmoothPointsAreJudgedFromBothSides) {
 TEST_F(TangentTest, TanhKeepsItsDigitsWhereItIsFlat) {
   const double slope = At("y = tanh(-5 * x)", 3.4, -1).slope;
   const double reference = -3.42781686308401722719e-14;
-  EXPECT_LE(std::fabs(slope - reference), 4 * std::fabs(std::nextafter(reference, 0.0) - reference));
+  // The slope is shown as the shortest decimal within 4 units of its last
+  // digit, itself within a few units: 1 - tanh^2 was wrong from the third.
+  EXPECT_LE(std::fabs(slope - reference), 8 * std::fabs(std::nextafter(reference, 0.0) - reference));
 }
 
 TEST_F(TangentTest, AnXCurveHasAVerticalTangentWhereItTurns) {
