@@ -198,6 +198,16 @@ std::vector<const MenuEntry*> MenuCommands(unsigned face) {
   return commands;
 }
 
+const char* InsertedSign(int command) {
+  switch (command) {
+    case kCmdInsertPower: return "^";
+    case kCmdInsertMiddleDot: return "\xB7";
+    case kCmdInsertTimes: return "\xD7";
+    case kCmdInsertDivide: return "\xF7";
+    default: return nullptr;
+  }
+}
+
 const char* CommandName(int command) {
   const auto* found = std::find_if(std::begin(kCommandNames), std::end(kCommandNames),
                                    [command](const auto& entry) { return entry.first == command; });

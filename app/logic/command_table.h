@@ -129,6 +129,11 @@ struct KeyBinding {
 
 const std::vector<KeyBinding>& MainKeyTable();
 
+// The sign that an insert command (kCmdInsertPower .. kCmdInsertDivide)
+// types into the focused field, in the formula language's Windows-1252;
+// nullptr for any other command.
+const char* InsertedSign(int command);
+
 // The name of `command` as the page and the tests call it ("enter",
 // "formula-button-3"), or nullptr for a number that is no command.
 const char* CommandName(int command);

@@ -6,7 +6,7 @@ import { Core, Mouse, Window } from './core.js';
 import { commandOfKey } from './keys.js';
 import { buildMenu } from './menu.js';
 import { replayOnCanvas, svgOfRecording, pngOfRecording } from './replay.js';
-import { Ring, windowHelp } from './tables.js';
+import { Ring, signs, windowHelp } from './tables.js';
 
 const $ = (id) => document.getElementById(id);
 const fieldIds = ['equation1', 'equation2', 'x', 'y'];  // fields 1 .. 4
@@ -316,9 +316,11 @@ function wireFields() {
     fields[0].focus();
     enter(1);
   });
+  // Each sign button types what its key command types.
   for (const button of document.querySelectorAll('[data-sign]')) {
+    button.textContent = signs[button.dataset.sign];
     button.addEventListener('mousedown', (event) => event.preventDefault());  // the field keeps the focus
-    button.addEventListener('click', () => insertSign(button.dataset.sign));
+    button.addEventListener('click', () => insertSign(signs[button.dataset.sign]));
   }
   $('explanation-ok').addEventListener('click', closeExplanation);
   $('explanation-help-button').addEventListener('click', () => {
@@ -554,7 +556,6 @@ function keepLook(classroom) {
   try { localStorage.setItem('plotvane.look', classroom ? 'classroom' : 'program'); } catch { /* not kept */ }
 }
 
-const signs = { 'insert-power': '^', 'insert-middle-dot': '·', 'insert-times': '×', 'insert-divide': '÷' };
 const traceSteps = { 'trace-left': -1, 'trace-right': 1, 'trace-left-ten': -10, 'trace-right-ten': 10 };
 
 // What each command of the key table does on the page; false where the

@@ -15,6 +15,7 @@
 #include "app/web/canvas_recording.h"
 #include "app/web/web_face.h"
 #include "app/web/web_protocol.h"
+#include "language/windows1252.h"
 #include "language/input_field.h"
 
 namespace plotvane {
@@ -79,6 +80,15 @@ std::string KeysJs() {
   return out + "]";
 }
 
+// The signs the insert commands type, as the page's fields hold them.
+std::string SignsJs() {
+  std::string out = "export const signs = Object.freeze({";
+  for (int command : {kCmdInsertPower, kCmdInsertMiddleDot, kCmdInsertTimes, kCmdInsertDivide}) {
+    out += JsonString(CommandName(command)) + ": " + JsonString(Utf8FromWindows1252(InsertedSign(command))) + ", ";
+  }
+  return out + "});\n";
+}
+
 std::string ProtocolJs() {
   std::string out;
   out += "export const Op = " + Object({{"save", int(CanvasOp::SaveState)}, {"restore", int(CanvasOp::RestoreState)},
@@ -131,6 +141,6 @@ int main(int argc, char** argv) {
   out << "// Generated from the C++ tables by app/web/web_tables.cpp. Do not edit.\n\n"
       << "export const menu = " << MenuJs(MainMenuTable(), "  ") << ";\n\n"
       << "export const keys = " << KeysJs() << ";\n\n"
-      << ProtocolJs() << WindowsJs();
+      << SignsJs() << ProtocolJs() << WindowsJs();
   return out ? 0 : 1;
 }

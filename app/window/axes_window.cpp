@@ -37,9 +37,6 @@ constexpr int kButtonCaptions[4] = {772, 773, 791, 771};
 constexpr int kGridCaption = 885;
 constexpr int kClassroomLookCaption = 886;
 
-const char kPowerSign[] = "^";
-const char kMiddleDot[] = "\xB7";
-
 }  // namespace
 
 TAxesWindow::TAxesWindow(TGraphWindow& main)
@@ -89,8 +86,8 @@ TAxesWindow::TAxesWindow(TGraphWindow& main)
   OnCommand(kCmdPreviousField, [this] { MoveFocus(kAxisLimitCount, -1); });
   OnCommand(kCmdNextField, [this] { MoveFocus(kAxisLimitCount, +1); });
   OnCommand(kCmdClearField, [this] { Esc(); });
-  OnCommand(kCmdInsertPower, [this] { InsertSign(kPowerSign); });
-  OnCommand(kCmdInsertMiddleDot, [this] { InsertSign(kMiddleDot); });
+  for (int command : {kCmdInsertPower, kCmdInsertMiddleDot})
+    OnCommand(command, [this, command] { InsertSign(InsertedSign(command)); });
 }
 
 AxisLimitFields TAxesWindow::Fields() { return {limits_[0], limits_[1], limits_[2], limits_[3]}; }

@@ -50,10 +50,6 @@ constexpr int kFieldIds[4] = {kIdEquationField1, kIdEquationField2, kIdXField, k
 // What a screen reader calls the four fields: what each one holds.
 constexpr int kFieldNames[4] = {kTextEquation1Name, kTextEquation2Name, kTextXValueName, kTextYValueName};
 
-const char kPowerSign[] = "^";
-const char kMiddleDot[] = "\xB7";
-const char kTimesSign[] = "\xD7";
-const char kDivisionSign[] = "\xF7";
 
 }  // namespace
 
@@ -116,10 +112,8 @@ void TGraphWindow::MapCommands() {
   });
   OnCommand(kCmdGoToX, [this] { GoToValue(kXField, 'x'); });
   OnCommand(kCmdGoToY, [this] { GoToValue(kYField, 'y'); });
-  OnCommand(kCmdInsertPower, [this] { InsertSign(kPowerSign); });
-  OnCommand(kCmdInsertMiddleDot, [this] { InsertSign(kMiddleDot); });
-  OnCommand(kCmdInsertTimes, [this] { InsertSign(kTimesSign); });
-  OnCommand(kCmdInsertDivide, [this] { InsertSign(kDivisionSign); });
+  for (int command : {kCmdInsertPower, kCmdInsertMiddleDot, kCmdInsertTimes, kCmdInsertDivide})
+    OnCommand(command, [this, command] { InsertSign(InsertedSign(command)); });
   OnCommand(kCmdDebugBox, [this] { ShowDebugBox(); });
   for (int slot = 0; slot < kButtonSlotCount; ++slot) {
     OnCommand(kCmdFirstFormulaButton + slot, [this, slot] { PressFormulaButton(slot); });
