@@ -20,6 +20,7 @@ class PlainUserInterface final : public UserInterface {
     shownOwner = owner;
     shownCode = code;
     shownText = text ? text : "";
+    ++errorReports;
   }
   void CloseErrorWindow() override { errorWindowOpen = false; }
   void SetBusy(bool busy) override { busyCount += busy ? 1 : 0; }
@@ -35,6 +36,7 @@ class PlainUserInterface final : public UserInterface {
   int shownCode = 0;
   int shownOwner = kMainWindow;
   std::string shownText;
+  int errorReports = 0;  // how many explanations were shown
   int busyCount = 0;
   int graphInvalidations = 0;
   std::string messageText;

@@ -39,10 +39,9 @@ bool CalcSession::FileLine(const Line& line, const std::string& arguments, std::
     shown_ = Shown::Log;
     if (!EnsureOpen(kLogFileWindow)) return true;
     if (command == ">log-cancel") {
-      CancelLog(session);
-      WindowClosed(kLogFileWindow);
-    } else if (ChooseLog(session, ui_, choice)) {
-      WindowClosed(kLogFileWindow);
+      CancelToolWindow(state_, ui_, kLogFileWindow);
+    } else {
+      PressLogChoice(state_, ui_, choice);
     }
     return true;
   }

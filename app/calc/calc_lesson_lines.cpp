@@ -5,8 +5,6 @@
 
 #include "app/calc/calc_session.h"
 #include "app/calc/calc_text.h"
-#include "app/logic/json_writer.h"
-#include "equations/curve_kind.h"
 #include "equations/tangent.h"
 #include "equations/trace_mark.h"
 #include "app/logic/lesson_fields.h"
@@ -59,10 +57,6 @@ bool CalcSession::LessonLine(const Line& line, const std::string& arguments, std
   return false;
 }
 
-SliderFields CalcSession::SliderRow() {
-  return {&sliderFields_[0], &sliderFields_[1], &sliderFields_[2], &sliderFields_[3]};
-}
-
 // The letter, then the value (the rest of the line), the three range
 // limits, or the number of frames.
 bool CalcSession::SliderLine(const Line& line, const std::string& arguments, std::string& problem) {
@@ -99,19 +93,17 @@ bool CalcSession::SliderLine(const Line& line, const std::string& arguments, std
     StopPlay(state_);
     return true;
   }
-  const SliderFields row = SliderRow();
+  const SliderFields& row = toolFields_.slider;
   WriteSliderFields(state_, *slider, row);
   if (command == ">slider") {
     const std::size_t at = words[1].at;
-    sliderFields_[kSliderValue].Type(text.substr(at, kLessonFieldTextLength - 1));
+    tools_.slider[kSliderValue].Type(text.substr(at, kLessonFieldTextLength - 1));
   } else {
-    for (int c = kSliderFrom; c <= kSliderStep; ++c) sliderFields_[c].Type(words[c].text);
+    for (int c = kSliderFrom; c <= kSliderStep; ++c) tools_.slider[c].Type(words[c].text);
   }
   EnterSliderFields(state_, ui_, letter, row);
   return true;
 }
-
-TableFields CalcSession::TableRow() { return {&tableFields_[0], &tableFields_[1], &tableFields_[2]}; }
 
 bool CalcSession::TableLine(const Line& line, const std::string& arguments, std::string& problem) {
   const std::string command = line.name;
@@ -125,9 +117,9 @@ bool CalcSession::TableLine(const Line& line, const std::string& arguments, std:
   tableReport_.clear();
   if (!EnsureOpen(kTableWindow)) return true;
   if (command == ">table") {
-    WriteTableFields(state_, TableRow());
-    for (int c = 0; c < kTableControls; ++c) tableFields_[c].Type(words[c].text);
-    EnterTableFields(state_, ui_, TableRow());
+    WriteTableFields(state_, toolFields_.table);
+    for (int c = 0; c < kTableControls; ++c) tools_.table[c].Type(words[c].text);
+    EnterTableFields(state_, ui_, toolFields_.table);
     return true;
   }
   std::string path = arguments.substr(arguments.find_first_not_of(' '));
@@ -147,33 +139,6 @@ std::string CalcSession::PlainTable() const {
     out += c == '\t' ? std::string("   ") : std::string(1, c);
   }
   return out;
-}
-
-std::string CalcSession::JsonTable() const {
-  if (shown_ != Shown::Table || !tableReport_.empty()) return "";
-  ProgramState& state = const_cast<ProgramState&>(state_);
-  Session& session = state.session;
-  const TableColumns columns = ValueTableColumns(session);
-  const TableSetup setup = CurrentTableSetup(state);
-  std::vector<double> row(static_cast<std::size_t>(columns.count));
-  std::vector<std::string> values(static_cast<std::size_t>(columns.count));
-  std::string xs;
-  for (int r = 0; r < setup.rows; ++r) {
-    const double t = TableArgument(setup, r);
-    ValueTableRow(session, columns, t, row.data());
-    xs += (r ? ", " : "") + JsonNumber(t);
-    for (int i = 0; i < columns.count; ++i) {
-      values[i] += (r ? ", " : "") + (std::isfinite(row[i]) ? JsonNumber(row[i]) : std::string("null"));
-    }
-  }
-  std::string out = ", \"table\": {\"x\": [" + xs + "], \"columns\": [";
-  for (int i = 0; i < columns.count; ++i) {
-    const TableColumn& c = columns.columns[i];
-    out += std::string(i ? ", " : "") + "{\"entry\": " + std::to_string(c.entry) + ", \"curve\": " +
-           std::to_string(c.curve) + ", \"key\": " + JsonString(std::string(1, static_cast<char>(LetterDisplayChar(RulesOf(c.kind).ArgumentLetter())))) + ", \"head\": " +
-           JsonString(TableColumnHead(columns, i)) + ", \"values\": [" + values[i] + "]}";
-  }
-  return out + "]}";
 }
 
 std::string CalcSession::PlainSliders() const {
@@ -196,20 +161,6 @@ std::string CalcSession::PlainSliders() const {
   return out;
 }
 
-std::string CalcSession::JsonSliders() const {
-  auto& ui = const_cast<PlainUserInterface&>(ui_);
-  const SliderList list = FindSliders(state_.lessons.sliders, ui);
-  std::string out = ", \"sliders\": [";
-  for (int i = 0; i < list.count; ++i) {
-    const Slider& s = list.entries[i];
-    const char name[2] = {static_cast<char>(LetterDisplayChar(s.letter)), 0};
-    out += std::string(i ? ", " : "") + "{\"letter\": " + JsonString(Utf8FromWindows1252(name)) +
-           ", \"value\": " + JsonNumber(s.value) + ", \"range\": [" + JsonNumber(s.range.from) + ", " +
-           JsonNumber(s.range.to) + ", " + JsonNumber(s.range.step) + "]}";
-  }
-  return out + "]";
-}
-
 // The control of the window that holds the marker, and its text.
 std::string CalcSession::PlainLessonError() const {
   const LessonMarker& m = state_.lessons.marker;
@@ -217,21 +168,8 @@ std::string CalcSession::PlainLessonError() const {
   const char name[2] = {static_cast<char>(slider ? LetterDisplayChar(m.letter) : 0), 0};
   const std::string where = "  (" + (slider ? Utf8FromWindows1252(name) + " " + kSliderControlNames[m.control]
                                              : std::string("table ") + kTableControlNames[m.control]) + ") ";
-  const PlainField& field = slider ? sliderFields_[m.control] : tableFields_[m.control];
+  const PlainField& field = slider ? tools_.slider[m.control] : tools_.table[m.control];
   return where + Utf8(field) + "\n" + std::string(where.size(), ' ') + MarkerLine(m.span.start, m.span.end) + "\n";
-}
-
-std::string CalcSession::JsonLessonError() const {
-  const LessonMarker& m = state_.lessons.marker;
-  const bool slider = m.window == kSlidersWindow;
-  std::string out = std::string(", \"window\": ") + (slider ? "\"sliders\"" : "\"table\"");
-  if (slider) {
-    const char name[2] = {static_cast<char>(LetterDisplayChar(m.letter)), 0};
-    out += ", \"letter\": " + JsonString(Utf8FromWindows1252(name));
-  }
-  out += std::string(", \"control\": \"") + (slider ? kSliderControlNames[m.control] : kTableControlNames[m.control]) +
-         "\", \"start\": " + std::to_string(m.span.start) + ", \"end\": " + std::to_string(m.span.end);
-  return out;
 }
 
 std::string CalcSession::PlainTangent() const {
@@ -242,15 +180,6 @@ std::string CalcSession::PlainTangent() const {
   if (!tangent.exists) return text + "\n";
   return "tangent at x = " + Number(tangent.x, session.settings) + "   y = " + Number(tangent.y, session.settings) +
          ":  " + text + "\n";
-}
-
-std::string CalcSession::JsonTangent() const {
-  const Session& session = state_.session;
-  if (!session.settings.tangent) return "";
-  const TangentLine tangent = TangentAtMark(session);
-  if (!tangent.exists) return ", \"tangent\": " + JsonString(Utf8FromWindows1252(TangentText(tangent, session.settings)));
-  return ", \"tangent\": {\"x\": " + JsonNumber(tangent.x) + ", \"y\": " + JsonNumber(tangent.y) +
-         ", \"slope\": " + JsonNumber(tangent.slope) + "}";
 }
 
 }  // namespace plotvane

@@ -4,7 +4,8 @@
 
 #include "app/calc/calc_session.h"
 #include "app/calc/calc_text.h"
-#include "app/logic/json_writer.h"
+#include "app/logic/state_json.h"
+#include "app/logic/tool_windows.h"
 #include "graph/view_operations.h"
 #include "language/number_format.h"
 #include "language/windows1252.h"
@@ -13,9 +14,6 @@
 
 namespace plotvane {
 namespace {
-
-constexpr const char* kWindowNames[kToolWindowCount] = {nullptr,    "axes",    "colors", "buttons",
-                                                        "decimals", "log-file", "sliders", "table"};
 
 const char* MarkColorName(int kind) {
   switch (kind) {
@@ -90,7 +88,7 @@ std::string CalcSession::PlainError() const {
     out += std::string(where.size(), ' ') + MarkerLine(error.span.start, error.span.end) + "\n";
   } else if (ui.shownOwner == kAxesWindow && axes.markedLimit >= 0) {
     const std::string where = "  (" + std::string(CatalogText(kAxisLimitCaptions[axes.markedLimit])) + ") ";
-    out += where + Utf8(axisFields_[axes.markedLimit]) + "\n";
+    out += where + Utf8(tools_.axes[axes.markedLimit]) + "\n";
     out += std::string(where.size(), ' ') + MarkerLine(axes.marker.start, axes.marker.end) + "\n";
   } else if (ui.shownOwner != kMainWindow && ui.shownOwner == state_.lessons.marker.window) {
     out += PlainLessonError();
@@ -128,7 +126,7 @@ std::string CalcSession::PlainState() const {
       }
       out += "\n";
       if (OpenWindow() == kButtonsWindow) {
-        out += "Define button: number " + Utf8(buttonNumber_) + ", name " + Utf8(buttonName_) + "\n";
+        out += "Define button: number " + Utf8(tools_.buttonNumber) + ", name " + Utf8(tools_.buttonName) + "\n";
       }
       return out;
     }
@@ -156,92 +154,21 @@ std::string CalcSession::PlainState() const {
     }
     default: {
       const int open = OpenWindow();
-      return open == kMainWindow ? "(no tool window open)\n" : std::string("(") + kWindowNames[open] + " window open)\n";
+      return open == kMainWindow ? "(no tool window open)\n" : std::string("(") + ToolWindowName(open) + " window open)\n";
     }
   }
 }
 
-std::string CalcSession::JsonReport() const {
-  auto& ui = const_cast<PlainUserInterface&>(ui_);
-  const Session& session = state_.session;
-  std::string out = "{\"x\": " + JsonString(Utf8(ui.Field(kXField))) +
-                    ", \"y\": " + JsonString(Utf8(ui.Field(kYField))) +
-                    ", \"fields\": [" + JsonString(Utf8(ui.Field(kEquationField1))) + ", " +
-                    JsonString(Utf8(ui.Field(kEquationField2))) + "]" +
-                    ", \"entries\": " + std::to_string(session.equations.curves.count) + ", \"results\": [";
-  const ResultValues& results = session.equations.resultValues;
-  for (int i = 0; i < results.count; ++i) out += (i ? ", " : "") + JsonNumber(results.values[i]);
-  out += "]";
-  const PointMark& mark = session.equations.mark;
-  if (mark.kind != kMarkNone) {
-    out += ", \"mark\": {\"kind\": " + std::to_string(mark.kind) + ", \"x\": " + JsonNumber(mark.x) +
-           ", \"y\": " + JsonNumber(mark.y) + "}";
-  }
-  if (boxShown_) out += ", \"box\": " + JsonString(Utf8FromWindows1252(ui.messageText));
-  if (shown_ == Shown::Clipboard && !ui.errorWindowOpen) {
-    out += ", \"clipboard\": " + JsonString(Utf8FromWindows1252(clipboard_));
-  }
-  out += JsonTangent();
-  out += JsonTable();
-  out += JsonState();
-  if (ui.errorWindowOpen) out += JsonError();
-  return out + "}\n";
-}
-
-std::string CalcSession::JsonState() const {
-  const Session& session = state_.session;
-  const Settings& settings = session.settings;
-  const Axes& a = settings.axes;
-  std::string out = ", \"axes\": {\"x\": [" + JsonNumber(a.xFrom) + ", " + JsonNumber(a.xTo) + ", " +
-                    JsonNumber(a.xStep) + "], \"y\": [" + JsonNumber(a.yFrom) + ", " + JsonNumber(a.yTo) + ", " +
-                    JsonNumber(a.yStep) + "]}";
-  out += ", \"color\": " + std::to_string(settings.currentColor) + ", \"curves\": [";
-  const CurveTable& curves = session.equations.curves;
-  for (int i = 0; i < curves.count; ++i) {
-    out += std::string(i ? ", " : "") + "{\"color\": " + std::to_string(curves.color[i]) +
-           ", \"frozen\": " + std::to_string(curves.frozen[i] ? 1 : 0) + "}";
-  }
-  out += "], \"selected\": " + std::to_string(session.equations.selectedEntry);
-  const NumberFormat& f = settings.numberFormat;
-  out += ", \"format\": [" + std::to_string(f.digits) + ", " + std::to_string(f.pointSeparator) + ", " +
-         std::to_string(f.floatingPoint) + ", " + std::to_string(f.powerOfTen) + "], \"buttons\": [";
-  for (int i = 0; i < state_.buttons.count; ++i) {
-    const ButtonSlot& b = state_.buttons.entries[i];
-    out += std::string(i ? ", " : "") + "{\"name\": " + JsonString(Utf8FromWindows1252(b.name.Str())) +
-           ", \"formulas\": [" + JsonString(Utf8FromWindows1252(b.formula1.Str())) + ", " +
-           JsonString(Utf8FromWindows1252(b.formula2.Str())) + "]}";
-  }
-  const FormulaFont& font = state_.font;
-  out += "], \"log\": " + std::to_string(settings.logMode) + ", \"font\": [" +
-         JsonString(Utf8FromWindows1252(font.name.Str())) + ", " + std::to_string(font.height) + ", " +
-         std::to_string(font.weight) + "]";
-  out += std::string(", \"grid\": ") + (settings.grid ? "true" : "false");
-  out += std::string(", \"look\": \"") + LookName(settings.look) + "\"";
-  out += JsonSliders();
-  const int open = OpenWindow();
-  out += ", \"window\": " + (open == kMainWindow ? std::string("null") : JsonString(kWindowNames[open]));
-  return out;
-}
-
-// The error with the field that holds the marker: a main-window field
-// (1 .. 4), or a limit field of the Axes window.
-std::string CalcSession::JsonError() const {
-  const ErrorState& error = state_.session.language.error;
-  std::string out = ", \"error\": {\"code\": " + std::to_string(ui_.shownCode) + ", \"message\": " +
-                    JsonString(Utf8FromWindows1252(ErrorMessage(ui_.shownCode, ui_.shownText.c_str()))) +
-                    ", \"field\": " + std::to_string(error.field);
-  const AxesWindowState& axes = state_.tools.axes;
-  if (error.Pending()) {
-    out += ", \"start\": " + std::to_string(error.span.start) + ", \"end\": " + std::to_string(error.span.end);
-  } else if (ui_.shownOwner == kAxesWindow && axes.markedLimit >= 0) {
-    out += ", \"window\": \"axes\", \"limit\": " + std::to_string(axes.markedLimit) +
-           ", \"start\": " + std::to_string(axes.marker.start) + ", \"end\": " + std::to_string(axes.marker.end);
-  } else if (ui_.shownOwner != kMainWindow && ui_.shownOwner == state_.lessons.marker.window) {
-    out += JsonLessonError();
-  } else if (ui_.shownOwner != kMainWindow && ui_.shownOwner < kToolWindowCount) {
-    out += ", \"window\": " + JsonString(kWindowNames[ui_.shownOwner]);
-  }
-  return out + "}";
+// The state as the page shows it too, with what this line showed.
+std::string CalcSession::JsonReport() {
+  ShownError error{ui_.shownCode, ui_.shownText, ui_.shownOwner};
+  FaceShown shown;
+  shown.error = ui_.errorWindowOpen ? &error : nullptr;
+  shown.errorReports = ui_.errorReports;
+  shown.boxText = boxShown_ ? &ui_.messageText : nullptr;
+  shown.boxCaption = boxShown_ ? &ui_.messageCaption : nullptr;
+  shown.clipboard = shown_ == Shown::Clipboard ? &clipboard_ : nullptr;
+  return StateJson(state_, ui_, tools_, shown) + "\n";
 }
 
 }  // namespace plotvane

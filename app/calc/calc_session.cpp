@@ -32,12 +32,7 @@ CalcSession::CalcSession(CalcOutput output, CalcDevices devices) : output_(outpu
   ReadSetup(state_, ui_, path, ProgramSetupPlaces());
 }
 
-int CalcSession::OpenWindow() const {
-  for (int w = kFirstToolWindow; w < kToolWindowCount; ++w) {
-    if (IsToolWindowOpen(state_, w)) return w;
-  }
-  return kMainWindow;
-}
+int CalcSession::OpenWindow() const { return FirstOpenToolWindow(state_); }
 
 std::string CalcSession::Enter(const std::string& line) {
   std::string text = line;

@@ -11,6 +11,7 @@
 #include "app/logic/program_state.h"
 #include "app/logic/slider_operations.h"
 #include "app/logic/table_operations.h"
+#include "app/logic/tool_window_fields.h"
 #include "language/plain_user_interface.h"
 #include "graph/graph_pictures.h"
 #include "printing/pdf_printer.h"
@@ -93,18 +94,12 @@ class CalcSession {
   // >export and >print draw the graph in either.
   bool LookLine(const Line& line, const std::string& arguments, std::string& problem);
   bool SliderLine(const Line& line, const std::string& arguments, std::string& problem);
-  SliderFields SliderRow();
   bool TableLine(const Line& line, const std::string& arguments, std::string& problem);
-  TableFields TableRow();
   std::string PlainTable() const;
-  std::string JsonTable() const;
   std::string PlainSliders() const;
-  std::string JsonSliders() const;
   // The marked field of an error in the Sliders or Table window.
   std::string PlainLessonError() const;
-  std::string JsonLessonError() const;
   std::string PlainTangent() const;
-  std::string JsonTangent() const;
   // >export FILE and >copy result.
   bool ExportLine(const Line& line, const std::string& arguments, std::string& problem);
   // >read, >save, >save-keep, >log and >log-cancel.
@@ -115,28 +110,20 @@ class CalcSession {
   // Closes the open tool window as its Close (or OK) button does; false
   // when the window refuses (an input error is pending).
   bool CloseOpenWindow();
-  void WindowClosed(int window);
-  AxisLimitFields AxisFields();
 
   std::string Rejected(const std::string& problem) const;
   std::string PlainReport() const;
   std::string PlainError() const;
   std::string PlainState() const;
-  std::string JsonReport() const;
-  std::string JsonState() const;
-  std::string JsonError() const;
+  std::string JsonReport();
 
   CalcOutput output_;
   CalcDevices devices_;
   ProgramState state_;
   PlainUserInterface ui_;
-  // The fields of the tool windows.
-  std::array<PlainField, kAxisLimitCount> axisFields_;
-  PlainField buttonNumber_;
-  PlainField buttonName_;
-  PlainField digits_;
-  std::array<PlainField, kSliderControls> sliderFields_;  // the row of the slider a line works on
-  std::array<PlainField, kTableControls> tableFields_;
+  // The fields of the tool windows; the Sliders window's row is the one a line works on.
+  PlainToolFields tools_;
+  ToolWindowFields toolFields_ = tools_.Pointers();
   std::string tableReport_;  // what the last >table-export did
   // What the last line showed besides the fields.
   bool boxShown_ = false;

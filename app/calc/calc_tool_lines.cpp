@@ -23,10 +23,6 @@ bool ReadFlag(const std::string& word, bool& flag) {
 
 }  // namespace
 
-AxisLimitFields CalcSession::AxisFields() {
-  return {&axisFields_[0], &axisFields_[1], &axisFields_[2], &axisFields_[3]};
-}
-
 bool CalcSession::RegretLine(const Line& line, const std::string& arguments, std::string& problem) {
   if (!arguments.empty()) {
     problem = line.usage;
@@ -56,10 +52,7 @@ bool CalcSession::EscLine(const Line& line, const std::string& arguments, std::s
     return false;
   }
   shown_ = Shown::Axes;
-  if (EscapeToolWindow(ui_, limit >= 0 ? &axisFields_[limit] : nullptr)) {
-    shown_ = Shown::Window;
-    WindowClosed(open);
-  }
+  if (EscapeToolWindow(state_, ui_, open, limit >= 0 ? &tools_.axes[limit] : nullptr)) shown_ = Shown::Window;
   return true;
 }
 
@@ -99,14 +92,14 @@ bool CalcSession::AxesLine(const Line& line, const std::string& arguments, std::
   if (!EnsureOpen(kAxesWindow)) return true;
   Session& session = state_.session;
   AxesWindowState& window = state_.tools.axes;
-  const AxisLimitFields fields = AxisFields();
+  const AxisLimitFields& fields = toolFields_.axes;
   if (command == ">axes") {
-    for (int i = 0; i < kAxisLimitCount; ++i) axisFields_[i].Type(words[i].text);
+    for (int i = 0; i < kAxisLimitCount; ++i) tools_.axes[i].Type(words[i].text);
     EnterAxisFields(window, session, ui_, fields);
   } else if (command == ">axis") {
     const std::size_t at = words[0].at + words[0].text.size();
     const std::size_t start = text.find_first_not_of(' ', at);
-    axisFields_[limit].Type(start == std::string::npos ? std::string() : text.substr(start, kAxisFieldTextLength - 1));
+    tools_.axes[limit].Type(start == std::string::npos ? std::string() : text.substr(start, kAxisFieldTextLength - 1));
     EnterAxisFields(window, session, ui_, fields);
   } else if (command == ">step") {
     StepAxisLimit(window, session, ui_, fields, limit, direction);
@@ -137,8 +130,7 @@ bool CalcSession::ViewLine(const Line& line, const std::string& arguments, std::
   }
   shown_ = Shown::Axes;
   Session& session = state_.session;
-  const AxisLimitFields fields = AxisFields();
-  const AxisLimitFields* open = OpenWindow() == kAxesWindow ? &fields : nullptr;
+  const AxisLimitFields* open = OpenWindow() == kAxesWindow ? &toolFields_.axes : nullptr;
   if (command == ">zoom") {
     ZoomAxes(session, ui_, open, v[0], v[1], v[2]);
   } else if (command == ">pan") {
@@ -201,9 +193,9 @@ bool CalcSession::ButtonsLine(const Line& line, const std::string& arguments, st
     }
     const bool windowOpen = IsToolWindowOpen(state_, kButtonsWindow);
     const ButtonPress press =
-        PressFormulaButton(session, ui_, state_.buttons, n - 1, windowOpen ? &buttonNumber_ : nullptr);
+        PressFormulaButton(session, ui_, state_.buttons, n - 1, windowOpen ? &tools_.buttonNumber : nullptr);
     if (press == ButtonPress::Numbered) {
-      ButtonNumberChanged(state_.buttons, buttonNumber_, buttonName_);
+      ButtonNumberChanged(state_.buttons, tools_.buttonNumber, tools_.buttonName);
       shown_ = Shown::Buttons;
     }
     return true;
@@ -223,22 +215,20 @@ bool CalcSession::ButtonsLine(const Line& line, const std::string& arguments, st
   }
   shown_ = Shown::Buttons;
   if (!EnsureOpen(kButtonsWindow)) return true;
-  buttonNumber_.Type(number);
-  ButtonNumberChanged(state_.buttons, buttonNumber_, buttonName_);
-  ButtonChange change;
+  tools_.buttonNumber.Type(number);
+  ButtonNumberChanged(state_.buttons, tools_.buttonNumber, tools_.buttonName);
   if (command == ">button") {
     const std::size_t tab1 = rest.find('\t');
     const std::size_t tab2 = tab1 == std::string::npos ? std::string::npos : rest.find('\t', tab1 + 1);
-    buttonName_.Type(rest.substr(0, std::min(tab1, rest.size())).substr(0, kButtonFieldTextLength - 1));
+    tools_.buttonName.Type(rest.substr(0, std::min(tab1, rest.size())).substr(0, kButtonFieldTextLength - 1));
     const std::string formula1 = tab1 == std::string::npos ? std::string() : rest.substr(tab1 + 1, tab2 - tab1 - 1);
     const std::string formula2 = tab2 == std::string::npos ? std::string() : rest.substr(tab2 + 1);
     ui_.Plain(kEquationField1).Type(formula1);
     ui_.Plain(kEquationField2).Type(formula2);
-    change = MakeButton(session, ui_, state_.buttons, buttonNumber_, buttonName_);
+    PressMakeButton(state_, ui_, toolFields_);
   } else {
-    change = DeleteButton(session, ui_, state_.buttons, buttonNumber_);
+    PressDeleteButton(state_, ui_, toolFields_);
   }
-  if (change.done) WindowClosed(kButtonsWindow);
   return true;
 }
 
@@ -253,13 +243,14 @@ bool CalcSession::DecimalsLine(const Line& line, const std::string& arguments, s
   }
   shown_ = Shown::Decimals;
   if (!EnsureOpen(kDecimalsWindow)) return true;
-  NumberFormat& format = state_.session.settings.numberFormat;
-  digits_.Type(words[0].text);
-  ReadDigits(digits_.Text(), format);
-  ReadFormatChoice(choice, format);
-  digits_.SetText(DigitsText(format));
-  if (command == ">decimals-cancel") CancelDecimals(state_);
-  WindowClosed(kDecimalsWindow);
+  tools_.digits.Type(words[0].text);
+  ReadDigits(tools_.digits.Text(), state_.session.settings.numberFormat);
+  ChooseDecimals(state_, choice, tools_.digits);
+  if (command == ">decimals-cancel") {
+    CancelToolWindow(state_, ui_, kDecimalsWindow);
+  } else {
+    CloseToolWindow(state_, ui_, kDecimalsWindow, toolFields_);
+  }
   return true;
 }
 
@@ -267,36 +258,12 @@ bool CalcSession::EnsureOpen(int window) {
   const int open = OpenWindow();
   if (open == window) return true;
   if (open != kMainWindow && !CloseOpenWindow()) return false;
-  if (OpenToolWindow(state_, ui_, window) == ToolOpening::Blocked) return false;
-  const Settings& settings = state_.session.settings;
-  switch (window) {
-    case kAxesWindow:
-      WriteAxisFields(settings, AxisFields());
-      break;
-    case kButtonsWindow:
-      buttonNumber_.SetText(FirstButtonNumberText(state_.buttons));
-      buttonName_.SetText("");
-      buttonNumber_.SetModified(false);
-      buttonName_.SetModified(false);
-      break;
-    case kDecimalsWindow:
-      digits_.SetText(DigitsText(settings.numberFormat));
-      break;
-    default:
-      break;
-  }
-  return true;
+  return OpenToolWithFields(state_, ui_, window, toolFields_) != ToolOpening::Blocked;
 }
 
 bool CalcSession::CloseOpenWindow() {
   const int open = OpenWindow();
-  Session& session = state_.session;
-  if (open == kAxesWindow && !CloseAxesWindow(state_.tools.axes, session, ui_, AxisFields())) return false;
-  if (open == kColorsWindow && !CloseColorsWindow(session, ui_)) return false;
-  if (open != kMainWindow) WindowClosed(open);
-  return true;
+  return open == kMainWindow || CloseToolWindow(state_, ui_, open, toolFields_);
 }
-
-void CalcSession::WindowClosed(int window) { ToolWindowClosed(state_, window); }
 
 }  // namespace plotvane

@@ -20,6 +20,7 @@ struct ToolWindowsState {
   AxesWindowState axes;
   ColorsSnapshot colors;
   NumberFormat decimalsOpened;  // the format Cancel of the Decimals window puts back
+  int logChoice = 0;            // the radio button the Log-file window has checked
 };
 
 }  // namespace plotvane

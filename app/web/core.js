@@ -80,6 +80,21 @@ export class Core {
     this.call('pv_decimals_choice', ['number', 'number', 'number'], [point ? 1 : 0, floating ? 1 : 0, power ? 1 : 0]);
   }
   chooseLog(choice) { this.call('pv_choose_log', ['number'], [choice]); }
+  // Esc in a tool window (in limit field `limit` of the Axes window, -1 elsewhere): true when it closed.
+  escapeTool(window, limit = -1) { return this.call('pv_escape_tool', ['number', 'number'], [window, limit], 'number') !== 0; }
+  sliderRow(letter) { this.call('pv_slider_row', ['string'], [letter]); }
+  sliderEnter(letter) { this.call('pv_slider_enter', ['string'], [letter]); }
+  sliderMoved(letter, position) { this.call('pv_slider_moved', ['string', 'number'], [letter, position]); }
+  sliderPlay(letter) { return this.call('pv_slider_play', ['string'], [letter], 'number') !== 0; }
+  playFrame() { return this.call('pv_play_frame', [], [], 'number') !== 0; }
+  get playFrameMilliseconds() { return this.m.ccall('pv_play_frame_milliseconds', 'number', [], []); }
+  tangent(on) { this.call('pv_tangent', ['number'], [on ? 1 : 0]); }
+  tableEnter() { this.call('pv_table_enter', [], []); }
+  // The table as Copy (tab-separated) or Export (CSV) gives it, '' when an error stopped it.
+  tableText(csv) { return this.call('pv_table_text', ['number'], [csv ? 1 : 0], 'string'); }
+  tableView() { return this.call('pv_table_view', [], [], 'string'); }
+  // Whether the core asked for a repaint since the last call.
+  repaintNeeded() { return this.call('pv_repaint', [], [], 'number') !== 0; }
 
   readSetup(name, bytes) {
     this.withBytes(bytes, (pointer) => this.call('pv_read_setup', ['string', 'number', 'number'], [name, pointer, bytes.length]));

@@ -7,11 +7,12 @@ import { commandOfKey } from './keys.js';
 import { buildMenu } from './menu.js';
 import { replayOnCanvas, svgOfRecording, pngOfRecording } from './replay.js';
 import { Ring, signs, windowHelp } from './tables.js';
+import { wireToolPanels, showToolPanels, lessonErrorField } from './tool_panels.js';
 
 const $ = (id) => document.getElementById(id);
 const fieldIds = ['equation1', 'equation2', 'x', 'y'];  // fields 1 .. 4
 const fields = fieldIds.map($);
-const toolSections = { axes: 'axes-window', colors: 'colors-window', buttons: 'buttons-window', decimals: 'decimals-window', 'log-file': 'log-window' };
+const toolSections = { axes: 'axes-window', colors: 'colors-window', buttons: 'buttons-window', decimals: 'decimals-window', 'log-file': 'log-window', sliders: 'sliders-window', table: 'table-window' };
 const background = 'rgb(192,192,192)';
 const sessionLog = [];
 
@@ -44,10 +45,13 @@ async function start() {
   wireFields();
   wireGraph();
   wireTools();
+  wireToolPanels({ core, act, download, status, closeTool });
   wireKeys();
   new ResizeObserver(() => paint()).observe($('graph-box'));
   matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => paint());
   refresh();
+  // The state after the last command, the object `plotvane --calc --json` prints, for tests and scripts.
+  window.plotvaneState = () => structuredClone(state);
   fields[0].focus();
   document.body.dataset.ready = 'true';
 }
@@ -62,23 +66,30 @@ function showTexts() {
 
 // --- showing the state --------------------------------------------------------
 
-function showField(input, field) {
-  if (input.value !== field.text) input.value = field.text;
+function showField(input, text) {
+  if (input.value !== text) input.value = text;
 }
 
-function refresh({ repaint = true } = {}) {
+// The texts of the equation fields and the small fields, 1 .. 4.
+function fieldTexts() {
+  return [state.fields[0], state.fields[1], state.x, state.y];
+}
+
+// The page paints the graph again only when the core asked for it.
+function refresh() {
   state = core.state();
-  state.fields.forEach((f, i) => showField(fields[i], f));
+  fieldTexts().forEach((text, i) => showField(fields[i], text));
   showButtons();
   showTools();
+  showToolPanels(state);
   showError();
   showMessage();
-  if (repaint) paint();
+  if (core.repaintNeeded()) paint();
 }
 
 function showButtons() {
   const row = $('formula-buttons');
-  const names = state.buttons;
+  const names = state.buttons.map((b) => b.name);
   while (row.children.length > names.length) row.lastChild.remove();
   names.forEach((name, slot) => {
     let button = row.children[slot];
@@ -106,10 +117,10 @@ function showError() {
     return;
   }
   // A new report (not only a new box) takes the focus to its field.
-  const wasHidden = box.hidden || error.report !== shownReport;
-  shownReport = error.report;
+  const wasHidden = box.hidden || state.reports !== shownReport;
+  shownReport = state.reports;
   $('explanation-message').textContent = error.message;
-  $('explanation-help').textContent = error.explanation;
+  $('explanation-help').textContent = state.explanation;
   if (wasHidden) $('explanation-help').hidden = true;
   if (wasHidden) logLine(core.textWith(1120, error.code, error.message.replace(/\n+/g, ' ')));
   box.hidden = false;
@@ -127,14 +138,15 @@ function markError() {
   if (!error) return;
   let input = null;
   if (error.field >= 1 && error.field <= 4) input = fields[error.field - 1];
-  else if (error.owner === Window.axes && error.limit >= 0) input = $(`axis${error.limit}`);
-  if (!input || error.start < 0) return null;
+  else if (error.window === 'axes' && error.limit >= 0) input = $(`axis${error.limit}`);
+  else input = lessonErrorField(error);
+  if (!input || error.start === undefined || error.start < 0) return null;
   if (error.field >= 1) {
-    const field = state.fields[error.field - 1];
-    showField(input, field);
-    input.setSelectionRange(field.start, field.end);
+    const [start, end] = state.selections[error.field - 1];
+    showField(input, fieldTexts()[error.field - 1]);
+    input.setSelectionRange(start, end);
   } else {
-    showField(input, state.axisFields[error.limit]);
+    if (error.window === 'axes') showField(input, state.tools.axes[error.limit].text);
     input.setSelectionRange(error.start, error.end);
   }
   return input;
@@ -155,28 +167,30 @@ function placeNextTo(box, input) {
 }
 
 function showMessage() {
-  if (!state.message) return;
-  $('solutions-title').textContent = state.message.caption;
-  $('solutions-text').textContent = state.message.text;
+  if (state.box === undefined) return;
+  $('solutions-title').textContent = state.boxCaption;
+  $('solutions-text').textContent = state.box;
   $('solutions').hidden = false;
-  logLine(`${state.message.caption}: ${state.message.text.replace(/\s+/g, ' ')}`);
+  logLine(`${state.boxCaption}: ${state.box.replace(/\s+/g, ' ')}`);
   core.messageShown();
   $('solutions-ok').focus();
 }
 
 function showTools() {
   for (const [name, id] of Object.entries(toolSections)) $(id).hidden = !state.open.includes(name);
-  state.axisFields.forEach((f, i) => showField($(`axis${i}`), f));
+  const tools = state.tools;
+  tools.axes.forEach((f, i) => showField($(`axis${i}`), f.text));
   $('grid').checked = state.grid;
-  $('classroom-look').checked = state.classroom;
-  $('freeze').checked = state.frozen;
-  showField($('button-number'), state.buttonNumber);
-  showField($('button-name'), state.buttonName);
-  showField($('digits'), state.digits);
-  for (const group of ['point', 'floating', 'power']) {
-    for (const radio of document.getElementsByName(group)) radio.checked = (radio.value === '1') === state.format[group];
-  }
-  for (const radio of document.getElementsByName('log')) radio.checked = Number(radio.value) === state.logChoice;
+  $('classroom-look').checked = state.look === 'classroom';
+  $('freeze').checked = state.freeze;
+  showField($('button-number'), tools.buttonNumber.text);
+  showField($('button-name'), tools.buttonName.text);
+  showField($('digits'), tools.digits.text);
+  // "format" is [digits, point, floating, power].
+  ['point', 'floating', 'power'].forEach((group, k) => {
+    for (const radio of document.getElementsByName(group)) radio.checked = (radio.value === '1') === (state.format[k + 1] === 1);
+  });
+  for (const radio of document.getElementsByName('log')) radio.checked = Number(radio.value) === tools.log;
   document.querySelectorAll('#color-buttons button').forEach((b, k) => b.classList.toggle('current', k === state.color));
 }
 
@@ -304,7 +318,7 @@ function enter(index = focusIndex()) {
   logLine(`> ${fields[0].value}${fields[1].value ? `   |   ${fields[1].value}` : ''}${fields[2].value ? `   x: ${fields[2].value}` : ''}${fields[3].value ? `   y: ${fields[3].value}` : ''}`);
   act(() => core.enter(index), () => {
     if (index < 0) $('enter').focus();
-    if (!state.error) logLine(`  ${state.fields[2].text}   ${state.fields[3].text}`);
+    if (!state.error) logLine(`  ${state.x}   ${state.y}`);
   });
 }
 
@@ -340,7 +354,7 @@ function wireFields() {
 function closeExplanation() {
   const field = explanationField;
   core.closeError();
-  refresh({ repaint: false });
+  refresh();
   if (field) field.focus();
 }
 
@@ -372,6 +386,16 @@ function closeTool(window, cancel = false) {
       const pending = state.pending;
       if (pending >= 1 && pending <= 4) fields[pending - 1].focus(); else fields[0].focus();
     }
+  });
+}
+
+// Esc as the desktop has it: in a limit field of the Axes window it empties
+// the field, elsewhere the core closes the window as its Esc does.
+function escapeTool(window, target) {
+  const limit = target.dataset && target.dataset.limit !== undefined ? Number(target.dataset.limit) : -1;
+  let closed = false;
+  act(() => { closed = core.escapeTool(window, limit); }, () => {
+    if (closed) afterToolMaybeClosed();
   });
 }
 
@@ -478,6 +502,8 @@ function wireMenu() {
     buttons: () => openTool(Window.buttons),
     axes: () => openTool(Window.axes),
     colors: () => openTool(Window.colors),
+    sliders: () => openTool(Window.sliders),
+    table: () => openTool(Window.table),
     about: () => showHelp(core.about(), document.querySelector('[data-command="about"]').textContent),
   };
   for (const item of document.querySelectorAll('[data-command]')) {
@@ -507,10 +533,10 @@ function download(name, blob) {
 function status(text) { $('status').textContent = text; }
 
 function saveSetup() {
-  const name = state.fileName && !state.fileName.startsWith('*') ? state.fileName : core.text(1116);
+  const name = state.file && !state.file.startsWith('*') ? state.file : core.text(1116);
   let bytes = null;
   act(() => { bytes = core.saveSetup(name); });
-  if (bytes) download(state.fileName || name, new Blob([bytes], { type: 'application/octet-stream' }));
+  if (bytes) download(state.file || name, new Blob([bytes], { type: 'application/octet-stream' }));
 }
 
 async function exportPicture(svg) {
@@ -592,7 +618,7 @@ function escape(event, index) {
   if (!$('solutions').hidden) { $('solutions').hidden = true; return; }
   if (!$('help-box').hidden) { $('help-box').hidden = true; return; }
   const tool = event.target.closest && event.target.closest('.tool');
-  if (tool) { closeTool(Number(tool.dataset.window), true); return; }
+  if (tool) { escapeTool(Number(tool.dataset.window), event.target); return; }
   if (isField(index)) {
     // Cleared through the edit itself, so that undo brings the text back.
     event.target.select();

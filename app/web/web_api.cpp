@@ -8,10 +8,13 @@
 #include <vector>
 
 #include "app/logic/focus_ring.h"
+#include "app/logic/slider_operations.h"
 #include "app/web/web_face.h"
 #include "app/web/web_protocol.h"
 #include "graph/plot_colors.h"
 #include "resources/help_topics.h"
+#include "language/letters.h"
+#include "language/windows1252.h"
 #include "resources/text_catalog.h"
 
 namespace {
@@ -29,6 +32,11 @@ std::vector<std::uint8_t> Bytes(const std::uint8_t* data, int size) {
 const char* Answer(Handle* h, std::string text) {
   h->answer = std::move(text);
   return h->answer.c_str();
+}
+
+int LetterOf(const char* utf8) {
+  const std::string letter = plotvane::Windows1252FromUtf8(utf8);
+  return letter.size() == 1 ? plotvane::LetterIndex(static_cast<unsigned char>(letter[0])) : plotvane::kNotALetter;
 }
 
 }  // namespace
@@ -110,6 +118,24 @@ EMSCRIPTEN_KEEPALIVE void pv_decimals_choice(Handle* h, int point, int floating,
   h->face.DecimalsChoice(point != 0, floating != 0, power != 0);
 }
 EMSCRIPTEN_KEEPALIVE void pv_choose_log(Handle* h, int choice) { h->face.ChooseLog(choice); }
+EMSCRIPTEN_KEEPALIVE int pv_escape_tool(Handle* h, int window, int limit) { return h->face.EscapeTool(window, limit); }
+// A slider is named by its letter as the state writes it (UTF-8).
+EMSCRIPTEN_KEEPALIVE void pv_slider_row(Handle* h, const char* letter) { h->face.WriteSliderRow(LetterOf(letter)); }
+EMSCRIPTEN_KEEPALIVE void pv_slider_enter(Handle* h, const char* letter) { h->face.SliderEnter(LetterOf(letter)); }
+EMSCRIPTEN_KEEPALIVE void pv_slider_moved(Handle* h, const char* letter, int position) {
+  h->face.SliderMoved(LetterOf(letter), position);
+}
+// 1 when Play started, 0 when it stopped.
+EMSCRIPTEN_KEEPALIVE int pv_slider_play(Handle* h, const char* letter) { return h->face.SliderPlay(LetterOf(letter)); }
+EMSCRIPTEN_KEEPALIVE int pv_play_frame(Handle* h) { return h->face.PlayFrame(); }
+EMSCRIPTEN_KEEPALIVE int pv_play_frame_milliseconds() { return plotvane::kPlayFrameMilliseconds; }
+EMSCRIPTEN_KEEPALIVE void pv_tangent(Handle* h, int on) { h->face.Tangent(on != 0); }
+EMSCRIPTEN_KEEPALIVE void pv_table_enter(Handle* h) { h->face.TableEnter(); }
+// The table as Copy (0, tab-separated) or Export (1, CSV) gives it; empty when an error stopped it.
+EMSCRIPTEN_KEEPALIVE const char* pv_table_text(Handle* h, int csv) { return Answer(h, h->face.TableText(csv != 0)); }
+EMSCRIPTEN_KEEPALIVE const char* pv_table_view(Handle* h) { return Answer(h, h->face.TableView()); }
+// 1 when the graph is to be painted again.
+EMSCRIPTEN_KEEPALIVE int pv_repaint(Handle* h) { return h->face.TakeRepaint(); }
 
 EMSCRIPTEN_KEEPALIVE void pv_read_setup(Handle* h, const char* name, const std::uint8_t* data, int size) {
   h->face.ReadSetupFile(name, Bytes(data, size));

@@ -5,11 +5,16 @@
 #include <fstream>
 #include <iterator>
 
+#include "app/logic/enter_command.h"
 #include "app/logic/export_operations.h"
 #include "app/logic/focus_ring.h"
 #include "app/logic/formula_buttons.h"
 #include "app/logic/log_operations.h"
 #include "app/logic/setup_operations.h"
+#include "app/logic/lesson_fields.h"
+#include "app/logic/slider_operations.h"
+#include "app/logic/table_operations.h"
+#include "graph/tangent_line.h"
 #include "app/logic/tool_windows.h"
 #include "graph/colors_operations.h"
 #include "graph/extent_surface.h"
@@ -53,7 +58,6 @@ std::string BaseName(const std::string& name) {
 
 WebFace::WebFace(const std::vector<std::uint8_t>& standardSetup) {
   StartProgram(state);
-  for (int i = 0; i < kAxisLimitCount; ++i) axisFieldPointers_[i] = &axisFields_[i];
   std::string path = kStandardSetup;
   if (!standardSetup.empty() && WriteBytes(path, standardSetup)) {
     ReadSetup(state, *this, path, SetupPlaces{});
@@ -90,13 +94,13 @@ void WebFace::Enter(int focusIndex) {
   if (focusIndex >= kRingFirstButton) {
     PressFormulaButton(focusIndex - kRingFirstButton);
   } else if (focusIndex >= kRingEnterButton) {
-    ProcessEnter(state.session, *this);
+    EnterCommand(state.session, *this);
   }
 }
 
 void WebFace::PressFormulaButton(int slot) {
   plotvane::PressFormulaButton(state.session, *this, state.buttons, slot,
-                               IsToolWindowOpen(state, kButtonsWindow) ? &buttonNumber_ : nullptr);
+                               IsToolWindowOpen(state, kButtonsWindow) ? &tools_.buttonNumber : nullptr);
 }
 
 int WebFace::ValueCaret(int field) const {
@@ -134,7 +138,7 @@ const WebDrawing& WebFace::Draw(int width, int height) {
 
 GraphMouseTarget WebFace::MouseTarget() {
   return GraphMouseTarget{state.session, *this, state.graph.plotFrame,
-                          IsToolWindowOpen(state, kAxesWindow) ? &axisFieldPointers_ : nullptr};
+                          IsToolWindowOpen(state, kAxesWindow) ? &toolFields_.axes : nullptr};
 }
 
 void WebFace::Mouse(WebMouse event, int x, int y, int value) {
@@ -158,79 +162,55 @@ void WebFace::TraceToCurve(int direction) { plotvane::TraceToCurve(state.session
 
 // --- the tool windows ----------------------------------------------------------
 
-AxisLimitFields WebFace::AxisFields() { return axisFieldPointers_; }
-
 int WebFace::OpenTool(int window) {
-  const ToolOpening opening = OpenToolWindow(state, *this, window);
-  if (opening == ToolOpening::Focused) return 0;
-  if (opening == ToolOpening::Blocked) return 1;
-  switch (window) {
-    case kAxesWindow: WriteAxisFields(state.session.settings, AxisFields()); break;
-    case kButtonsWindow:
-      buttonNumber_.SetText(FirstButtonNumberText(state.buttons));
-      buttonNumber_.SetModified(false);
-      buttonName_.SetText("");
-      buttonName_.SetModified(false);
-      break;
-    case kDecimalsWindow: digits_.SetText(DigitsText(state.session.settings.numberFormat)); break;
-    case kLogFileWindow: logChoice_ = LogChoiceOf(state.session.settings.logMode); break;
-    default: break;
-  }
-  return 2;
+  const ToolOpening opening = OpenToolWithFields(state, *this, window, toolFields_);
+  return opening == ToolOpening::Focused ? 0 : opening == ToolOpening::Blocked ? 1 : 2;
 }
 
 bool WebFace::CloseTool(int window, bool cancel) {
   if (!IsToolWindowOpen(state, window)) return true;
-  Session& session = state.session;
-  switch (window) {
-    case kAxesWindow:
-      if (cancel) {
-        InvalidateGraph();
-      } else if (!CloseAxesWindow(state.tools.axes, session, *this, AxisFields())) {
-        return false;
-      }
-      break;
-    case kColorsWindow:
-      if (cancel) {
-        InvalidateGraph();
-      } else if (!CloseColorsWindow(session, *this)) {
-        return false;
-      }
-      break;
-    case kDecimalsWindow:
-      if (cancel) CancelDecimals(state);
-      break;
-    case kLogFileWindow:
-      if (cancel) CancelLog(session);
-      break;
-    default: break;
+  if (cancel) {
+    CancelToolWindow(state, *this, window);
+  } else if (!CloseToolWindow(state, *this, window, toolFields_)) {
+    return false;
   }
   if (errorWindow.open && errorWindow.owner == window) CloseErrorWindow();
-  ToolWindowClosed(state, window);
+  return true;
+}
+
+bool WebFace::EscapeTool(int window, int limit) {
+  if (!IsToolWindowOpen(state, window)) return true;
+  InputField* field = limit >= 0 && limit < kAxisLimitCount ? toolFields_.axes[limit] : nullptr;
+  if (!EscapeToolWindow(state, *this, window, field)) return false;
+  if (errorWindow.open && errorWindow.owner == window) CloseErrorWindow();
   return true;
 }
 
 void WebFace::TypeToolField(int window, int index, const std::string& utf8) {
   const std::string text = Windows1252FromUtf8(utf8);
   if (window == kAxesWindow && index >= 0 && index < kAxisLimitCount) {
-    axisFields_[index].Type(text.substr(0, kAxisFieldTextLength - 1));
+    tools_.axes[index].Type(text.substr(0, kAxisFieldTextLength - 1));
   } else if (window == kButtonsWindow && index == 0) {
-    buttonNumber_.Type(text.substr(0, kButtonFieldTextLength - 1));
-    ButtonNumberChanged(state.buttons, buttonNumber_, buttonName_);
+    tools_.buttonNumber.Type(text.substr(0, kButtonFieldTextLength - 1));
+    ButtonNumberChanged(state.buttons, tools_.buttonNumber, tools_.buttonName);
   } else if (window == kButtonsWindow && index == 1) {
-    buttonName_.Type(text.substr(0, kButtonFieldTextLength - 1));
+    tools_.buttonName.Type(text.substr(0, kButtonFieldTextLength - 1));
   } else if (window == kDecimalsWindow) {
-    digits_.Type(text.substr(0, kDigitsFieldTextLength - 1));
-    ReadDigits(digits_.Text(), state.session.settings.numberFormat);
+    tools_.digits.Type(text.substr(0, kDigitsFieldTextLength - 1));
+    ReadDigits(tools_.digits.Text(), state.session.settings.numberFormat);
+  } else if (window == kSlidersWindow && index >= 0 && index < kSliderControls) {
+    tools_.slider[index].Type(text.substr(0, kLessonFieldTextLength - 1));
+  } else if (window == kTableWindow && index >= 0 && index < kTableControls) {
+    tools_.table[index].Type(text.substr(0, kLessonFieldTextLength - 1));
   }
 }
 
-void WebFace::AxesEnter() { EnterAxisFields(state.tools.axes, state.session, *this, AxisFields()); }
+void WebFace::AxesEnter() { EnterAxisFields(state.tools.axes, state.session, *this, toolFields_.axes); }
 void WebFace::AxesStep(int limit, int direction) {
-  StepAxisLimit(state.tools.axes, state.session, *this, AxisFields(), limit, direction);
+  StepAxisLimit(state.tools.axes, state.session, *this, toolFields_.axes, limit, direction);
 }
-void WebFace::AxesAuto() { AutoScale(state.tools.axes, state.session, *this, AxisFields()); }
-void WebFace::AxesRegret() { RegretAxes(state.tools.axes, state.session, *this, AxisFields()); }
+void WebFace::AxesAuto() { AutoScale(state.tools.axes, state.session, *this, toolFields_.axes); }
+void WebFace::AxesRegret() { RegretAxes(state.tools.axes, state.session, *this, toolFields_.axes); }
 void WebFace::Grid(bool on) { ShowGrid(state.session, *this, on); }
 void WebFace::PickColor(int k) { PickCurveColor(state.session, *this, k); }
 void WebFace::Freeze(bool on) { FreezeCurve(state.session, on); }
@@ -242,28 +222,50 @@ void WebFace::DeleteCurves(bool all) {
   }
 }
 void WebFace::ColorsRegret() { RegretColors(state.tools.colors, state.session, *this); }
-
-void WebFace::MakeButton() {
-  if (plotvane::MakeButton(state.session, *this, state.buttons, buttonNumber_, buttonName_).done) {
-    ToolWindowClosed(state, kButtonsWindow);
-  }
-}
-
-void WebFace::DeleteButton() {
-  if (plotvane::DeleteButton(state.session, *this, state.buttons, buttonNumber_).done) {
-    ToolWindowClosed(state, kButtonsWindow);
-  }
-}
+void WebFace::MakeButton() { PressMakeButton(state, *this, toolFields_); }
+void WebFace::DeleteButton() { PressDeleteButton(state, *this, toolFields_); }
 
 void WebFace::DecimalsChoice(bool point, bool floatingPoint, bool powerOfTen) {
-  NumberFormat& format = state.session.settings.numberFormat;
-  ReadFormatChoice({point, floatingPoint, powerOfTen}, format);
-  digits_.SetText(DigitsText(format));
+  ChooseDecimals(state, {point, floatingPoint, powerOfTen}, tools_.digits);
 }
 
-void WebFace::ChooseLog(int choice) {
-  logChoice_ = choice;
-  if (plotvane::ChooseLog(state.session, *this, choice)) ToolWindowClosed(state, kLogFileWindow);
+void WebFace::ChooseLog(int choice) { PressLogChoice(state, *this, choice); }
+
+void WebFace::WriteSliderRow(int letter) {
+  const SliderList list = ListSliders(state, *this);
+  if (const Slider* slider = list.Find(letter)) WriteSliderFields(state, *slider, toolFields_.slider);
+}
+
+void WebFace::SliderEnter(int letter) {
+  StopPlay(state);
+  EnterSliderFields(state, *this, letter, toolFields_.slider);
+}
+
+void WebFace::SliderMoved(int letter, int position) { MoveSliderTo(state, *this, letter, position); }
+
+// Play of a row that plays stops it; of another row, stops that and starts this one.
+bool WebFace::SliderPlay(int letter) {
+  const bool wasPlaying = IsPlaying(state) && state.lessons.sliders.playing == letter;
+  StopPlay(state);
+  return !wasPlaying && StartPlay(state, *this, letter);
+}
+
+bool WebFace::PlayFrame() { return plotvane::PlayFrame(state, *this); }
+void WebFace::Tangent(bool on) { ShowTangent(state.session, *this, on); }
+void WebFace::TableEnter() { EnterTableFields(state, *this, toolFields_.table); }
+
+std::string WebFace::TableText(bool csv) {
+  CloseErrorWindow();
+  if (Recompute(state.session, *this)) return "";
+  return csv ? TableCsv(state) : Utf8FromWindows1252(TableTsv(state));
+}
+
+std::string WebFace::TableView() { return Utf8FromWindows1252(TableTsv(state)); }
+
+bool WebFace::TakeRepaint() {
+  const bool repaint = repaint_;
+  repaint_ = false;
+  return repaint;
 }
 
 // --- files -----------------------------------------------------------------
@@ -326,7 +328,8 @@ std::vector<std::uint8_t> WebFace::Draw(GraphFileFormat format, Session& session
 bool WebFace::CopyResult() {
   CloseErrorWindow();
   const std::optional<std::string> text = ResultForClipboard(state, *this, kMainWindow);
-  clipboard = text ? Utf8FromWindows1252(*text) : std::string();
+  clipboard = text ? *text : std::string();
+  clipboardShown_ = text.has_value();
   return text.has_value();
 }
 

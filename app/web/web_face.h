@@ -11,6 +11,7 @@
 
 #include "app/logic/graph_mouse.h"
 #include "app/logic/program_state.h"
+#include "app/logic/tool_window_fields.h"
 #include "app/web/canvas_recording.h"
 #include "graph/graph_pictures.h"
 #include "language/input_field.h"
@@ -75,9 +76,14 @@ class WebFace final : public UserInterface, public GraphPictures {
   // --- the tool windows ------------------------------------------------
   // 0 focused (already open), 1 blocked by an input error, 2 opened.
   int OpenTool(int window);
-  // The window's Close, OK or Cancel button (Esc for Axes and Colors):
-  // false while the window refuses to close.
+  // The window's Close (or OK) button, or its Cancel: false while the
+  // window refuses to close.
   bool CloseTool(int window, bool cancel);
+  // Esc in the window, in limit field `limit` of the Axes window (-1
+  // elsewhere): true when the window closed.
+  bool EscapeTool(int window, int limit);
+  // Typing into field `index` of the window (the Sliders window's: the
+  // control of the row being worked on).
   void TypeToolField(int window, int index, const std::string& utf8);
   void AxesEnter();
   void AxesStep(int limit, int direction);
@@ -92,6 +98,23 @@ class WebFace final : public UserInterface, public GraphPictures {
   void DeleteButton();
   void DecimalsChoice(bool point, bool floatingPoint, bool powerOfTen);
   void ChooseLog(int choice);
+  // The Sliders window: the row of `letter` written into the row fields
+  // (before the page types what the user changed), Enter in the row, its
+  // slider moved to `position`, Play or Stop and one frame of Play.
+  void WriteSliderRow(int letter);
+  void SliderEnter(int letter);
+  void SliderMoved(int letter, int position);
+  bool SliderPlay(int letter);
+  bool PlayFrame();
+  void Tangent(bool on);
+  // The Table window: Enter in its fields, and the table as Copy and
+  // Export give it (UTF-8).
+  void TableEnter();
+  std::string TableText(bool csv);
+  // The table as the window shows it: tab-separated, a head row first.
+  std::string TableView();
+  // Whether the core asked for the graph to be repainted since the last call.
+  bool TakeRepaint();
 
   // --- files -------------------------------------------------------------
   // Read setup of a file the user chose: its name and bytes.
@@ -105,15 +128,16 @@ class WebFace final : public UserInterface, public GraphPictures {
   // The log file as it is so far.
   std::vector<std::uint8_t> LogBytes();
 
-  // The state the page shows, as one JSON object (UTF-8).
-  std::string StateJson() const;
+  // The state the page shows, as one JSON object (UTF-8): the one
+  // `plotvane --calc --json` prints.
+  std::string StateJson();
 
   // --- UserInterface -------------------------------------------------------
   InputField& Field(int index) override { return fields_.at(index - kEquationField1); }
   std::uint32_t TickCount() override;
   void ShowErrorWindow(int code, const char* text, int owner) override;
   void SetBusy(bool busy) override {}
-  void InvalidateGraph() override { ++repaints_; }
+  void InvalidateGraph() override { repaint_ = true; }
   void ShowMessage(const std::string& text, const std::string& caption) override;
 
   // --- GraphPictures: the large picture, recorded for the page -----------
@@ -126,20 +150,18 @@ class WebFace final : public UserInterface, public GraphPictures {
   CanvasRecording picture{kPictureStartFontPixels};
   int pictureWidth = 0, pictureHeight = 0, pictureShiftX = 0, pictureShiftY = 0;
   std::vector<std::uint8_t> file;
-  std::string clipboard;
+  std::string clipboard;  // Windows-1252, as the core wrote it
 
  private:
   GraphMouseTarget MouseTarget();
-  AxisLimitFields AxisFields();
   void DrawScreen(int side);
 
   std::array<PlainField, 4> fields_;
-  std::array<PlainField, kAxisLimitCount> axisFields_;
-  AxisLimitFields axisFieldPointers_{};
-  PlainField buttonNumber_, buttonName_, digits_;
-  int logChoice_ = 0;
+  PlainToolFields tools_;
+  ToolWindowFields toolFields_ = tools_.Pointers();
   GraphMouse mouse_;
-  int repaints_ = 0;
+  bool repaint_ = true;
+  bool clipboardShown_ = false;  // Copy result put a text there since the state was last read
 };
 
 }  // namespace plotvane

@@ -94,7 +94,7 @@ AxisLimitFields TAxesWindow::Fields() { return {limits_[0], limits_[1], limits_[
 
 void TAxesWindow::SetupWindow() {
   for (TScrollBar* arrows : arrows_) arrows->SetPosition(kArrowsRest);
-  WriteAxisFields(State().session.settings, Fields());
+  WriteOpeningFields(State(), kAxesWindow, ToolWindowFields{Fields()});
   grid_->SetCheck(State().session.settings.grid);
   classroom_->SetCheck(State().session.settings.look == Look::Classroom);
   SetFocus();
@@ -117,7 +117,7 @@ int TAxesWindow::FocusIndex() const {
 
 void TAxesWindow::Close() {
   ProgramState& state = State();
-  if (CloseAxesWindow(state.tools.axes, state.session, Main(), Fields())) Destroy();
+  if (CloseToolWindow(state, Main(), kAxesWindow, ToolWindowFields{Fields()})) Destroy();
 }
 
 void TAxesWindow::Arrow(int i) {
@@ -149,7 +149,8 @@ void TAxesWindow::MoveFocus(int count, int direction) {
 
 void TAxesWindow::Esc() {
   const int index = FocusIndex();
-  if (EscapeToolWindow(Main(), index >= 0 && index < kAxisLimitCount ? limits_[index] : nullptr)) Destroy();
+  InputField* limit = index >= 0 && index < kAxisLimitCount ? limits_[index] : nullptr;
+  if (EscapeToolWindow(State(), Main(), kAxesWindow, limit)) Destroy();
 }
 
 void TAxesWindow::InsertSign(const char* sign) {

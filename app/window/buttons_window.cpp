@@ -3,6 +3,7 @@
 #include "app/logic/command_table.h"
 #include "app/logic/formula_buttons.h"
 #include "app/logic/program_state.h"
+#include "app/logic/tool_windows.h"
 #include "app/window/graph_window.h"
 #include "app/window/help.h"
 #include "platform/button_ids.h"
@@ -43,13 +44,18 @@ TButtonsWindow::TButtonsWindow(TGraphWindow& main)
   OnNotify(kIdNumber, Notification::Changed, [this] { ButtonNumberChanged(State().buttons, *number_, *name_); });
   OnClicked(kIdMake, [this] { Make(); });
   OnClicked(kIdDelete, [this] { Delete(); });
-  OnClicked(kIdCancelButton, [this] { Destroy(); });
-  OnCommand(kIdCancel, [this] { Destroy(); });  // Esc
+  OnClicked(kIdCancelButton, [this] {
+    CancelToolWindow(State(), Main(), kButtonsWindow);
+    Destroy();
+  });
+  OnCommand(kIdCancel, [this] {  // Esc
+    if (EscapeToolWindow(State(), Main(), kButtonsWindow, nullptr)) Destroy();
+  });
   OnClicked(kIdHelp, [this] { ShowHelpTopic(ToolWindowHelpTopic(kButtonsWindow), this); });
 }
 
 void TButtonsWindow::SetupWindow() {
-  number_->SetText(FirstButtonNumberText(State().buttons));
+  WriteOpeningFields(State(), kButtonsWindow, Fields());
   SetFocus();
   make_->SetFocus();
 }
@@ -59,15 +65,20 @@ void TButtonsWindow::Paint(QPainter& painter, const TRect& area) {
   DrawWindowText(painter, 26, 72, ResourceText(818));
 }
 
+ToolWindowFields TButtonsWindow::Fields() {
+  ToolWindowFields fields;
+  fields.buttonNumber = number_;
+  fields.buttonName = name_;
+  return fields;
+}
+
 void TButtonsWindow::Make() {
-  ProgramState& state = State();
-  const ButtonChange change = MakeButton(state.session, Main(), state.buttons, *number_, *name_);
+  const ButtonChange change = PressMakeButton(State(), Main(), Fields());
   if (change.done) Rebuilt(change.firstSlot, change.lastSlot);
 }
 
 void TButtonsWindow::Delete() {
-  ProgramState& state = State();
-  const ButtonChange change = DeleteButton(state.session, Main(), state.buttons, *number_);
+  const ButtonChange change = PressDeleteButton(State(), Main(), Fields());
   if (change.done) Rebuilt(change.firstSlot, change.lastSlot);
 }
 

@@ -3,6 +3,7 @@
 // formula-button operations.
 #pragma once
 
+#include "app/logic/tool_window_fields.h"
 #include "app/window/formula_edit.h"
 #include "app/window/tool_window.h"
 #include "platform/button.h"
@@ -24,6 +25,7 @@ class TButtonsWindow final : public TToolWindow {
   TWindow* FocusAfterErrorControl() override { return number_; }
 
  private:
+  ToolWindowFields Fields();
   void Make();
   void Delete();
   void Rebuilt(int firstSlot, int lastSlot);

@@ -78,8 +78,8 @@ TColorsWindow::TColorsWindow(TGraphWindow& main)
 
   Session& session = State().session;
   OnClicked(kIdFreeze, [this, &session] { freeze_->SetCheck(FreezeCurve(session, freeze_->GetCheck())); });
-  OnClicked(kIdClose, [this, &session] {
-    if (CloseColorsWindow(session, Main())) Destroy();
+  OnClicked(kIdClose, [this] {
+    if (CloseToolWindow(State(), Main(), kColorsWindow, {})) Destroy();
   });
   OnClicked(kIdRegret, [this, &session] {
     RegretColors(State().tools.colors, session, Main());
@@ -89,7 +89,7 @@ TColorsWindow::TColorsWindow(TGraphWindow& main)
   OnClicked(kIdDeleteCurve, [this, &session] { DeleteCurve(session, Main()); });
   OnClicked(kIdDeleteAll, [this, &session] { DeleteAllCurves(session, Main()); });
   OnCommand(kIdCancel, [this] {  // Esc
-    if (EscapeToolWindow(Main(), nullptr)) Destroy();
+    if (EscapeToolWindow(State(), Main(), kColorsWindow, nullptr)) Destroy();
   });
 }
 

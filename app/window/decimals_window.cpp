@@ -61,15 +61,23 @@ TDecimalsWindow::TDecimalsWindow(TGraphWindow& main)
   OnClicked(kIdGroup, [this] { GroupChanged(); });
   OnNotify(kIdDigits, Notification::Changed,
            [this] { ReadDigits(digits_->Text(), State().session.settings.numberFormat); });
-  OnClicked(kIdOkControl, [this] { Destroy(); });
+  OnClicked(kIdOkControl, [this] {
+    ToolWindowFields fields;
+    fields.digits = digits_;
+    if (CloseToolWindow(State(), Main(), kDecimalsWindow, fields)) Destroy();
+  });
   OnClicked(kIdCancelControl, [this] { Cancel(); });
-  OnCommand(kIdCancel, [this] { Cancel(); });  // Esc
+  OnCommand(kIdCancel, [this] {  // Esc
+    if (EscapeToolWindow(State(), Main(), kDecimalsWindow, nullptr)) Destroy();
+  });
   OnClicked(kIdHelp, [this] { ShowHelpTopic(ToolWindowHelpTopic(kDecimalsWindow), this); });
 }
 
 void TDecimalsWindow::SetupWindow() {
   const NumberFormat& format = State().session.settings.numberFormat;
-  digits_->SetText(DigitsText(format));
+  ToolWindowFields fields;
+  fields.digits = digits_;
+  WriteOpeningFields(State(), kDecimalsWindow, fields);
   const FormatChoice choice = CurrentChoice(format);
   radios_[choice.point ? 1 : 0]->SetCheck(true);
   radios_[choice.floatingPoint ? 3 : 2]->SetCheck(true);
@@ -81,13 +89,11 @@ void TDecimalsWindow::SetupWindow() {
 void TDecimalsWindow::Paint(QPainter& painter, const TRect& area) { DrawWindowText(painter, 82, 22, ResourceText(858)); }
 
 void TDecimalsWindow::GroupChanged() {
-  NumberFormat& format = State().session.settings.numberFormat;
-  ReadFormatChoice({radios_[1]->GetCheck(), radios_[3]->GetCheck(), radios_[5]->GetCheck()}, format);
-  digits_->SetText(DigitsText(format));
+  ChooseDecimals(State(), {radios_[1]->GetCheck(), radios_[3]->GetCheck(), radios_[5]->GetCheck()}, *digits_);
 }
 
 void TDecimalsWindow::Cancel() {
-  CancelDecimals(State());
+  CancelToolWindow(State(), Main(), kDecimalsWindow);
   Destroy();
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/logic/dialog_folder.h"
+#include "app/logic/enter_command.h"
 #include "app/logic/formula_buttons.h"
 #include "app/logic/kept_choices.h"
 #include "app/logic/log_operations.h"
@@ -354,10 +355,7 @@ void TGraphWindow::Enter() {
   } else if (index >= kRingFirstButton) {
     PressFormulaButton(index - kRingFirstButton);
   } else {
-    SetBusy(true);
-    ProcessEnter(state_.session, *this);
-    InvalidateGraph();
-    SetBusy(false);
+    EnterCommand(state_.session, *this);
   }
 }
 

@@ -1,6 +1,7 @@
 #include "app/window/log_file_window.h"
 
 #include "app/logic/command_table.h"
+#include "app/logic/tool_windows.h"
 #include "app/logic/log_operations.h"
 #include "app/logic/program_state.h"
 #include "app/window/graph_window.h"
@@ -42,12 +43,14 @@ TLogFileWindow::TLogFileWindow(TGraphWindow& main)
   place_ = new TStatic(this, 0, "", 14, 156, 320, 44);
   OnClicked(kIdOkControl, [this] { Ok(); });
   OnClicked(kIdCancelControl, [this] { Cancel(); });
-  OnCommand(kIdCancel, [this] { Cancel(); });  // Esc
+  OnCommand(kIdCancel, [this] {  // Esc
+    if (EscapeToolWindow(State(), Main(), kLogFileWindow, nullptr)) Destroy();
+  });
   OnClicked(kIdHelp, [this] { ShowHelpTopic(ToolWindowHelpTopic(kLogFileWindow), this); });
 }
 
 void TLogFileWindow::SetupWindow() {
-  choices_[LogChoiceOf(State().session.settings.logMode)]->SetCheck(true);
+  choices_[State().tools.logChoice]->SetCheck(true);
   std::string place = ResourceText(kStrLogPlace);
   const std::size_t at = place.find("%s");
   if (at != std::string::npos) place.replace(at, 2, ShownName(State().session.log.Place()));
@@ -59,14 +62,14 @@ void TLogFileWindow::SetupWindow() {
 void TLogFileWindow::Ok() {
   for (int i = 0; i < 4; ++i) {
     if (!choices_[i]->GetCheck()) continue;
-    if (ChooseLog(State().session, Main(), i)) Destroy();
+    if (PressLogChoice(State(), Main(), i)) Destroy();
     return;
   }
-  Destroy();  // nothing checked: the window just closes
+  if (CloseToolWindow(State(), Main(), kLogFileWindow, {})) Destroy();  // nothing checked
 }
 
 void TLogFileWindow::Cancel() {
-  CancelLog(State().session);
+  CancelToolWindow(State(), Main(), kLogFileWindow);
   Destroy();
 }
 

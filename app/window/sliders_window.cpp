@@ -1,5 +1,6 @@
 #include "app/window/sliders_window.h"
 
+#include "app/logic/tool_windows.h"
 #include "app/logic/lesson_fields.h"
 #include "app/window/commands.h"
 #include "app/window/graph_window.h"
@@ -69,17 +70,16 @@ TSlidersWindow::TSlidersWindow(TGraphWindow& main)
   Session& session = State().session;
   OnClicked(kIdTangent, [this, &session] { ShowTangent(session, Main(), tangent_->GetCheck()); });
   OnClicked(kIdClose, [this] {
-    StopPlaying();
-    if (!Recompute(State().session, Main())) Destroy();
+    timer_.Stop();
+    if (CloseToolWindow(State(), Main(), kSlidersWindow, {})) Destroy();
   });
   OnClicked(kIdHelp, [this] { ShowHelpTopic(ToolWindowHelpTopic(kSlidersWindow), this); });
   OnCommand(kCmdEnter, [this] { Enter(); });
   OnCommand(kCmdNextInRing, [this] { MoveFocus(+1); });
   OnCommand(kCmdPreviousInRing, [this] { MoveFocus(-1); });
-  OnCommand(kCmdClearField, [this] {  // Esc closes
-    StopPlaying();
-    Main().InvalidateGraph();
-    Destroy();
+  OnCommand(kCmdClearField, [this] {  // Esc
+    timer_.Stop();
+    if (EscapeToolWindow(State(), Main(), kSlidersWindow, nullptr)) Destroy();
   });
   BuildRows(ListSliders(State(), main));
 }

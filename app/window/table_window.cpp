@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/logic/tool_windows.h"
 #include "app/logic/lesson_fields.h"
 #include "app/window/commands.h"
 #include "app/window/graph_window.h"
@@ -60,13 +61,15 @@ TTableWindow::TTableWindow(TGraphWindow& main)
   OnClicked(kIdCopy, [this] { Copy(); });
   OnClicked(kIdExport, [this] { Export(); });
   OnClicked(kIdClose, [this] {
-    if (!Recompute(State().session, Main())) Destroy();
+    if (CloseToolWindow(State(), Main(), kTableWindow, {})) Destroy();
   });
   OnClicked(kIdHelp, [this] { ShowHelpTopic(ToolWindowHelpTopic(kTableWindow), this); });
   OnCommand(kCmdEnter, [this] { Enter(); });
   OnCommand(kCmdNextInRing, [this] { MoveFocus(+1); });
   OnCommand(kCmdPreviousInRing, [this] { MoveFocus(-1); });
-  OnCommand(kCmdClearField, [this] { Destroy(); });  // Esc closes
+  OnCommand(kCmdClearField, [this] {  // Esc
+    if (EscapeToolWindow(State(), Main(), kTableWindow, nullptr)) Destroy();
+  });
 }
 
 DockedWindow TTableWindow::DockedSize() const { return {kWidth, kHeight, kLeastHeight}; }
@@ -86,7 +89,9 @@ void TTableWindow::LayOutControls(int width, int height) {
 TableFields TTableWindow::Fields() { return {fields_[0], fields_[1], fields_[2]}; }
 
 void TTableWindow::SetupWindow() {
-  WriteTableFields(State(), Fields());
+  ToolWindowFields fields;
+  fields.table = Fields();
+  WriteOpeningFields(State(), kTableWindow, fields);
   Refresh();
   SetFocus();
   fields_[kTableFrom]->SetFocus();
@@ -107,9 +112,7 @@ void TTableWindow::Refresh() {
     const Rgb color = CurvePalette[session.equations.curves.color[columns_.columns[i].entry]];
     heads.push_back({TableColumnHead(columns_, i), color.red, color.green, color.blue});
   }
-  bool typing = false;
-  for (TFormulaEdit* field : fields_) typing = typing || field->IsModified();
-  if (!typing) WriteTableFields(State(), Fields());
+  ShowCurrentTableSetup(State(), Fields());
   grid_->SetTable(std::move(heads), setup_.rows, [this](int row, int column) { return CellText(row, column); });
 }
 

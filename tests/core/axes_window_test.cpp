@@ -136,13 +136,13 @@ TEST_F(AxesWindowTest, RegretTwiceTakesBackAndBringsBack) {
 TEST_F(AxesWindowTest, EscEmptiesTheLimitFieldOrClosesWithoutReadingTheFields) {
   limits[1].Type("2 * pi");
   limits[1].SetModified(false);
-  EXPECT_FALSE(EscapeToolWindow(ui, &limits[1]));
+  EXPECT_FALSE(EscapeToolWindow(state, ui, kAxesWindow, &limits[1]));
   EXPECT_EQ(limits[1].Text(), "");
   EXPECT_TRUE(limits[1].IsModified());
   EXPECT_EQ(ui.graphInvalidations, 0);
 
   limits[2].Type("-3");
-  EXPECT_TRUE(EscapeToolWindow(ui, nullptr));
+  EXPECT_TRUE(EscapeToolWindow(state, ui, kAxesWindow, nullptr));
   EXPECT_EQ(ui.graphInvalidations, 1);
   ExpectAxes(-10, 10, -10, 10);
   EXPECT_EQ(Error(), 0);

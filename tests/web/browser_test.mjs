@@ -13,6 +13,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { argument, openPage, serve, startChromium } from './browser.mjs';
+import { enterCalcLine, knownLine, pageState, pixelLines, press } from './calc_lines.mjs';
 
 const site = argument('site', 'build-web/site');
 const nativeProgram = argument('native', 'build/plotvane');
@@ -173,6 +174,10 @@ function nativeLimits(axes) {
 // --- the tests ---------------------------------------------------------------------
 
 const tests = {
+  async 'the page state is the native JSON key for key'(browser, url) {
+    for (const file of ['readme.txt', 'lessons.txt', 'wrong.txt']) await compareSession(browser, url, file);
+  },
+
   async 'the example sessions of the README give the native answers'(browser, url) {
     await session(browser, url, ['a = 10 - 2 * 3', 'b = a + 1']);
     await session(browser, url, ['y = x ^ 2 - 4', '>y 0', '>x 3', '>y 5', '>y -4']);
@@ -545,7 +550,154 @@ const tests = {
   },
 };
 
+// The sessions of tools/sessions, line by line on the page, each state
+// against the native line's JSON key for key. Lines the page has no
+// command for (a path to read, a line the calculator rejects, Close with
+// no window open) are left out; the explanations they showed natively are
+// counted off "reports". After the tracing keys, which go a number of
+// pixel columns of the frame the page has, the point they reached and
+// what follows from it are the page's own.
+const pointKeys = ['x', 'y', 'results', 'mark', 'tangent', 'tangentText', 'selections'];
+async function compareSession(browser, url, file) {
+  const lines = fs.readFileSync(new URL(`../../tools/sessions/${file}`, import.meta.url), 'utf8').split('\n').filter((l) => l !== '');
+  const { page, problems } = await openPage(browser, url);
+  await browser.defaultBrowserContext().overridePermissions(new URL(url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+  const expected = native(lines);
+  let reportsLeftOut = 0, reports = 0, traced = false, compared = 0;
+  for (let i = 0; i < lines.length; ++i) {
+    const want = { ...expected[i] };
+    const nothingOpen = lines[i] === '>close' && (await pageState(page)).window === null;
+    if (want.rejected !== undefined || !knownLine(lines[i]) || nothingOpen) {
+      if (want.reports !== undefined) reportsLeftOut += want.reports - reports;
+      continue;
+    }
+    reports = want.reports;
+    await enterCalcLine(page, lines[i]);
+    const got = await pageState(page);
+    got.reports += reportsLeftOut;
+    traced = traced || pixelLines.has(lines[i].split(' ')[0]);
+    if (traced) for (const key of pointKeys) { delete got[key]; delete want[key]; }
+    const keys = [...new Set([...Object.keys(want), ...Object.keys(got)])];
+    equal(keys.filter((k) => JSON.stringify(got[k]) !== JSON.stringify(want[k])).map((k) => [k, got[k], want[k]]), [],
+      `${file} line ${i + 1} ${JSON.stringify(lines[i])}: the keys that differ [key, page, native]`);
+    ++compared;
+  }
+  check(compared > 0.7 * lines.length, `${file}: ${compared} of ${lines.length} lines compared`);
+  equal(problems, [], 'page errors');
+}
+
+// The lines on a fresh page; the last state against the native one, key for key.
+async function lastStateAsNative(browser, url, lines) {
+  const { page, problems } = await openPage(browser, url);
+  for (const line of lines) await enterCalcLine(page, line);
+  const got = await pageState(page), want = native(lines).at(-1);
+  const keys = [...new Set([...Object.keys(want), ...Object.keys(got)])];
+  equal(keys.filter((k) => JSON.stringify(got[k]) !== JSON.stringify(want[k])).map((k) => [k, got[k], want[k]]), [],
+    `${JSON.stringify(lines)}: the keys that differ [key, page, native]`);
+  equal(problems, [], 'page errors');
+  return { page, state: got };
+}
+
+const lessonTests = {
+  async 'the sliders, table and tangent sessions of the calculator give the native state'(browser, url) {
+    for (const lines of [
+      ['y = x ^ 2', '>click 3 9', '>tangent'],
+      ['y = abs(x)', '>click 0 0', '>tangent'],
+      ['y = x ^ 2', '>click 3 9', '>tangent', '>tangent off'],
+      ['y = a * x ^ 2 + b, a = 1, b = -2', '>slider a 2 * 1,5'],
+      ['y = k * x, k = 0', '>slider-range k 0 2 1', '>play k 5'],
+      ['y = a * x, a = 1', '>slider-range a 5 -5 1'],
+      ['y = a * x, a = 1', '>slider-range a 0 5 0'],
+      ['y = 1 / x', '>table -1 1 3'],
+      ['y = x', '>table 0 1 100001'],
+    ]) await lastStateAsNative(browser, url, lines);
+    // The tangent's numbers, worked out by hand: y = x ^ 2 at x = 3.
+    const { state } = await lastStateAsNative(browser, url, ['y = x ^ 2', '>x 3', '>tangent']);
+    equal(state.tangent, { x: 3, y: 9, slope: 6 }, 'the tangent of x ^ 2 at 3');
+  },
+
+  async 'the marker of an error in the Sliders and Table windows is in its field'(browser, url) {
+    const { page } = await lastStateAsNative(browser, url, ['y = x', '>table 0 1 100001']);
+    equal(await page.evaluate(() => { const f = document.activeElement; return [f.id, f.selectionStart, f.selectionEnd]; }),
+      ['table2', 0, 6], 'the rows field, all of 100001 marked');
+    const sliders = await lastStateAsNative(browser, url, ['y = a * x, a = 1', '>slider-range a 0 5 0']);
+    equal(await sliders.page.evaluate(() => { const f = document.activeElement; return [f.closest('.slider-row')?.dataset.letter, f.dataset.control, f.value]; }),
+      ['a', '3', '0'], 'the step field of a');
+  },
+
+  async 'the table shows its cells, and Copy and Export give them as the desktop does'(browser, url) {
+    const { page } = await lastStateAsNative(browser, url, ['y = x ^ 2', '>table 0 0,5 3']);
+    equal(await page.$$eval('#value-table tr', (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent))),
+      [['x', 'y'], ['0', '0'], ['0,5', '0,25'], ['1', '1']], 'the cells');
+    await browser.defaultBrowserContext().overridePermissions(new URL(url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    await page.click('#table-copy');
+    await page.waitForFunction(() => document.getElementById('status').textContent === 'table copied', { timeout: 5000 });
+    equal(await page.evaluate(() => navigator.clipboard.readText()), 'x\ty\r\n0\t0\r\n0,5\t0,25\r\n1\t1\r\n', 'Copy');
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'plotvane-table-'));
+    const client = await page.createCDPSession();
+    await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    await page.click('#table-export');
+    const file = path.join(folder, 'table.csv');
+    for (let k = 0; k < 100 && !fs.existsSync(file); ++k) await new Promise((r) => setTimeout(r, 50));
+    const nativeFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'plotvane-native-table-'));
+    native(['y = x ^ 2', '>table 0 0,5 3', '>table-export table'], nativeFolder);
+    const csv = fs.existsSync(file) ? fs.readFileSync(file) : Buffer.alloc(0);
+    check(csv.equals(fs.readFileSync(path.join(nativeFolder, 'table.csv'))) && csv.toString() === 'x,y\r\n0,0\r\n0.5,0.25\r\n1,1\r\n',
+      `Export: ${JSON.stringify(csv.toString())}`);
+  },
+
+  async 'a slider moves with the keys as the native slider line does, and Esc closes the Sliders window'(browser, url) {
+    const { page } = await lastStateAsNative(browser, url, ['y = a * x, a = 1', '>slider-range a 0 5 0,5']);
+    await page.focus('.slider-row[data-letter="a"] input[type="range"]');
+    await page.keyboard.press('ArrowRight');
+    await page.keyboard.press('ArrowRight');
+    const moved = await pageState(page);
+    const want = native(['y = a * x, a = 1', '>slider-range a 0 5 0,5', '>slider a 2']).at(-1);
+    equal([moved.fields, moved.sliders], [want.fields, want.sliders], 'two steps right: a = 2');
+    await page.keyboard.press('Escape');
+    equal((await pageState(page)).window, null, 'Esc closes the window');
+    if (shots) {
+      for (const [width, height] of [[1280, 1024], [390, 844]]) {
+        await page.setViewport({ width, height, deviceScaleFactor: 1 });
+        await enterCalcLine(page, '>slider-range a 0 5 0,5');
+        await enterCalcLine(page, 'y = a * x ^ 2 + b, a = 1, b = -2');
+        await enterCalcLine(page, '>tangent');
+        await page.screenshot({ path: path.join(shots, `sliders-${width}.png`) });
+        await enterCalcLine(page, '>table -2 0,5 9');
+        await page.screenshot({ path: path.join(shots, `table-${width}.png`) });
+      }
+    }
+  },
+
+  async 'Esc in an Axes limit field empties it, elsewhere in the window it closes it'(browser, url) {
+    const { page } = await lastStateAsNative(browser, url, ['y = x', '>axes -5 5 -5 5', '>esc 1']);
+    equal(await page.$eval('#axis1', (f) => f.value), '', 'the field is empty');
+    await page.keyboard.press('Enter');  // an empty limit is written again
+    const after = native(['y = x', '>axes -5 5 -5 5', '>esc 1', '>axis 1']).at(-1);
+    equal([(await pageState(page)).axes, (await pageState(page)).tools.axes[1].text], [after.axes, after.tools.axes[1].text],
+      'Enter after Esc as the native >axis 1 with nothing typed');
+    await lastStateAsNative(browser, url, ['y = x', '>axes -5 5 -5 5', '>esc']);
+  },
+
+  async 'the graph is painted again only when the core asks for it'(browser, url) {
+    const { page } = await openPage(browser, url);
+    await enterCalcLine(page, 'y = x');
+    await page.evaluate(() => {
+      window.paints = 0;
+      new MutationObserver((records) => { window.paints += records.length; })
+        .observe(document.getElementById('graph'), { attributes: true, attributeFilter: ['data-frame'] });
+    });
+    await press(page, '[data-command="buttons"]');
+    await setField(page, 'button-number', '12345');
+    equal(await page.evaluate(() => window.paints), 0, 'five keys in the number field of Define button');
+    await enterCalcLine(page, 'y = 2 * x');
+    check(await page.evaluate(() => window.paints) >= 1, 'Enter of a new curve paints');
+  },
+};
+
 // --- running ---------------------------------------------------------------------------
+
+Object.assign(tests, lessonTests);
 
 const started = await startChromium();
 if (!started.browser) {
