@@ -41,6 +41,12 @@ check "no slider for a letter" "no slider for q: the sliders are the letters an 
 # The table of values: an empty cell (null) where a curve has no value.
 check "table in the JSON" '"table": {"x": [-1, 0, 1], "columns": [{"entry": 0, "curve": 0, "key": "x", "head": "y = 1 / x", "values": [-1, null, 1]}]}' \
   "$("$plotvane" --calc --json "y = 1 / x" ">table -1 1 3" | json_key table)"
+check "the table stays in the JSON while its window is open" '"table": {"x": [0, 1], "columns": [{"entry": 0, "curve": 0, "key": "x", "head": "y = x ^ 2", "values": [0, 1]}]}' \
+  "$("$plotvane" --calc --json "y = x ^ 2" ">table 0 1 2" ">x 3" | json_key table)"
+check "no table once it is closed" "" "$("$plotvane" --calc --json "y = x ^ 2" ">table 0 1 2" ">close" | json_key table)"
+# What the page shows of a slider: its position from 0 to the last, and its fields' texts.
+check "slider controls in the JSON" '"sliderControls": [{"letter": "a", "position": 4, "last": 10, "texts": ["2", "0", "5", "0,5"]}]' \
+  "$("$plotvane" --calc --json "y = a * x, a = 1" ">slider-range a 0 5 0,5" ">slider a 2" | json_key sliderControls)"
 check "plain table" "x   y = x ^ 2
 0   0
 0,5   0,25" "$("$plotvane" --calc "y = x ^ 2" ">table 0 0,5 2" | tail -n 3)"

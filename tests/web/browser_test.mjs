@@ -13,7 +13,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { argument, openPage, serve, startChromium } from './browser.mjs';
-import { enterCalcLine, knownLine, pageState, pixelLines, press } from './calc_lines.mjs';
+import { dismissBoxes, enterCalcLine, knownLine, pageState, pixelLines, press, setField as setFieldAt } from './calc_lines.mjs';
 
 const site = argument('site', 'build-web/site');
 const nativeProgram = argument('native', 'build/plotvane');
@@ -38,21 +38,7 @@ function native(lines, cwd = os.tmpdir()) {
   return run.stdout.trim().split('\n').map((line) => JSON.parse(line));
 }
 
-async function setField(page, id, text) {
-  await page.focus(`#${id}`);
-  await page.$eval(`#${id}`, (input) => input.select());
-  if (text) await page.keyboard.type(text);
-  else await page.keyboard.press('Backspace');
-}
-
-async function dismissBoxes(page) {
-  await page.evaluate(() => {
-    for (const id of ['solutions-ok', 'help-ok']) {
-      const button = document.getElementById(id);
-      if (!button.closest('section').hidden) button.click();
-    }
-  });
-}
+const setField = (page, id, text) => setFieldAt(page, `#${id}`, text);
 
 // One input line as the calculator takes it: ">x TEXT", ">y TEXT", or
 // the equation fields (a tab between the two).
@@ -628,11 +614,11 @@ const lessonTests = {
   async 'the table shows its cells, and Copy and Export give them as the desktop does'(browser, url) {
     const { page } = await lastStateAsNative(browser, url, ['y = x ^ 2', '>table 0 0,5 3']);
     equal(await page.$$eval('#value-table tr', (rows) => rows.map((r) => [...r.cells].map((c) => c.textContent))),
-      [['x', 'y'], ['0', '0'], ['0,5', '0,25'], ['1', '1']], 'the cells');
+      [['x', 'y = x ^ 2'], ['0', '0'], ['0,5', '0,25'], ['1', '1']], 'the cells');
     await browser.defaultBrowserContext().overridePermissions(new URL(url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
     await page.click('#table-copy');
     await page.waitForFunction(() => document.getElementById('status').textContent === 'table copied', { timeout: 5000 });
-    equal(await page.evaluate(() => navigator.clipboard.readText()), 'x\ty\r\n0\t0\r\n0,5\t0,25\r\n1\t1\r\n', 'Copy');
+    equal(await page.evaluate(() => navigator.clipboard.readText()), 'x\ty = x ^ 2\r\n0\t0\r\n0,5\t0,25\r\n1\t1\r\n', 'Copy');
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'plotvane-table-'));
     const client = await page.createCDPSession();
     await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
@@ -642,7 +628,7 @@ const lessonTests = {
     const nativeFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'plotvane-native-table-'));
     native(['y = x ^ 2', '>table 0 0,5 3', '>table-export table'], nativeFolder);
     const csv = fs.existsSync(file) ? fs.readFileSync(file) : Buffer.alloc(0);
-    check(csv.equals(fs.readFileSync(path.join(nativeFolder, 'table.csv'))) && csv.toString() === 'x,y\r\n0,0\r\n0.5,0.25\r\n1,1\r\n',
+    check(csv.equals(fs.readFileSync(path.join(nativeFolder, 'table.csv'))) && csv.toString() === 'x,y = x ^ 2\r\n0,0\r\n0.5,0.25\r\n1,1\r\n',
       `Export: ${JSON.stringify(csv.toString())}`);
   },
 

@@ -31,7 +31,7 @@ export async function setField(page, selector, text) {
   else await page.keyboard.press('Backspace');
 }
 
-async function dismissBoxes(page) {
+export async function dismissBoxes(page) {
   await page.evaluate(() => {
     for (const id of ['solutions-ok', 'help-ok']) {
       const button = document.getElementById(id);
