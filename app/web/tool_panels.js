@@ -108,7 +108,7 @@ function sliderRow(letter) {
   row.className = 'slider-row';
   row.dataset.letter = letter;
   const name = document.createElement('span');
-  name.textContent = `${letter} =`;
+  name.textContent = core.textWith(1134, letter);
   const fields = sliderControls.map((control, c) => {
     const input = document.createElement('input');
     input.className = 'formula';
