@@ -5,7 +5,8 @@
 namespace plotvane {
 
 // The shortest decimal in [lo, hi] (either order); 0 when the interval
-// holds it.
+// holds it. An infinite bound counts as the largest double on its side
+// (both the same infinity give it); a NaN bound gives NaN.
 double ShortestDecimalWithin(double lo, double hi);
 
 }  // namespace plotvane

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,9 @@ namespace {
 constexpr double kDefaultLimit = 10;
 constexpr double kDefaultStep = 0.1;
 constexpr int kDefaultRangeSteps = 100;
+// The largest value whose range the axes' rounding to single precision
+// (twice the value, then up to a round limit) still holds.
+constexpr double kLargestRoundedLimit = std::numeric_limits<float>::max() / 8;
 // A position's value is the shortest decimal within this part of a step.
 constexpr double kPositionTolerance = 1e-6;
 // Step counts this close to a whole number are that number.
@@ -86,6 +90,14 @@ const Slider* SliderList::Find(int letter) const {
 
 SliderRange DefaultSliderRange(double value) {
   if (value >= -kDefaultLimit && value <= kDefaultLimit) return {-kDefaultLimit, kDefaultLimit, kDefaultStep};
+  if (!(std::fabs(value) <= kLargestRoundedLimit)) {
+    // Beyond the axes' single precision: from 0 to twice the value in
+    // doubles, or to the value itself where twice is too large.
+    const double end = std::isfinite(2 * value) ? 2 * value : value;
+    if (!std::isfinite(end)) return {-kDefaultLimit, kDefaultLimit, kDefaultStep};
+    const double from = std::min(0.0, end), to = std::max(0.0, end);
+    return {from, to, (to - from) / kDefaultRangeSteps};
+  }
   float from = static_cast<float>(std::min(0.0, 2 * value));
   float to = static_cast<float>(std::max(0.0, 2 * value));
   float step = 0;

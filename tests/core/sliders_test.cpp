@@ -62,6 +62,17 @@ TEST(SliderRangeTest, DefaultsAndPositions) {
   EXPECT_EQ(negative.from, -1e6);
   EXPECT_EQ(negative.to, 0);
   EXPECT_EQ(negative.step, 1e4);
+  // Beyond the single precision of the axes the range is made in doubles.
+  const struct {
+    double value, from, to, step;
+  } huge[] = {{1e39, 0, 2e39, 2e37}, {-1e39, -2e39, 0, 2e37}, {1e308, 0, 1e308, 1e306}};
+  for (const auto& c : huge) {
+    const SliderRange r = DefaultSliderRange(c.value);
+    EXPECT_EQ(r.from, c.from) << c.value;
+    EXPECT_EQ(r.to, c.to) << c.value;
+    EXPECT_DOUBLE_EQ(r.step, c.step) << c.value;
+    EXPECT_EQ(LastSliderPosition(r), 100) << c.value;
+  }
 }
 
 class SlidersTest : public ProgramTest {
