@@ -6,8 +6,13 @@
 // value of that letter, the slope there, and the root-finder functions that
 // find where it meets the frame and other curves.
 //
-// A new kind gets an enumerator, a class of rules in curve_kind.cpp and a
-// drawing routine in graph/curve_drawing.cpp; the callers ask the rules.
+// A new kind gets an enumerator, a class of rules in curve_kind.cpp, a
+// drawing routine in graph/curve_drawing.cpp and its table head in
+// equations/value_table.cpp; the callers ask the rules. The kinds to come
+// fit the same questions: a parametric or polar curve moves along t (its
+// argument letter) and PointAt turns the run's values into x and y; a
+// relation or an inequality has no argument letter, so the rules will need
+// to say that, and tracing, solving and the table to ask.
 #pragma once
 
 #include <array>
