@@ -69,7 +69,9 @@ TEST_F(ToolWindowModelTest, CloseStaysOpenOnAnInputErrorAndPlayStops) {
   for (const int window : {kColorsWindow, kSlidersWindow, kTableWindow}) {
     SCOPED_TRACE(window);
     ASSERT_EQ(OpenWithFields(window), ToolOpening::Opened);
-    if (window == kSlidersWindow) ASSERT_TRUE(StartPlay(state, ui, LetterIndex('k')));
+    if (window == kSlidersWindow) {
+      ASSERT_TRUE(StartPlay(state, ui, LetterIndex('k')));
+    }
     ui.Plain(kEquationField1).Type("y = 2 3");
     EXPECT_FALSE(CloseToolWindow(state, ui, window, fields));
     EXPECT_TRUE(IsToolWindowOpen(state, window));
