@@ -16,28 +16,41 @@
 
 namespace plotvane {
 
+// The rows of the grid, asked for by the view. The view outlives the grid
+// for a moment (it goes later, the grid may go from inside one of its key
+// presses): then the model holds nothing.
 class GridModel final : public QAbstractTableModel {
  public:
-  GridModel(QObject* parent, const TGrid& grid) : QAbstractTableModel(parent), grid_(grid) {}
+  GridModel(QObject* parent, const TGrid& grid) : QAbstractTableModel(parent), grid_(&grid) {}
 
-  int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : grid_.RowCount(); }
-  int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : grid_.ColumnCount(); }
+  int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() || !grid_ ? 0 : grid_->RowCount();
+  }
+  int columnCount(const QModelIndex& parent) const override {
+    return parent.isValid() || !grid_ ? 0 : grid_->ColumnCount();
+  }
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   void Reset() {
     beginResetModel();
     endResetModel();
   }
+  void Forget() {
+    beginResetModel();
+    grid_ = nullptr;
+    heads.clear();
+    endResetModel();
+  }
 
   std::vector<TGrid::ColumnHead> heads;
 
  private:
-  const TGrid& grid_;
+  const TGrid* grid_;
 };
 
 QVariant GridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid()) return {};
-  if (role == Qt::DisplayRole) return QStringFromWindows1252(grid_.Cell(index.row(), index.column()));
+  if (!index.isValid() || !grid_) return {};
+  if (role == Qt::DisplayRole) return QStringFromWindows1252(grid_->Cell(index.row(), index.column()));
   if (role == Qt::TextAlignmentRole) return int(Qt::AlignRight | Qt::AlignVCenter);
   if (role == Qt::ForegroundRole && index.column() < static_cast<int>(heads.size())) {
     const TGrid::ColumnHead& h = heads[index.column()];
@@ -66,13 +79,25 @@ class GridFontWatch final : public QObject {
   TGrid& grid_;
 };
 
+// A letter typed into Qt's view starts its keyboard search, which asks
+// for the text of every row until one begins with it: with many rows the
+// program would stop answering. The grid formats only the rows it shows.
+class GridView final : public QTableView {
+ public:
+  using QTableView::QTableView;
+  void keyboardSearch(const QString&) override {}
+};
+
 TGrid::TGrid(TWindow* parent, int id, int x, int y, int width, int height)
     : TControl(parent, id, {}, x, y, width, height) {}
 
-TGrid::~TGrid() = default;
+TGrid::~TGrid() {
+  if (model_) model_->Forget();
+  delete fontWatch_.data();
+}
 
 TWindow::Widgets TGrid::CreateWidgets() {
-  auto* view = new QTableView(ParentClientWidget());
+  auto* view = new GridView(ParentClientWidget());
   model_ = new GridModel(view, *this);
   model_->heads = heads_;
   view->setModel(model_);
@@ -81,7 +106,8 @@ TWindow::Widgets TGrid::CreateWidgets() {
   view->verticalHeader()->setVisible(false);
   view->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   view_ = view;
-  view->installEventFilter(new GridFontWatch(view, *this));
+  fontWatch_ = new GridFontWatch(view, *this);
+  view->installEventFilter(fontWatch_);
   KeepTextsWhole();
   // A screen reader names the view's own scroll bars by what they move.
   view->verticalScrollBar()->setAccessibleName("Rows");

@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <QPointer>
+
 #include "platform/control.h"
 
+class QObject;
 class QTableView;
 
 namespace plotvane {
@@ -44,8 +47,9 @@ class TGrid : public TControl {
   std::string ReadCaption() const override { return {}; }
 
  private:
-  GridModel* model_ = nullptr;  // owned by the view
+  QPointer<GridModel> model_;  // owned by the view
   QTableView* view_ = nullptr;
+  QPointer<QObject> fontWatch_;  // owned by the view
   std::vector<ColumnHead> heads_;
   int rows_ = 0;
   CellText cells_;

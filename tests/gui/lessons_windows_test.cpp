@@ -1,6 +1,7 @@
 // The Sliders and Table windows and the tracing keys, driven with keys and
 // clicks as a pupil drives them.
 #include <QCheckBox>
+#include <QPointer>
 #include <QSlider>
 #include <QTableView>
 
@@ -192,6 +193,27 @@ TEST_F(LessonsWindowTest, TheTableFollowsTheCurvesCopiesAndRefusesAStepOf0) {
   EXPECT_EQ(Window().ErrorWindow()->Parent(), table);
   EXPECT_EQ(State().language.error.code, kErrTableStepZero);
   EXPECT_EQ(table->Grid().RowCount(), 21);
+}
+
+// Esc and Enter in the grid close the window from inside the grid's own key
+// press: nothing asks the grid that is gone (the sanitizers watch this).
+TEST_F(LessonsWindowTest, TheTableClosedFromItsGridLeavesNothingAskingTheGrid) {
+  EnterEquations("y = x ^ 2");
+  for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
+    auto* table = Open<TTableWindow>(kCmdTable, kTableWindow);
+    ASSERT_NE(table, nullptr);
+    if (key == Qt::Key_Return) table->Button(2).SetFocus();  // Close, after the grid had the focus
+    QPointer<QTableView> view = table->Grid().View();
+    if (key == Qt::Key_Escape) table->Grid().SetFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }));
+    Press(key);
+    EXPECT_EQ(Window().ToolWindow(kTableWindow), nullptr);
+    if (view) {
+      EXPECT_EQ(view->model()->rowCount(), 0);
+      view->repaint();
+    }
+    QCoreApplication::processEvents();
+  }
 }
 
 TEST_F(LessonsWindowTest, TheTracingKeysMoveTheMarkAndChangeTheCurve) {
