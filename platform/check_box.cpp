@@ -4,6 +4,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QRadioButton>
 
 #include "platform/group_box.h"
 #include "platform/text_codec.h"
@@ -22,9 +23,16 @@ TWindow::Widgets TCheckBox::CreateWidgets() {
   return Widgets{box, box};
 }
 
+// The program acts on the box's new state, whatever set it: a click, the
+// space bar, or a screen reader's or voice control's action, which toggles
+// the box without a click. A radio button tells when it becomes checked
+// (the one it replaces says nothing); a change the program makes itself
+// with SetCheck tells nobody.
 void TCheckBox::BindButton(QAbstractButton* button) {
   button->setChecked(checked_);
-  QObject::connect(button, &QAbstractButton::clicked, [this] {
+  const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+  QObject::connect(button, &QAbstractButton::toggled, [this, radio](bool checked) {
+    if (settingCheck_ || (radio && !checked)) return;
     auto alive = LifeToken();
     if (group_) group_->SelectionChanged();
     if (!alive.expired()) Notify(Notification::Clicked);
@@ -45,6 +53,13 @@ void TCheckBox::SetCheck(bool checked) {
   checked_ = checked;
   if (!IsCreated()) return;
   QAbstractButton* button = Button();
+  const bool setting = settingCheck_;
+  settingCheck_ = true;
+  SetButtonCheck(button, checked);
+  settingCheck_ = setting;
+}
+
+void TCheckBox::SetButtonCheck(QAbstractButton* button, bool checked) {
   if (checked) {
     button->setChecked(true);
     return;

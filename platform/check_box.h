@@ -1,5 +1,6 @@
-// TCheckBox: a box that the user ticks and clears; it toggles itself when
-// clicked and then tells its group box (if any) and its parent.
+// TCheckBox: a box that the user ticks and clears; whenever its state
+// changes (a click, a key, an accessibility action) it tells its group box
+// (if any) and its parent.
 #pragma once
 
 #include <string>
@@ -30,9 +31,11 @@ class TCheckBox : public TControl {
 
  private:
   QAbstractButton* Button() const;
+  static void SetButtonCheck(QAbstractButton* button, bool checked);
 
   TGroupBox* group_;
   bool checked_ = false;
+  bool settingCheck_ = false;  // SetCheck is at work: no notification
 };
 
 }  // namespace plotvane

@@ -86,9 +86,13 @@ TWindow::~TWindow() {
 
 void TWindow::ReleaseWidgets() {
   if (!outer_) return;
+  // Its signals reach nothing of the program any more. They are blocked,
+  // not disconnected: cutting every connection would cut Qt's own too,
+  // such as the accessibility cache's watch for the widget's end, and a
+  // new widget at the same address would inherit a dead entry.
   for (QWidget* widget : {outer_, inner_}) {
     WindowAccess::Bind(widget, nullptr);
-    QObject::disconnect(widget, nullptr, nullptr, nullptr);
+    widget->blockSignals(true);
   }
   // The widget may be in the middle of sending the signal that led here, so
   // it goes later; hidden now, it takes no more input.

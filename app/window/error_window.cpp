@@ -3,6 +3,7 @@
 #include "app/window/commands.h"
 #include "language/input_errors.h"
 #include "platform/message_box.h"
+#include "platform/readable_text.h"
 #include "platform/resource_text.h"
 #include "platform/window_text.h"
 #include "resources/string_table.h"
@@ -19,6 +20,7 @@ TErrorWindow::TErrorWindow(TWindow* owner, ErrorWindowOwner& host, int code, std
   MoveWindow(170, 10, 300, 280);  // screen pixels, whatever the main window's scale
   ok_ = new TButton(this, kIdOkButton, ResourceText(kStrOkCaption), 30, 200, 100, 35, true);
   help_ = new TButton(this, kIdHelpButton, ResourceText(kStrHelpButtonCaption), 170, 200, 100, 35);
+  readable_ = new TReadableText(this, 10, 10, 280, 180);  // what Paint writes, for screen readers
   ok_->SetTabStop(true);
   help_->SetTabStop(true);
   EnableDialogKeys();
@@ -36,6 +38,8 @@ TErrorWindow::~TErrorWindow() {
 std::string TErrorWindow::Message() const { return ErrorMessage(code_, text_.c_str()); }
 
 void TErrorWindow::SetupWindow() {
+  readable_->SetText(Message());
+  readable_->Announce();
   SetFocus();
   ok_->SetFocus();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/button.h"
+#include "platform/readable_text.h"
 #include "platform/window.h"
 
 namespace plotvane {
@@ -43,6 +44,7 @@ class TErrorWindow final : public TWindow {
   std::string text_;
   TButton* ok_;
   TButton* help_;
+  TReadableText* readable_;
 };
 
 }  // namespace plotvane

@@ -1,13 +1,19 @@
 // What a screen reader hears: every field, button and check box of the
-// main window and of every tool window has a name, and Qt's own tab order
-// follows the focus ring.
+// main window and of every tool window has a name, painted texts are read,
+// the controls of a reopened window are live, an accessibility action acts
+// as a click does, and Qt's own tab order follows the focus ring.
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QHeaderView>
 #include <QLineEdit>
 
+#include "app/window/axes_window.h"
+#include "app/window/commands.h"
+#include "app/window/decimals_window.h"
+#include "app/window/error_window.h"
 #include "app/window/tool_window.h"
 #include "main_window_fixture.h"
 
@@ -41,6 +47,81 @@ void ExpectNamed(QWidget* window) {
         << control->metaObject()->className() << " at " << control->x() << ", " << control->y() << " of "
         << window->windowTitle().toStdString();
   }
+}
+
+// The texts of an interface and of everything below it.
+void CollectTexts(QAccessibleInterface* node, QStringList& texts, int depth = 0) {
+  if (!node || depth > 8) return;
+  texts << node->text(QAccessible::Name) << node->text(QAccessible::Value);
+  for (int i = 0; i < node->childCount(); ++i) CollectTexts(node->child(i), texts, depth + 1);
+}
+
+QStringList TextsOf(QWidget* window) {
+  QStringList texts;
+  CollectTexts(QAccessible::queryAccessibleInterface(window), texts);
+  return texts;
+}
+
+// The explanation of a mistake is painted; a screen reader reads its text
+// as an object of the window and, as the window's description, when the
+// window opens. (The alert sent with it reaches no reader here: the test
+// display has none.)
+TEST_F(MainWindowTest, TheErrorMessageIsReadAndAnnouncedWhenItsWindowOpens) {
+  TypeInto(kEquationField1, "y = 2 3");
+  Press(Qt::Key_Return);
+  TErrorWindow* error = Window().ErrorWindow();
+  ASSERT_NE(error, nullptr);
+  const QString message = QString::fromStdString(error->Message());
+  EXPECT_TRUE(TextsOf(error->Widget()).contains(message)) << TextsOf(error->Widget()).join(" | ").toStdString();
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(error->Widget());
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->text(QAccessible::Description), message);
+}
+
+// Every opening of a tool window gives assistive technology live controls,
+// also when a new widget takes the address of one that has gone.
+TEST_F(MainWindowTest, AReopenedToolWindowKeepsItsAccessibleControls) {
+  for (int opening = 0; opening < 24; ++opening) {
+    Window().OpenTool(kAxesWindow);
+    TToolWindow* axes = Window().ToolWindow(kAxesWindow);
+    ASSERT_NE(axes, nullptr);
+    QAccessibleInterface* window = QAccessible::queryAccessibleInterface(axes->Widget());
+    ASSERT_NE(window, nullptr);
+    ASSERT_GT(window->childCount(), 0);
+    for (QWidget* control : Controls(axes->Widget())) {
+      QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+      ASSERT_TRUE(accessible && accessible->isValid() && accessible->object() == control)
+          << "opening " << opening << ": " << control->metaObject()->className();
+    }
+    axes->Destroy();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
+void DoAction(QWidget* control, const QString& action) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+  ASSERT_TRUE(accessible && accessible->actionInterface());
+  ASSERT_TRUE(accessible->actionInterface()->actionNames().contains(action));
+  accessible->actionInterface()->doAction(action);
+}
+
+// Voice control and screen readers toggle a box without a click: the
+// program acts on the new state all the same.
+TEST_F(MainWindowTest, ABoxOrRadioButtonSetByItsAccessibilityActionActs) {
+  auto* axes = Open<TAxesWindow>(kCmdAxes, kAxesWindow);
+  ASSERT_NE(axes, nullptr);
+  ASSERT_FALSE(State().settings.grid);
+  DoAction(axes->GridBox().Widget(), QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(axes->GridBox().GetCheck());
+  EXPECT_TRUE(State().settings.grid);
+  axes->Destroy();
+
+  auto* decimals = Open<TDecimalsWindow>(kCmdDecimals, kDecimalsWindow);
+  ASSERT_NE(decimals, nullptr);
+  ASSERT_FALSE(State().settings.numberFormat.pointSeparator);
+  DoAction(decimals->Radio(1).Widget(), QAccessibleActionInterface::toggleAction());  // "Point"
+  EXPECT_TRUE(decimals->Radio(1).GetCheck());
+  EXPECT_TRUE(State().settings.numberFormat.pointSeparator);
 }
 
 TEST_F(MainWindowTest, TheMainFieldsAreNamedForWhatTheyHold) {
