@@ -1,11 +1,13 @@
 #include "platform/application.h"
 
 #include <cmath>
+#include <memory>
 #include <utility>
 
 #include <QApplication>
 #include <QSettings>
 #include <QStyle>
+#include <QStyleFactory>
 
 #include "platform/detail/busy_input_filter.h"
 #include "platform/detail/key_router.h"
@@ -22,8 +24,11 @@ TApplication::TApplication(int& argc, char** argv, std::string name) : name_(std
   QApplication::setQuitOnLastWindowClosed(false);  // the main window decides
   // The program's light look in every window, also under a dark desktop
   // theme: its grey background and the graph are fixed, so fields and
-  // tool windows in the theme's dark colors would be a mix of both.
-  QApplication::setPalette(QApplication::style()->standardPalette());
+  // tool windows in the theme's dark colors would be a mix of both. A dark
+  // style (Adwaita-Dark) has a dark palette of its own: the light one is
+  // that of Qt's Fusion style, the same on every desktop.
+  const std::unique_ptr<QStyle> light(QStyleFactory::create(QStringLiteral("Fusion")));
+  QApplication::setPalette((light ? light.get() : QApplication::style())->standardPalette());
   // Qt's file dialog keeps its history in Qt's own settings file in the
   // home folder; the program writes there only what the user chooses (the
   // look, in its own file). The history is given a place below a device,
