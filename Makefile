@@ -3,7 +3,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-sanitize package bench fuzz clean web web-run web-bench test-web
+.PHONY: deps build run test test-sanitize package bench fuzz fuzz-build test-fuzz clean web web-run web-bench test-web
 
 deps:
 	tools/install-deps
@@ -21,6 +21,7 @@ test: build
 	$(MAKE) package
 	tools/check-package $(BUILD)
 	$(MAKE) test-sanitize
+	$(MAKE) test-fuzz
 	$(MAKE) test-web
 
 # The Debian package plotvane_VERSION_amd64.deb in the build folder.
@@ -61,9 +62,11 @@ bench: deps
 FUZZ_SECONDS ?= 60
 FUZZ_CORPUS ?= tools/fuzz/corpus
 FUZZ_FINDINGS = -artifact_prefix=$(CURDIR)/build-fuzz/
-fuzz: deps
+fuzz-build: deps
 	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOTVANE_FUZZ=ON -DPLOTVANE_GUI=OFF
-	cmake --build build-fuzz -j $(JOBS)
+	cmake --build build-fuzz -j $(JOBS) --target analysis_fuzzer calc_fuzzer setup_fuzzer
+
+fuzz: fuzz-build
 	mkdir -p $(FUZZ_CORPUS)/analysis $(FUZZ_CORPUS)/calc $(FUZZ_CORPUS)/setup
 	build-fuzz/tools/fuzz/analysis_fuzzer $(FUZZ_FINDINGS) -max_total_time=$(FUZZ_SECONDS) -max_len=420 \
 	  -dict=tools/fuzz/analysis.dict $(FUZZ_CORPUS)/analysis tools/fuzz/seeds
@@ -71,6 +74,14 @@ fuzz: deps
 	  -dict=tools/fuzz/calc.dict $(FUZZ_CORPUS)/calc tools/fuzz/calc_seeds
 	build-fuzz/tools/fuzz/setup_fuzzer $(FUZZ_FINDINGS) -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
 	  $(FUZZ_CORPUS)/setup tools/fuzz/setup_seeds
+
+# In `make test`: every fuzz target for a few seconds from its seeds, with
+# what it finds kept in build-fuzz, so that a target that stops at once
+# (as the setup fuzzer did at its first, empty input) cannot return.
+FUZZ_SMOKE_SECONDS ?= 3
+test-fuzz: fuzz-build
+	rm -rf build-fuzz/smoke-corpus
+	$(MAKE) fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS) FUZZ_CORPUS=build-fuzz/smoke-corpus
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench build-fuzz $(WEB_BUILD)

@@ -19,6 +19,7 @@
 
 #include "platform/application.h"
 #include "platform/detail/font_conversion.h"
+#include "platform/detail/menu_bar_style.h"
 #include "platform/detail/window_access.h"
 #include "platform/detail/window_widgets.h"
 #include "platform/text_codec.h"
@@ -375,22 +376,22 @@ void TWindow::BuildMenu() {
   if (!layout) return;
   delete layout->menuBar();
   auto* bar = new QMenuBar(outer_);
-  QMenuBar* rightEnd = nullptr;  // a bar of its own in the bar's right corner
+  bool atRightEnd = false;
   for (const TMenuItem& item : menu_) {
-    QMenuBar* target = bar;
-    if (item.atRightEnd) {
-      if (!rightEnd) {
-        rightEnd = new QMenuBar(bar);
-        bar->setCornerWidget(rightEnd, Qt::TopRightCorner);
-      }
-      target = rightEnd;
+    if (item.atRightEnd && !atRightEnd) {
+      // What follows the separator stands at the bar's right end.
+      atRightEnd = true;
+      bar->addSeparator();
+      auto* style = new RightEndMenuBarStyle;
+      style->setParent(bar);
+      bar->setStyle(style);
     }
     if (!item.items.empty()) {
-      FillMenu(*target->addMenu(QStringFromWindows1252(item.text)), item.items, application_);
+      FillMenu(*bar->addMenu(QStringFromWindows1252(item.text)), item.items, application_);
     } else if (item.command != 0) {
       const int command = item.command;
       TApplication& application = application_;
-      QAction* action = target->addAction(QStringFromWindows1252(item.text));
+      QAction* action = bar->addAction(QStringFromWindows1252(item.text));
       action->setEnabled(item.enabled);
       QObject::connect(action, &QAction::triggered,
                        [&application, command] { application.RouteCommand(command); });

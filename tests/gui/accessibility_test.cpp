@@ -9,6 +9,7 @@
 #include <QAccessibleActionInterface>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenuBar>
 
 #include "app/window/axes_window.h"
 #include "app/window/commands.h"
@@ -122,6 +123,18 @@ TEST_F(MainWindowTest, ABoxOrRadioButtonSetByItsAccessibilityActionActs) {
   DoAction(decimals->Radio(1).Widget(), QAccessibleActionInterface::toggleAction());  // "Point"
   EXPECT_TRUE(decimals->Radio(1).GetCheck());
   EXPECT_TRUE(State().settings.numberFormat.pointSeparator);
+}
+
+// The Help menu at the right end of the bar is in the bar for a reader too.
+TEST_F(MainWindowTest, TheHelpMenuIsInTheMenuBarsTree) {
+  auto* bar = Window().Widget()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  QStringList names;
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(bar);
+  ASSERT_NE(accessible, nullptr);
+  for (int i = 0; i < accessible->childCount(); ++i) names << accessible->child(i)->text(QAccessible::Name).trimmed();
+  EXPECT_TRUE(names.contains("Help")) << names.join(", ").toStdString();
+  EXPECT_TRUE(names.contains("File")) << names.join(", ").toStdString();
 }
 
 TEST_F(MainWindowTest, TheMainFieldsAreNamedForWhatTheyHold) {

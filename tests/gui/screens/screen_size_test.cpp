@@ -240,12 +240,13 @@ TEST_F(ScreenSizeTest, UnMaximizedTheWindowStaysInsideTheScreenWithHelpAtTheRigh
   EXPECT_TRUE(Screen().availableGeometry().contains(main.frameGeometry()));
   auto* bar = main.findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);
-  auto* right = qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner));
-  ASSERT_NE(right, nullptr);
-  ASSERT_EQ(right->actions().size(), 1);
-  EXPECT_EQ(right->actions()[0]->text().trimmed(), "&Help");
-  EXPECT_GE(right->geometry().right(), bar->width() - right->width());
-  for (QAction* action : bar->actions()) EXPECT_NE(action->text().trimmed(), "&Help");
+  QAction* help = bar->actions().last();
+  EXPECT_EQ(help->text().trimmed(), "&Help");
+  const QRect place = bar->actionGeometry(help);
+  EXPECT_GE(place.right(), bar->width() - place.width() / 2 - 8) << "at the right end";
+  for (QAction* action : bar->actions()) {
+    if (action != help) EXPECT_LT(bar->actionGeometry(action).right(), place.left());
+  }
   Shoot("main_normal");
 }
 
