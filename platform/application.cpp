@@ -4,11 +4,13 @@
 #include <memory>
 #include <utility>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
 
+#include "platform/detail/accessible_value.h"
 #include "platform/detail/busy_input_filter.h"
 #include "platform/detail/key_router.h"
 #include "platform/detail/scaled_style.h"
@@ -43,6 +45,7 @@ TApplication::TApplication(int& argc, char** argv, std::string name) : name_(std
   busyFilter_ = std::make_unique<BusyInputFilter>();
   qApp->installEventFilter(busyFilter_.get());
   systemFont_ = QApplication::font();
+  QAccessible::installFactory(AccessibleValueFactory);
 }
 
 void TApplication::SetDesktopId(const std::string& id) {
@@ -51,6 +54,7 @@ void TApplication::SetDesktopId(const std::string& id) {
 
 TApplication::~TApplication() {
   delete mainWindow_;
+  QAccessible::removeFactory(AccessibleValueFactory);
   if (windowScale_ != 1) QApplication::setFont(systemFont_);
   if (busy_) QApplication::restoreOverrideCursor();
 }

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+#include "platform/detail/accessible_value.h"
+
 namespace plotvane {
 namespace {
 
@@ -74,6 +76,7 @@ QAbstractSlider* TScrollBar::MakeBar(QWidget* parent) {
 
 TWindow::Widgets TScrollBar::CreateWidgets() {
   QAbstractSlider* bar = MakeBar(ParentClientWidget());
+  MarkAccessibleValue(bar);
   bar->setRange(minimum_, maximum_);
   bar->setSingleStep(1);
   bar->setPageStep(10);

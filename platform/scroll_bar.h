@@ -2,12 +2,26 @@
 // (by 1) or its shaft (by 10); each move tells the parent.
 #pragma once
 
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+
 #include "platform/control.h"
 
 class QAbstractSlider;
 class QWidget;
 
 namespace plotvane {
+
+// The number a bar stands for, as assistive technology reads it.
+struct AccessibleValue {
+  double value = 0;
+  double minimum = 0;
+  double maximum = 0;
+  double step = 0;   // from one thumb position to the next; 0: it cannot be set
+  std::string text;  // as the program writes the number (Windows-1252)
+};
 
 class TScrollBar : public TControl {
  public:
@@ -17,6 +31,13 @@ class TScrollBar : public TControl {
   int GetPosition() const;
   // Moves the thumb without telling the parent.
   void SetPosition(int position);
+  // Where a screen reader's value comes from, asked each time it reads;
+  // without one it reads the thumb's position.
+  void SetValueForReaders(std::function<AccessibleValue()> source) { valueSource_ = std::move(source); }
+  std::optional<AccessibleValue> ValueForReaders() const {
+    if (!valueSource_) return std::nullopt;
+    return valueSource_();
+  }
 
  protected:
   // The widget with the thumb: a scroll bar here, a slider in TTrackBar.
@@ -33,6 +54,7 @@ class TScrollBar : public TControl {
   int maximum_ = 100;
   int position_ = 0;
   bool settingPosition_ = false;
+  std::function<AccessibleValue()> valueSource_;
 };
 
 }  // namespace plotvane

@@ -1,5 +1,7 @@
 #include "app/window/axes_window.h"
 
+#include <cfloat>
+
 #include "app/logic/program_state.h"
 #include "app/logic/tool_windows.h"
 #include "app/window/commands.h"
@@ -55,6 +57,12 @@ TAxesWindow::TAxesWindow(TGraphWindow& main)
     arrows_[i] = new TScrollBar(this, kIdFirstArrows + i, p.x + 120, p.y - 2, 14, 28);
     arrows_[i]->SetRange(0, 2 * kArrowsRest);
     arrows_[i]->SetAccessibleName(WithArguments(ResourceText(kTextLimitArrowsName), {caption}));
+    // A reader hears the limit the arrows change, not their resting place.
+    arrows_[i]->SetValueForReaders([this, i] {
+      const Axes& axes = State().session.settings.axes;
+      const double limits[kAxisLimitCount] = {axes.xFrom, axes.xTo, axes.yFrom, axes.yTo};
+      return AccessibleValue{limits[i], -FLT_MAX, FLT_MAX, 0, limits_[i]->Text()};
+    });
     OnNotify(kIdFirstArrows + i, Notification::Scrolled, [this, i] { Arrow(i); });
   }
   for (int b = 0; b < 4; ++b) {

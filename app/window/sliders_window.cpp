@@ -139,6 +139,12 @@ void TSlidersWindow::BuildRows(const SliderList& list) {
     row.slider = new TTrackBar(this, id + kIdSlider, kSliderX, y, kSliderWidth, kLineHeight);
     row.slider->SetTabStop(true);
     row.slider->SetAccessibleName(letter);
+    // A reader hears the letter's value, not the thumb's place.
+    row.slider->SetValueForReaders([this, r] {
+      const Row& shown = rows_.at(r);
+      const SliderRange& range = shown.shown.range;
+      return AccessibleValue{shown.shown.value, range.from, range.to, range.step, shown.fields[kSliderValue]->Text()};
+    });
     row.play = new TButton(this, id + kIdPlay, ResourceText(kStrPlayCaption), kPlayX, y, kPlayWidth, kLineHeight);
     row.play->SetTabStop(true);
     OnNotify(id + kIdSlider, Notification::Scrolled, [this, r] { Moved(r); });
@@ -163,13 +169,18 @@ SliderFields TSlidersWindow::FieldsOf(Row& row) {
 }
 
 void TSlidersWindow::ShowRow(Row& row, const Slider& slider) {
+  row.shown = slider;
   row.slider->SetRange(0, slider.lastPosition);
   row.slider->SetPosition(slider.position);
   // A field the user is typing into keeps its text until Enter.
   bool typing = false;
   for (TFormulaEdit* field : row.fields) typing = typing || field->IsModified();
   if (!typing) WriteSliderFields(State(), slider, FieldsOf(row));
-  row.play->SetCaption(ResourceText(State().lessons.sliders.playing == row.letter ? kStrStopCaption : kStrPlayCaption));
+  const std::string caption =
+      ResourceText(State().lessons.sliders.playing == row.letter ? kStrStopCaption : kStrPlayCaption);
+  row.play->SetCaption(caption);
+  // Each row's button names its letter: "Play a", "Play b".
+  row.play->SetAccessibleName(caption + " " + static_cast<char>(LetterDisplayChar(row.letter)));
 }
 
 void TSlidersWindow::Refresh() {

@@ -55,6 +55,7 @@ class TSlidersWindow final : public TToolWindow {
     std::array<TFormulaEdit*, kSliderControls> fields{};
     TTrackBar* slider = nullptr;
     TButton* play = nullptr;
+    Slider shown;  // what the row shows, for screen readers
   };
 
   void BuildRows(const SliderList& list);

@@ -7,6 +7,7 @@
 #include <QAbstractSlider>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -15,6 +16,7 @@
 #include "app/window/commands.h"
 #include "app/window/decimals_window.h"
 #include "app/window/error_window.h"
+#include "app/window/sliders_window.h"
 #include "app/window/tool_window.h"
 #include "main_window_fixture.h"
 
@@ -123,6 +125,41 @@ TEST_F(MainWindowTest, ABoxOrRadioButtonSetByItsAccessibilityActionActs) {
   DoAction(decimals->Radio(1).Widget(), QAccessibleActionInterface::toggleAction());  // "Point"
   EXPECT_TRUE(decimals->Radio(1).GetCheck());
   EXPECT_TRUE(State().settings.numberFormat.pointSeparator);
+}
+
+QAccessibleValueInterface* ValueOf(TWindow& control) {
+  QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control.Widget());
+  return accessible ? accessible->valueInterface() : nullptr;
+}
+
+// A slider reads as its letter's value and can be set to one; each Play
+// button names its letter; the Axes arrows read as the limit they change.
+TEST_F(MainWindowTest, SlidersAndArrowsReadAsTheNumbersTheyStandFor) {
+  TypeInto(kEquationField1, "y = a * x ^ 2 + b, a = 1, b = -2");
+  Press(Qt::Key_Return);
+  auto* sliders = Open<TSlidersWindow>(kCmdSliders, kSlidersWindow);
+  ASSERT_NE(sliders, nullptr);
+  QAccessibleValueInterface* a = ValueOf(sliders->Track(0));
+  ASSERT_NE(a, nullptr);
+  EXPECT_DOUBLE_EQ(a->currentValue().toDouble(), 1);
+  EXPECT_DOUBLE_EQ(a->minimumValue().toDouble(), -10);
+  EXPECT_DOUBLE_EQ(a->maximumValue().toDouble(), 10);
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(sliders->Track(1).Widget())->text(QAccessible::Value), "-2");
+  EXPECT_EQ(AccessibleName(sliders->PlayButton(0).Widget()), "Play a");
+  EXPECT_EQ(AccessibleName(sliders->PlayButton(1).Widget()), "Play b");
+  a->setCurrentValue(2.5);  // as a reader sets it
+  EXPECT_EQ(Window().Edit(kEquationField1).Text(), "y = a * x ^ 2 + b, a = 2,5, b = -2");
+  EXPECT_DOUBLE_EQ(ValueOf(sliders->Track(0))->currentValue().toDouble(), 2.5);
+  sliders->Destroy();
+
+  auto* axes = Open<TAxesWindow>(kCmdAxes, kAxesWindow);
+  ASSERT_NE(axes, nullptr);
+  for (int i = 0; i < 4; ++i) {
+    QAccessibleValueInterface* limit = ValueOf(axes->Arrows(i));
+    ASSERT_NE(limit, nullptr);
+    EXPECT_DOUBLE_EQ(limit->currentValue().toDouble(), i % 2 == 0 ? -10 : 10);
+  }
+  EXPECT_EQ(QAccessible::queryAccessibleInterface(axes->Arrows(1).Widget())->text(QAccessible::Value), "10");
 }
 
 // The Help menu at the right end of the bar is in the bar for a reader too.
