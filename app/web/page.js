@@ -475,6 +475,24 @@ function makeColorButtons() {
 
 // --- the menu and files -----------------------------------------------------------
 
+// What each command of the menu table does on the page.
+const menuCommands = {
+  'read-setup': () => $('setup-file').click(),
+  'save-setup': saveSetup,
+  'log-file': () => openTool(Window.log),
+  'download-log': downloadLog,
+  'export-png': () => exportPicture(false),
+  'export-svg': () => exportPicture(true),
+  'copy-result': copyResult,
+  decimals: () => openTool(Window.decimals),
+  buttons: () => openTool(Window.buttons),
+  axes: () => openTool(Window.axes),
+  colors: () => openTool(Window.colors),
+  sliders: () => openTool(Window.sliders),
+  table: () => openTool(Window.table),
+  about: () => showHelp(core.about(), document.querySelector('[data-command="about"]').textContent),
+};
+
 function closeMenus() {
   for (const items of document.querySelectorAll('.menu-items')) items.hidden = true;
 }
@@ -490,24 +508,8 @@ function wireMenu() {
     });
   }
   document.addEventListener('click', (event) => { if (!event.target.closest('.menu-group')) closeMenus(); });
-  const commands = {
-    'read-setup': () => $('setup-file').click(),
-    'save-setup': saveSetup,
-    'log-file': () => openTool(Window.log),
-    'download-log': downloadLog,
-    'export-png': () => exportPicture(false),
-    'export-svg': () => exportPicture(true),
-    'copy-result': copyResult,
-    decimals: () => openTool(Window.decimals),
-    buttons: () => openTool(Window.buttons),
-    axes: () => openTool(Window.axes),
-    colors: () => openTool(Window.colors),
-    sliders: () => openTool(Window.sliders),
-    table: () => openTool(Window.table),
-    about: () => showHelp(core.about(), document.querySelector('[data-command="about"]').textContent),
-  };
   for (const item of document.querySelectorAll('[data-command]')) {
-    item.addEventListener('click', () => { closeMenus(); commands[item.dataset.command](); });
+    item.addEventListener('click', () => { closeMenus(); menuCommands[item.dataset.command](); });
   }
   $('setup-file').addEventListener('change', async () => {
     const file = $('setup-file').files[0];
@@ -646,7 +648,8 @@ function wireKeys() {
   });
 }
 
-// The commands of the key table that the page carries out, for scripts and tests.
-window.plotvaneKeyCommands = () => Object.keys(keyHandlers({ target: document.body }));
+// The commands of the menu and key tables that the page carries out, for
+// scripts and tests.
+window.plotvaneCommands = () => ({ menu: Object.keys(menuCommands), keys: Object.keys(keyHandlers({ target: document.body })) });
 
 start();

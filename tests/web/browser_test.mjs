@@ -505,8 +505,12 @@ const tests = {
           if (!want || read(element) !== want) wrongTexts.push(`${element.outerHTML.slice(0, 60)}: ${read(element)}`);
         }
       }
-      const handled = window.plotvaneKeyCommands();
-      return { expected, got, wrongTexts, unhandled: [...new Set(keys.map((k) => k.command))].filter((c) => !handled.includes(c)),
+      const handled = window.plotvaneCommands();
+      const menuCommands = [];
+      const collect = (entries) => entries.forEach((e) => { if (e.command && e.help === undefined) menuCommands.push(e.command); collect(e.items || []); });
+      collect(menu);
+      return { expected, got, wrongTexts, unhandled: [...new Set(keys.map((k) => k.command))].filter((c) => !handled.keys.includes(c)),
+        menuUnhandled: menuCommands.filter((c) => !handled.menu.includes(c)),
         file: [...document.querySelectorAll('#menu .menu-group:first-child .menu-items button')].map((b) => b.textContent) };
     });
     equal(found.got, found.expected, 'the menu built from the table');
@@ -514,6 +518,7 @@ const tests = {
       'the File menu');
     equal(found.wrongTexts, [], 'texts, names and tips that are not the catalog\'s');
     equal(found.unhandled, [], 'commands of the key table that the page does not carry out');
+    equal(found.menuUnhandled, [], 'commands of the menu table that the page does not carry out');
     // A key outside the table does nothing: only F1 alone presses button 1.
     await setField(page, 'equation1', 'y = 1');
     await page.keyboard.down('Shift');
