@@ -10,25 +10,19 @@
 
 namespace plotvane {
 
+bool CalcSession::CopyLine(const Line& line, const std::string& arguments, std::string& problem) {
+  if (PathArgument(arguments) != "result") return Wrong(line, problem);
+  shown_ = Shown::Clipboard;
+  clipboard_.clear();
+  if (Recompute(state_.session, ui_)) return true;  // the dialog waits for a mended equation
+  if (const std::optional<std::string> result = ResultForClipboard(state_, ui_, kMainWindow)) clipboard_ = *result;
+  return true;
+}
+
 bool CalcSession::ExportLine(const Line& line, const std::string& arguments, std::string& problem) {
-  const std::string command = line.name;
   const std::string argument = PathArgument(arguments);  // a path stays the system's bytes
-  if (command == ">copy") {
-    if (argument != "result") {
-      problem = line.usage;
-      return false;
-    }
-    shown_ = Shown::Clipboard;
-    clipboard_.clear();
-    if (Recompute(state_.session, ui_)) return true;  // the dialog waits for a mended equation
-    if (const std::optional<std::string> result = ResultForClipboard(state_, ui_, kMainWindow)) clipboard_ = *result;
-    return true;
-  }
   GraphFileFormat format;
-  if (argument.empty() || !GraphFileFormatOf(argument, format)) {
-    problem = line.usage;
-    return false;
-  }
+  if (argument.empty() || !GraphFileFormatOf(argument, format)) return Wrong(line, problem);
   if (!devices_.pictures && format != GraphFileFormat::Wmf) {
     problem = "this calculator has no painter for " + ShownPath(argument) + ": only .wmf can be exported";
     return false;

@@ -26,40 +26,58 @@ bool LogChoiceOfMode(const std::string& word, int& choice) {
 
 }  // namespace
 
-bool CalcSession::FileLine(const Line& line, const std::string& arguments, std::string& problem) {
-  const std::string command = line.name;
-  const std::string argument = PathArgument(arguments);  // a path stays the system's bytes
-  Session& session = state_.session;
-  if (command == ">log" || command == ">log-cancel") {
-    int choice = 0;
-    if ((command == ">log" && !LogChoiceOfMode(argument, choice)) || (command == ">log-cancel" && !argument.empty())) {
-      problem = line.usage;
-      return false;
-    }
-    shown_ = Shown::Log;
-    if (!EnsureOpen(kLogFileWindow)) return true;
-    if (command == ">log-cancel") {
-      CancelToolWindow(state_, ui_, kLogFileWindow);
-    } else {
-      PressLogChoice(state_, ui_, choice);
-    }
-    return true;
-  }
-  if (argument.empty()) {
-    problem = line.usage;
-    return false;
-  }
+bool CalcSession::LogLine(const Line& line, const std::string& arguments, std::string& problem) {
+  int choice = 0;
+  if (!LogChoiceOfMode(PathArgument(arguments), choice)) return Wrong(line, problem);
+  shown_ = Shown::Log;
+  if (EnsureOpen(kLogFileWindow)) PressLogChoice(state_, ui_, choice);
+  return true;
+}
+
+bool CalcSession::LogCancelLine(const Line& line, const std::string& arguments, std::string& problem) {
+  if (!PathArgument(arguments).empty()) return Wrong(line, problem);
+  shown_ = Shown::Log;
+  if (EnsureOpen(kLogFileWindow)) CancelToolWindow(state_, ui_, kLogFileWindow);
+  return true;
+}
+
+// The path of >read, >save and >save-keep; false with the usage for none.
+// The menu commands wait for a mended equation.
+bool CalcSession::SetupPath(const Line& line, const std::string& arguments, std::string& problem, std::string& path,
+                            bool& ready) {
+  path = PathArgument(arguments);  // a path stays the system's bytes
+  if (path.empty()) return Wrong(line, problem);
   shown_ = Shown::Setup;
-  if (Recompute(session, ui_)) return true;  // the menu commands wait for a mended equation
-  std::string path = argument;
-  if (command == ">read") {
-    const bool read = ReadSetupCommand(state_, ui_, path, ProgramSetupPlaces()).read;
-    setupReport_ = (read ? "setup read from " : "no setup read from ") + ShownPath(path);
-  } else {
-    const bool overwrite = command == ">save";
-    const bool saved = SaveSetup(state_, ui_, path, [overwrite](const std::string&) { return overwrite; });
-    setupReport_ = (saved ? "setup saved as " : "setup not saved as ") + ShownPath(path);
-  }
+  ready = !Recompute(state_.session, ui_);
+  return true;
+}
+
+bool CalcSession::ReadLine(const Line& line, const std::string& arguments, std::string& problem) {
+  std::string path;
+  bool ready = false;
+  if (!SetupPath(line, arguments, problem, path, ready)) return false;
+  if (!ready) return true;
+  const bool read = ReadSetupCommand(state_, ui_, path, ProgramSetupPlaces()).read;
+  setupReport_ = (read ? "setup read from " : "no setup read from ") + ShownPath(path);
+  return true;
+}
+
+bool CalcSession::SaveLine(const Line& line, const std::string& arguments, std::string& problem) {
+  return SaveSetupLine(line, arguments, problem, true);
+}
+
+bool CalcSession::SaveKeepLine(const Line& line, const std::string& arguments, std::string& problem) {
+  return SaveSetupLine(line, arguments, problem, false);
+}
+
+// Save setup, with Yes or No answered to the overwrite question.
+bool CalcSession::SaveSetupLine(const Line& line, const std::string& arguments, std::string& problem, bool overwrite) {
+  std::string path;
+  bool ready = false;
+  if (!SetupPath(line, arguments, problem, path, ready)) return false;
+  if (!ready) return true;
+  const bool saved = SaveSetup(state_, ui_, path, [overwrite](const std::string&) { return overwrite; });
+  setupReport_ = (saved ? "setup saved as " : "setup not saved as ") + ShownPath(path);
   return true;
 }
 

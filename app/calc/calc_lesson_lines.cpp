@@ -25,103 +25,119 @@ std::string Number(double v, const Settings& settings) {
 
 }  // namespace
 
-bool CalcSession::LessonLine(const Line& line, const std::string& arguments, std::string& problem) {
-  const std::string command = line.name;
+bool CalcSession::TraceLine(const Line& line, const std::string& arguments, std::string& problem) {
   const std::vector<Word> words = SplitWords(arguments, 0);
-  Session& session = state_.session;
-  if (command == ">trace") {
-    int steps = 0;
-    const bool along = words.size() == 2 && (words[0].text == "right" || words[0].text == "left") &&
-                       ReadInteger(words[1].text, steps) && steps >= 0;
-    const bool over = words.size() == 1 && (words[0].text == "next" || words[0].text == "previous");
-    if (!along && !over) {
-      problem = line.usage;
-      return false;
-    }
-    if (along) {
-      TraceAlongCurve(session, ui_, ScreenFrame(), words[0].text == "right" ? steps : -steps);
-    } else {
-      TraceToCurve(session, ui_, words[0].text == "next" ? 1 : -1);
-    }
-    return true;
+  int steps = 0;
+  const bool along = words.size() == 2 && (words[0].text == "right" || words[0].text == "left") &&
+                     ReadInteger(words[1].text, steps) && steps >= 0;
+  const bool over = words.size() == 1 && (words[0].text == "next" || words[0].text == "previous");
+  if (!along && !over) return Wrong(line, problem);
+  if (along) {
+    TraceAlongCurve(state_.session, ui_, ScreenFrame(), words[0].text == "right" ? steps : -steps);
+  } else {
+    TraceToCurve(state_.session, ui_, words[0].text == "next" ? 1 : -1);
   }
-  if (command == ">tangent") {
-    if (words.size() > 1 || (words.size() == 1 && words[0].text != "on" && words[0].text != "off")) {
-      problem = line.usage;
-      return false;
-    }
-    ShowTangent(session, ui_, words.empty() || words[0].text == "on");
-    shown_ = Shown::Tangent;
-    return true;
-  }
-  return false;
+  return true;
 }
 
-// The letter, then the value (the rest of the line), the three range
-// limits, or the number of frames.
-bool CalcSession::SliderLine(const Line& line, const std::string& arguments, std::string& problem) {
-  const std::string command = line.name;
-  const std::string text = Windows1252FromUtf8(arguments);
-  const std::vector<Word> words = SplitWords(text, 0);
-  const int letter = words.empty() || words[0].text.size() != 1
-                         ? kNotALetter
-                         : LetterIndex(static_cast<unsigned char>(words[0].text[0]));
-  int frames = 0;
-  const bool ok = letter != kNotALetter &&
-                  ((command == ">slider" && words.size() >= 2) ||
-                   (command == ">slider-range" && words.size() == 4) ||
-                   (command == ">play" && words.size() == 2 && ReadInteger(words[1].text, frames) && frames >= 0 &&
-                    frames <= kMostPlayFrames));
-  if (!ok) {
-    problem = line.usage;
-    return false;
+bool CalcSession::TangentBoxLine(const Line& line, const std::string& arguments, std::string& problem) {
+  const std::vector<Word> words = SplitWords(arguments, 0);
+  if (words.size() > 1 || (words.size() == 1 && words[0].text != "on" && words[0].text != "off")) {
+    return Wrong(line, problem);
   }
+  ShowTangent(state_.session, ui_, words.empty() || words[0].text == "on");
+  shown_ = Shown::Tangent;
+  return true;
+}
+
+// The words of a slider line, the first its letter: false for a line of
+// fewer than `least` words or none with a letter first.
+bool CalcSession::SliderWords(const std::string& text, std::vector<Word>& words, int& letter, std::size_t least) {
+  words = SplitWords(text, 0);
+  letter = words.empty() || words[0].text.size() != 1 ? kNotALetter
+                                                       : LetterIndex(static_cast<unsigned char>(words[0].text[0]));
+  return letter != kNotALetter && words.size() >= least;
+}
+
+// The Sliders window opened and the letter's slider in it; null with
+// `problem` set when the letter has none, or when the window cannot open.
+const Slider* CalcSession::SliderOf(const Word& name, int letter, SliderList& list, std::string& problem) {
   shown_ = Shown::Sliders;
-  if (!EnsureOpen(kSlidersWindow)) return true;
-  const SliderList list = ListSliders(state_, ui_);
+  if (!EnsureOpen(kSlidersWindow)) return nullptr;
+  list = ListSliders(state_, ui_);
   const Slider* slider = list.Find(letter);
   if (!slider) {
-    problem = "no slider for " + Utf8FromWindows1252(words[0].text) +
+    problem = "no slider for " + Utf8FromWindows1252(name.text) +
               ": the sliders are the letters an equation field gives a plain number, such as a = 1";
-    return false;
   }
-  if (command == ">play") {
-    if (StartPlay(state_, ui_, letter)) {
-      for (int i = 0; i < frames && PlayFrame(state_, ui_); ++i) {
-      }
+  return slider;
+}
+
+// The letter, then the value: the rest of the line.
+bool CalcSession::SliderLine(const Line& line, const std::string& arguments, std::string& problem) {
+  const std::string text = Windows1252FromUtf8(arguments);
+  std::vector<Word> words;
+  int letter = kNotALetter;
+  if (!SliderWords(text, words, letter, 2)) return Wrong(line, problem);
+  SliderList list;
+  const Slider* slider = SliderOf(words[0], letter, list, problem);
+  if (!slider) return problem.empty();
+  WriteSliderFields(state_, *slider, toolFields_.slider);
+  tools_.slider[kSliderValue].Type(text.substr(words[1].at, kLessonFieldTextLength - 1));
+  EnterSliderFields(state_, ui_, letter, toolFields_.slider);
+  return true;
+}
+
+// The letter, then From, To and Step.
+bool CalcSession::SliderRangeLine(const Line& line, const std::string& arguments, std::string& problem) {
+  std::vector<Word> words;
+  int letter = kNotALetter;
+  if (!SliderWords(Windows1252FromUtf8(arguments), words, letter, 4) || words.size() != 4) return Wrong(line, problem);
+  SliderList list;
+  const Slider* slider = SliderOf(words[0], letter, list, problem);
+  if (!slider) return problem.empty();
+  WriteSliderFields(state_, *slider, toolFields_.slider);
+  for (int c = kSliderFrom; c <= kSliderStep; ++c) tools_.slider[c].Type(words[c].text);
+  EnterSliderFields(state_, ui_, letter, toolFields_.slider);
+  return true;
+}
+
+// The letter, then the number of frames of Play.
+bool CalcSession::PlayLine(const Line& line, const std::string& arguments, std::string& problem) {
+  std::vector<Word> words;
+  int letter = kNotALetter;
+  int frames = 0;
+  if (!SliderWords(Windows1252FromUtf8(arguments), words, letter, 2) || words.size() != 2 ||
+      !ReadInteger(words[1].text, frames) || frames < 0 || frames > kMostPlayFrames) {
+    return Wrong(line, problem);
+  }
+  SliderList list;
+  if (!SliderOf(words[0], letter, list, problem)) return problem.empty();
+  if (StartPlay(state_, ui_, letter)) {
+    for (int i = 0; i < frames && PlayFrame(state_, ui_); ++i) {
     }
-    StopPlay(state_);
-    return true;
   }
-  const SliderFields& row = toolFields_.slider;
-  WriteSliderFields(state_, *slider, row);
-  if (command == ">slider") {
-    const std::size_t at = words[1].at;
-    tools_.slider[kSliderValue].Type(text.substr(at, kLessonFieldTextLength - 1));
-  } else {
-    for (int c = kSliderFrom; c <= kSliderStep; ++c) tools_.slider[c].Type(words[c].text);
-  }
-  EnterSliderFields(state_, ui_, letter, row);
+  StopPlay(state_);
   return true;
 }
 
 bool CalcSession::TableLine(const Line& line, const std::string& arguments, std::string& problem) {
-  const std::string command = line.name;
-  const std::string text = Windows1252FromUtf8(arguments);
-  const std::vector<Word> words = SplitWords(text, 0);
-  if ((command == ">table" && words.size() != kTableControls) || (command == ">table-export" && words.empty())) {
-    problem = line.usage;
-    return false;
-  }
+  const std::vector<Word> words = SplitWords(Windows1252FromUtf8(arguments), 0);
+  if (words.size() != kTableControls) return Wrong(line, problem);
   shown_ = Shown::Table;
   tableReport_.clear();
   if (!EnsureOpen(kTableWindow)) return true;
-  if (command == ">table") {
-    WriteTableFields(state_, toolFields_.table);
-    for (int c = 0; c < kTableControls; ++c) tools_.table[c].Type(words[c].text);
-    EnterTableFields(state_, ui_, toolFields_.table);
-    return true;
-  }
+  WriteTableFields(state_, toolFields_.table);
+  for (int c = 0; c < kTableControls; ++c) tools_.table[c].Type(words[c].text);
+  EnterTableFields(state_, ui_, toolFields_.table);
+  return true;
+}
+
+bool CalcSession::TableExportLine(const Line& line, const std::string& arguments, std::string& problem) {
+  if (SplitWords(arguments, 0).empty()) return Wrong(line, problem);
+  shown_ = Shown::Table;
+  tableReport_.clear();
+  if (!EnsureOpen(kTableWindow)) return true;
   std::string path = arguments.substr(arguments.find_first_not_of(' '));
   if (ExportTable(state_, ui_, path, [](const std::string&) { return true; }, kTableWindow)) {
     tableReport_ = "table exported to " + path;

@@ -69,8 +69,13 @@ void CalcSession::EnterValue(int field, const std::string& text) {
   ProcessEnter(state_.session, ui_);
 }
 
-bool CalcSession::ValueLine(const Line& line, const std::string& arguments, std::string&) {
-  EnterValue(line.name[1] == 'x' ? kXField : kYField, arguments);
+bool CalcSession::XLine(const Line&, const std::string& arguments, std::string&) {
+  EnterValue(kXField, arguments);
+  return true;
+}
+
+bool CalcSession::YLine(const Line&, const std::string& arguments, std::string&) {
+  EnterValue(kYField, arguments);
   return true;
 }
 

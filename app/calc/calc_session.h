@@ -11,6 +11,7 @@
 #include "app/logic/program_state.h"
 #include "app/logic/slider_operations.h"
 #include "app/logic/table_operations.h"
+#include "app/calc/calc_text.h"
 #include "app/logic/tool_window_fields.h"
 #include "language/plain_user_interface.h"
 #include "graph/graph_pictures.h"
@@ -54,7 +55,8 @@ class CalcSession {
   // usage text that answers it when its arguments are wrong, and the member
   // that does it (false with `problem` set for wrong arguments). The table
   // of them, kLines in calc_lines.cpp, is what the dispatch looks lines up
-  // in and what the answer to an unknown line lists: a new line is one row.
+  // in and what the answer to an unknown line lists: a new line is one row
+  // and a member of its own.
   struct Line;
   using LineHandler = bool (CalcSession::*)(const Line& line, const std::string& arguments, std::string& problem);
   struct Line {
@@ -69,41 +71,73 @@ class CalcSession {
 
   void EnterEquations(const std::string& text);
   void EnterValue(int field, const std::string& text);
-  // >x and >y.
-  bool ValueLine(const Line& line, const std::string& arguments, std::string& problem);
+  // The usage of `line` as the problem; false.
+  static bool Wrong(const Line& line, std::string& problem);
+
+  // One member a row of kLines: the main window's fields and the graph.
+  bool XLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool YLine(const Line& line, const std::string& arguments, std::string& problem);
   bool ClickLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool PrintFileLine(const Line& line, const std::string& arguments, std::string& problem);
   // The frame of the graph as the window paints it at scale 1: the mapping
   // clicks and the tracing keys are turned back with.
   PlotFrame ScreenFrame();
-  bool PrintFileLine(const Line& line, const std::string& arguments, std::string& problem);
-  // The lines of the tool windows.
+  // The Axes window; >regret and >esc in the Axes or the Colors / Freeze
+  // window, whichever is open; >close.
   bool AxesLine(const Line& line, const std::string& arguments, std::string& problem);
-  // >regret and >esc: the Axes or the Colors / Freeze window, whichever is open.
+  bool AxisLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool StepLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool AutoLine(const Line& line, const std::string& arguments, std::string& problem);
   bool RegretLine(const Line& line, const std::string& arguments, std::string& problem);
   bool EscLine(const Line& line, const std::string& arguments, std::string& problem);
-  // >zoom, >pan, >home and >grid: the mouse and keys on the graph.
-  bool ViewLine(const Line& line, const std::string& arguments, std::string& problem);
-  bool ColorsLine(const Line& line, const std::string& arguments, std::string& problem);
-  bool ButtonsLine(const Line& line, const std::string& arguments, std::string& problem);
-  bool DecimalsLine(const Line& line, const std::string& arguments, std::string& problem);
   bool CloseLine(const Line& line, const std::string& arguments, std::string& problem);
-  // The lines of the lessons: >trace and >tangent; >slider, >slider-range
-  // and >play; >table and >table-export.
-  bool LessonLine(const Line& line, const std::string& arguments, std::string& problem);
-  // >look classroom|program: the look the window's user chooses, so that
-  // >export and >print draw the graph in either.
+  bool AxesWindowReady();
+  void EnterAxes();
+  // The mouse and keys on the graph; >look classroom|program, the look the
+  // window's user chooses, so that >export and >print draw the graph in either.
+  bool ZoomLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool PanLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool HomeLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool GridLine(const Line& line, const std::string& arguments, std::string& problem);
   bool LookLine(const Line& line, const std::string& arguments, std::string& problem);
+  const AxisLimitFields* OpenAxisFields() const;
+  // Colors / Freeze, Define button and Decimals.
+  bool ColorLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool FreezeLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool DeleteLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool ColorsWindowReady();
+  bool ButtonLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool UnbuttonLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool PressLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool ButtonsWindowReady(const std::string& number);
+  bool DecimalsLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool DecimalsCancelLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool DecimalsWindowLine(const Line& line, const std::string& arguments, std::string& problem, bool cancel);
+  // The lessons: tracing and the tangent, the sliders and the table.
+  bool TraceLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool TangentBoxLine(const Line& line, const std::string& arguments, std::string& problem);
   bool SliderLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool SliderRangeLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool PlayLine(const Line& line, const std::string& arguments, std::string& problem);
   bool TableLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool TableExportLine(const Line& line, const std::string& arguments, std::string& problem);
+  static bool SliderWords(const std::string& text, std::vector<Word>& words, int& letter, std::size_t least);
+  const Slider* SliderOf(const Word& name, int letter, SliderList& list, std::string& problem);
   std::string PlainTable() const;
   std::string PlainSliders() const;
   // The marked field of an error in the Sliders or Table window.
   std::string PlainLessonError() const;
   std::string PlainTangent() const;
-  // >export FILE and >copy result.
+  // Export and the clipboard; the setup files and the log.
   bool ExportLine(const Line& line, const std::string& arguments, std::string& problem);
-  // >read, >save, >save-keep, >log and >log-cancel.
-  bool FileLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool CopyLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool ReadLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool SaveLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool SaveKeepLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool LogLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool LogCancelLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool SetupPath(const Line& line, const std::string& arguments, std::string& problem, std::string& path, bool& ready);
+  bool SaveSetupLine(const Line& line, const std::string& arguments, std::string& problem, bool overwrite);
   // Opens `window` as its menu command does, closing another one first;
   // false when it cannot open.
   bool EnsureOpen(int window);

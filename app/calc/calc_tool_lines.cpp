@@ -1,5 +1,6 @@
 // The lines of the tool windows: each does what the named control does,
-// through the same core functions as the windows.
+// through the same core functions as the windows. Each line of the table
+// in calc_lines.cpp has a member of its own here.
 #include <algorithm>
 
 #include "app/calc/calc_session.h"
@@ -21,15 +22,54 @@ bool ReadFlag(const std::string& word, bool& flag) {
   return true;
 }
 
+// The I of ">axis I TEXT" and ">step I up|down".
+bool ReadLimit(const Word& word, int& limit) {
+  return ReadInteger(word.text, limit) && limit >= 0 && limit < kAxisLimitCount;
+}
+
+bool ReadOnOff(const std::vector<Word>& words, bool& on) {
+  if (words.size() != 1 || (words[0].text != "on" && words[0].text != "off")) return false;
+  on = words[0].text == "on";
+  return true;
+}
+
+// Exactly `count` numbers.
+bool ReadNumbers(const std::string& arguments, double* v, std::size_t count) {
+  const std::vector<Word> words = SplitWords(arguments, 0);
+  bool ok = words.size() == count;
+  for (std::size_t i = 0; ok && i < count; ++i) ok = ReadNumber(words[i].text, v[i]);
+  return ok;
+}
+
+// The button number of >button and >unbutton, and the rest of the line after it.
+bool SplitButtonNumber(const std::string& text, std::string& number, std::string& rest) {
+  const std::size_t numberStart = text.find_first_not_of(' ');
+  if (numberStart == std::string::npos) return false;
+  const std::size_t numberEnd = std::min(text.find_first_of(" \t", numberStart), text.size());
+  number = text.substr(numberStart, numberEnd - numberStart);
+  rest = numberEnd < text.size() ? text.substr(numberEnd + 1) : std::string();
+  return true;
+}
+
 }  // namespace
 
+bool CalcSession::Wrong(const Line& line, std::string& problem) {
+  problem = line.usage;
+  return false;
+}
+
 bool CalcSession::RegretLine(const Line& line, const std::string& arguments, std::string& problem) {
-  if (!arguments.empty()) {
-    problem = line.usage;
-    return false;
+  if (!arguments.empty()) return Wrong(line, problem);
+  if (OpenWindow() == kAxesWindow) {
+    shown_ = Shown::Axes;
+    RegretAxes(state_.tools.axes, state_.session, ui_, toolFields_.axes);
+    return true;
   }
-  if (OpenWindow() == kAxesWindow) return AxesLine(line, arguments, problem);
-  if (OpenWindow() == kColorsWindow) return ColorsLine(line, arguments, problem);
+  if (OpenWindow() == kColorsWindow) {
+    shown_ = Shown::Colors;
+    RegretColors(state_.tools.colors, state_.session, ui_);
+    return true;
+  }
   problem = "no Axes or Colors / Freeze window is open: >regret takes back what one of them changed";
   return false;
 }
@@ -37,11 +77,7 @@ bool CalcSession::RegretLine(const Line& line, const std::string& arguments, std
 bool CalcSession::EscLine(const Line& line, const std::string& arguments, std::string& problem) {
   const std::vector<Word> words = SplitWords(arguments, 0);
   int limit = -1;
-  if (words.size() > 1 ||
-      (words.size() == 1 && (!ReadInteger(words[0].text, limit) || limit < 0 || limit >= kAxisLimitCount))) {
-    problem = line.usage;
-    return false;
-  }
+  if (words.size() > 1 || (words.size() == 1 && !ReadLimit(words[0], limit))) return Wrong(line, problem);
   const int open = OpenWindow();
   if (open != kAxesWindow && open != kColorsWindow) {
     problem = "no Axes or Colors / Freeze window is open: >esc presses Esc in one of them";
@@ -58,201 +94,214 @@ bool CalcSession::EscLine(const Line& line, const std::string& arguments, std::s
 
 bool CalcSession::CloseLine(const Line& line, const std::string& arguments, std::string& problem) {
   shown_ = Shown::Window;
-  if (!arguments.empty()) {
-    problem = line.usage;
-    return false;
-  }
+  if (!arguments.empty()) return Wrong(line, problem);
   CloseOpenWindow();
   return true;
 }
 
+// --- Axes ------------------------------------------------------------------------
+
+bool CalcSession::AxesWindowReady() {
+  shown_ = Shown::Axes;
+  return EnsureOpen(kAxesWindow);
+}
+
+void CalcSession::EnterAxes() { EnterAxisFields(state_.tools.axes, state_.session, ui_, toolFields_.axes); }
+
 bool CalcSession::AxesLine(const Line& line, const std::string& arguments, std::string& problem) {
-  const std::string command = line.name;
+  const std::vector<Word> words = SplitWords(Windows1252FromUtf8(arguments), 0);
+  if (words.size() != kAxisLimitCount) return Wrong(line, problem);
+  if (!AxesWindowReady()) return true;
+  for (int i = 0; i < kAxisLimitCount; ++i) tools_.axes[i].Type(words[i].text);
+  EnterAxes();
+  return true;
+}
+
+bool CalcSession::AxisLine(const Line& line, const std::string& arguments, std::string& problem) {
   const std::string text = Windows1252FromUtf8(arguments);
   const std::vector<Word> words = SplitWords(text, 0);
   int limit = -1;
-  int direction = 0;
-  if (command == ">axes" && words.size() != kAxisLimitCount) {
-    problem = line.usage;
-    return false;
-  }
-  if (command == ">axis" || command == ">step") {
-    if (words.empty() || !ReadInteger(words[0].text, limit) || limit < 0 || limit >= kAxisLimitCount ||
-        (command == ">step" && (words.size() != 2 || (words[1].text != "up" && words[1].text != "down")))) {
-      problem = line.usage;
-      return false;
-    }
-    if (command == ">step") direction = words[1].text == "up" ? 1 : -1;
-  }
-  if ((command == ">auto" || command == ">regret") && !words.empty()) {
-    problem = line.usage;
-    return false;
-  }
-  shown_ = Shown::Axes;
-  if (!EnsureOpen(kAxesWindow)) return true;
-  Session& session = state_.session;
-  AxesWindowState& window = state_.tools.axes;
-  const AxisLimitFields& fields = toolFields_.axes;
-  if (command == ">axes") {
-    for (int i = 0; i < kAxisLimitCount; ++i) tools_.axes[i].Type(words[i].text);
-    EnterAxisFields(window, session, ui_, fields);
-  } else if (command == ">axis") {
-    const std::size_t at = words[0].at + words[0].text.size();
-    const std::size_t start = text.find_first_not_of(' ', at);
-    tools_.axes[limit].Type(start == std::string::npos ? std::string() : text.substr(start, kAxisFieldTextLength - 1));
-    EnterAxisFields(window, session, ui_, fields);
-  } else if (command == ">step") {
-    StepAxisLimit(window, session, ui_, fields, limit, direction);
-  } else if (command == ">auto") {
-    AutoScale(window, session, ui_, fields);
-  } else {
-    RegretAxes(window, session, ui_, fields);
-  }
+  if (words.empty() || !ReadLimit(words[0], limit)) return Wrong(line, problem);
+  if (!AxesWindowReady()) return true;
+  const std::size_t start = text.find_first_not_of(' ', words[0].at + words[0].text.size());
+  tools_.axes[limit].Type(start == std::string::npos ? std::string() : text.substr(start, kAxisFieldTextLength - 1));
+  EnterAxes();
   return true;
 }
 
-// The view follows these lines as it follows the mouse: no window is
-// opened for them, and an open Axes window's fields follow.
-bool CalcSession::ViewLine(const Line& line, const std::string& arguments, std::string& problem) {
-  const std::string command = line.name;
-  const std::vector<Word> words = SplitWords(arguments, 0);
+bool CalcSession::StepLine(const Line& line, const std::string& arguments, std::string& problem) {
+  const std::vector<Word> words = SplitWords(Windows1252FromUtf8(arguments), 0);
+  int limit = -1;
+  if (words.size() != 2 || !ReadLimit(words[0], limit) || (words[1].text != "up" && words[1].text != "down")) {
+    return Wrong(line, problem);
+  }
+  if (!AxesWindowReady()) return true;
+  StepAxisLimit(state_.tools.axes, state_.session, ui_, toolFields_.axes, limit, words[1].text == "up" ? 1 : -1);
+  return true;
+}
+
+bool CalcSession::AutoLine(const Line& line, const std::string& arguments, std::string& problem) {
+  if (!SplitWords(arguments, 0).empty()) return Wrong(line, problem);
+  if (!AxesWindowReady()) return true;
+  AutoScale(state_.tools.axes, state_.session, ui_, toolFields_.axes);
+  return true;
+}
+
+// --- the mouse and keys on the graph: no window opens, an open Axes window follows ---
+
+const AxisLimitFields* CalcSession::OpenAxisFields() const {
+  return OpenWindow() == kAxesWindow ? &toolFields_.axes : nullptr;
+}
+
+bool CalcSession::ZoomLine(const Line& line, const std::string& arguments, std::string& problem) {
   double v[3] = {0, 0, 0};
-  const std::size_t count = command == ">zoom" ? 3 : command == ">pan" ? 2 : command == ">grid" ? 1 : 0;
-  bool ok = words.size() == count;
-  if (command == ">grid") {
-    ok = ok && (words[0].text == "on" || words[0].text == "off");
-  } else {
-    for (std::size_t i = 0; ok && i < count; ++i) ok = ReadNumber(words[i].text, v[i]);
-  }
-  if (!ok) {
-    problem = line.usage;
-    return false;
-  }
+  if (!ReadNumbers(arguments, v, 3)) return Wrong(line, problem);
   shown_ = Shown::Axes;
-  Session& session = state_.session;
-  const AxisLimitFields* open = OpenWindow() == kAxesWindow ? &toolFields_.axes : nullptr;
-  if (command == ">zoom") {
-    ZoomAxes(session, ui_, open, v[0], v[1], v[2]);
-  } else if (command == ">pan") {
-    PanAxes(session, ui_, open, v[0], v[1]);
-  } else if (command == ">home") {
-    HomeAxes(session, ui_, open);
-  } else {
-    ShowGrid(session, ui_, words[0].text == "on");
-  }
+  ZoomAxes(state_.session, ui_, OpenAxisFields(), v[0], v[1], v[2]);
   return true;
 }
 
-bool CalcSession::ColorsLine(const Line& line, const std::string& arguments, std::string& problem) {
-  const std::string command = line.name;
+bool CalcSession::PanLine(const Line& line, const std::string& arguments, std::string& problem) {
+  double v[2] = {0, 0};
+  if (!ReadNumbers(arguments, v, 2)) return Wrong(line, problem);
+  shown_ = Shown::Axes;
+  PanAxes(state_.session, ui_, OpenAxisFields(), v[0], v[1]);
+  return true;
+}
+
+bool CalcSession::HomeLine(const Line& line, const std::string& arguments, std::string& problem) {
+  if (!ReadNumbers(arguments, nullptr, 0)) return Wrong(line, problem);
+  shown_ = Shown::Axes;
+  HomeAxes(state_.session, ui_, OpenAxisFields());
+  return true;
+}
+
+bool CalcSession::GridLine(const Line& line, const std::string& arguments, std::string& problem) {
+  bool on = false;
+  if (!ReadOnOff(SplitWords(arguments, 0), on)) return Wrong(line, problem);
+  shown_ = Shown::Axes;
+  ShowGrid(state_.session, ui_, on);
+  return true;
+}
+
+// --- Colors / Freeze ---------------------------------------------------------------
+
+bool CalcSession::ColorsWindowReady() {
+  shown_ = Shown::Colors;
+  return EnsureOpen(kColorsWindow);
+}
+
+bool CalcSession::ColorLine(const Line& line, const std::string& arguments, std::string& problem) {
   const std::vector<Word> words = SplitWords(arguments, 0);
   int color = 0;
-  bool ok = true;
-  if (command == ">color") {
-    ok = words.size() == 1 && ReadInteger(words[0].text, color) && color >= 0 && color < kCurveColorCount;
-  } else if (command == ">freeze") {
-    ok = words.size() == 1 && (words[0].text == "on" || words[0].text == "off");
-  } else if (command == ">delete") {
-    ok = words.empty() || (words.size() == 1 && words[0].text == "all");
-  } else {
-    ok = words.empty();
+  if (words.size() != 1 || !ReadInteger(words[0].text, color) || color < 0 || color >= kCurveColorCount) {
+    return Wrong(line, problem);
   }
-  if (!ok) {
-    problem = line.usage;
-    return false;
-  }
-  shown_ = Shown::Colors;
-  if (!EnsureOpen(kColorsWindow)) return true;
-  Session& session = state_.session;
-  if (command == ">color") {
-    PickCurveColor(session, ui_, color);
-  } else if (command == ">freeze") {
-    FreezeCurve(session, words[0].text == "on");
-  } else if (command == ">delete") {
-    if (words.empty()) {
-      DeleteCurve(session, ui_);
-    } else {
-      DeleteAllCurves(session, ui_);
-    }
+  if (ColorsWindowReady()) PickCurveColor(state_.session, ui_, color);
+  return true;
+}
+
+bool CalcSession::FreezeLine(const Line& line, const std::string& arguments, std::string& problem) {
+  bool on = false;
+  if (!ReadOnOff(SplitWords(arguments, 0), on)) return Wrong(line, problem);
+  if (ColorsWindowReady()) FreezeCurve(state_.session, on);
+  return true;
+}
+
+bool CalcSession::DeleteLine(const Line& line, const std::string& arguments, std::string& problem) {
+  const std::vector<Word> words = SplitWords(arguments, 0);
+  const bool all = words.size() == 1 && words[0].text == "all";
+  if (!words.empty() && !all) return Wrong(line, problem);
+  if (!ColorsWindowReady()) return true;
+  if (all) {
+    DeleteAllCurves(state_.session, ui_);
   } else {
-    RegretColors(state_.tools.colors, session, ui_);
+    DeleteCurve(state_.session, ui_);
   }
   return true;
 }
 
-bool CalcSession::ButtonsLine(const Line& line, const std::string& arguments, std::string& problem) {
-  const std::string command = line.name;
-  const std::string text = Windows1252FromUtf8(arguments);
-  Session& session = state_.session;
-  if (command == ">press") {
-    int n = 0;
-    const std::vector<Word> words = SplitWords(text, 0);
-    if (words.size() != 1 || !ReadInteger(words[0].text, n) || n < 1 || n > kButtonSlotCount) {
-      problem = line.usage;
-      return false;
-    }
-    const bool windowOpen = IsToolWindowOpen(state_, kButtonsWindow);
-    const ButtonPress press =
-        PressFormulaButton(session, ui_, state_.buttons, n - 1, windowOpen ? &tools_.buttonNumber : nullptr);
-    if (press == ButtonPress::Numbered) {
-      ButtonNumberChanged(state_.buttons, tools_.buttonNumber, tools_.buttonName);
-      shown_ = Shown::Buttons;
-    }
-    return true;
+// --- Define button -----------------------------------------------------------------
+
+bool CalcSession::PressLine(const Line& line, const std::string& arguments, std::string& problem) {
+  int n = 0;
+  const std::vector<Word> words = SplitWords(Windows1252FromUtf8(arguments), 0);
+  if (words.size() != 1 || !ReadInteger(words[0].text, n) || n < 1 || n > kButtonSlotCount) {
+    return Wrong(line, problem);
   }
-  // The number, then (for Make) the name and the two formulas after tabs.
-  const std::size_t numberStart = text.find_first_not_of(' ');
-  if (numberStart == std::string::npos) {
-    problem = line.usage;
-    return false;
+  InputField* number = IsToolWindowOpen(state_, kButtonsWindow) ? &tools_.buttonNumber : nullptr;
+  if (PressFormulaButton(state_.session, ui_, state_.buttons, n - 1, number) == ButtonPress::Numbered) {
+    ButtonNumberChanged(state_.buttons, tools_.buttonNumber, tools_.buttonName);
+    shown_ = Shown::Buttons;
   }
-  const std::size_t numberEnd = std::min(text.find_first_of(" \t", numberStart), text.size());
-  const std::string number = text.substr(numberStart, numberEnd - numberStart);
-  std::string rest = numberEnd < text.size() ? text.substr(numberEnd + 1) : std::string();
-  if (command == ">unbutton" && rest.find_first_not_of(' ') != std::string::npos) {
-    problem = line.usage;
-    return false;
-  }
+  return true;
+}
+
+bool CalcSession::ButtonsWindowReady(const std::string& number) {
   shown_ = Shown::Buttons;
-  if (!EnsureOpen(kButtonsWindow)) return true;
+  if (!EnsureOpen(kButtonsWindow)) return false;
   tools_.buttonNumber.Type(number);
   ButtonNumberChanged(state_.buttons, tools_.buttonNumber, tools_.buttonName);
-  if (command == ">button") {
-    const std::size_t tab1 = rest.find('\t');
-    const std::size_t tab2 = tab1 == std::string::npos ? std::string::npos : rest.find('\t', tab1 + 1);
-    tools_.buttonName.Type(rest.substr(0, std::min(tab1, rest.size())).substr(0, kButtonFieldTextLength - 1));
-    const std::string formula1 = tab1 == std::string::npos ? std::string() : rest.substr(tab1 + 1, tab2 - tab1 - 1);
-    const std::string formula2 = tab2 == std::string::npos ? std::string() : rest.substr(tab2 + 1);
-    ui_.Plain(kEquationField1).Type(formula1);
-    ui_.Plain(kEquationField2).Type(formula2);
-    PressMakeButton(state_, ui_, toolFields_);
-  } else {
-    PressDeleteButton(state_, ui_, toolFields_);
-  }
   return true;
 }
 
+// The number, then the name and the two formulas after tabs.
+bool CalcSession::ButtonLine(const Line& line, const std::string& arguments, std::string& problem) {
+  std::string number, rest;
+  if (!SplitButtonNumber(Windows1252FromUtf8(arguments), number, rest)) return Wrong(line, problem);
+  if (!ButtonsWindowReady(number)) return true;
+  const std::size_t tab1 = rest.find('\t');
+  const std::size_t tab2 = tab1 == std::string::npos ? std::string::npos : rest.find('\t', tab1 + 1);
+  tools_.buttonName.Type(rest.substr(0, std::min(tab1, rest.size())).substr(0, kButtonFieldTextLength - 1));
+  ui_.Plain(kEquationField1).Type(tab1 == std::string::npos ? std::string() : rest.substr(tab1 + 1, tab2 - tab1 - 1));
+  ui_.Plain(kEquationField2).Type(tab2 == std::string::npos ? std::string() : rest.substr(tab2 + 1));
+  PressMakeButton(state_, ui_, toolFields_);
+  return true;
+}
+
+bool CalcSession::UnbuttonLine(const Line& line, const std::string& arguments, std::string& problem) {
+  std::string number, rest;
+  if (!SplitButtonNumber(Windows1252FromUtf8(arguments), number, rest) ||
+      rest.find_first_not_of(' ') != std::string::npos) {
+    return Wrong(line, problem);
+  }
+  if (ButtonsWindowReady(number)) PressDeleteButton(state_, ui_, toolFields_);
+  return true;
+}
+
+// --- Decimals ----------------------------------------------------------------------
+
 bool CalcSession::DecimalsLine(const Line& line, const std::string& arguments, std::string& problem) {
-  const std::string command = line.name;
+  return DecimalsWindowLine(line, arguments, problem, false);
+}
+
+bool CalcSession::DecimalsCancelLine(const Line& line, const std::string& arguments, std::string& problem) {
+  return DecimalsWindowLine(line, arguments, problem, true);
+}
+
+// The digits typed and the radio buttons checked, then OK or Cancel.
+bool CalcSession::DecimalsWindowLine(const Line& line, const std::string& arguments, std::string& problem,
+                                     bool cancel) {
   const std::vector<Word> words = SplitWords(Windows1252FromUtf8(arguments), 0);
   FormatChoice choice;
   if (words.size() != 4 || !ReadFlag(words[1].text, choice.point) || !ReadFlag(words[2].text, choice.floatingPoint) ||
       !ReadFlag(words[3].text, choice.powerOfTen)) {
-    problem = line.usage;
-    return false;
+    return Wrong(line, problem);
   }
   shown_ = Shown::Decimals;
   if (!EnsureOpen(kDecimalsWindow)) return true;
   tools_.digits.Type(words[0].text);
   ReadDigits(tools_.digits.Text(), state_.session.settings.numberFormat);
   ChooseDecimals(state_, choice, tools_.digits);
-  if (command == ">decimals-cancel") {
+  if (cancel) {
     CancelToolWindow(state_, ui_, kDecimalsWindow);
   } else {
     CloseToolWindow(state_, ui_, kDecimalsWindow, toolFields_);
   }
   return true;
 }
+
+// --- opening and closing -------------------------------------------------------------
 
 bool CalcSession::EnsureOpen(int window) {
   const int open = OpenWindow();
