@@ -6,6 +6,15 @@ source "$(dirname "$0")/checks.sh"
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
+# A build without the desktop face (-DPLOTVANE_GUI=OFF) has no painter but
+# the metafile's and no PDF printer: there the checks of the pictures and
+# of printing are skipped, and the refusals checked instead.
+no_painter=$("$plotvane" --calc ">export $tmp/probe.png" 2>&1)
+no_printer=$("$plotvane" --calc ">print $tmp/probe.pdf" 2>&1)
+case "$no_painter" in *"no painter"*) painters=no ;; *) painters=yes ;; esac
+case "$no_printer" in *"no PDF printer"*) printer=no ;; *) printer=yes ;; esac
+skipped() { echo "skipped: $1 ($2)"; }
+
 # The JSON objects without the program state that every one of them ends
 # with (axes, colors, curves, format, buttons, open window).
 without_state() { perl -pe 's/, "axes": .*?, "window": (null|"[a-z-]+")//'; }
@@ -198,12 +207,17 @@ check "the look in the JSON state" '"look": "program"
 "look": "program"' "$("$plotvane" --calc --json "1" ">look classroom" ">look program" | grep -o '"look": "[a-z]*"')"
 check "a wrong look" "usage: >look classroom (thick curves in colors of their own, numbers at the ticks, the grid) or >look program (the program's own look)" \
   "$("$plotvane" --calc ">look bright")"
+if [ "$painters" = yes ]; then
 (cd "$tmp" && "$plotvane" --export program.png "y = x, y = -x" >/dev/null &&
   "$plotvane" --export classroom.png ">look classroom" "y = x, y = -x" >/dev/null &&
   "$plotvane" --export program.bmp "y = x, y = -x" >/dev/null &&
   "$plotvane" --export classroom.bmp ">look classroom" ">grid off" "y = x, y = -x" >/dev/null)
 check "the PNG follows the look" "differ" "$(cmp -s "$tmp/program.png" "$tmp/classroom.png" || echo differ)"
 check "the BMP keeps its format" "same" "$(cmp -s "$tmp/program.bmp" "$tmp/classroom.bmp" && echo same)"
+else
+  skipped "the pictures follow the look" "this build has no painter for PNG and BMP"
+  check "no painter" "this calculator has no painter for $tmp/probe.png: only .wmf can be exported" "$no_painter"
+fi
 
 # Colors / Freeze: the JSON state follows every click.
 colors_expected='{"color": 2, "curves": [{"color": 2, "frozen": 0}], "selected": 0, "window": "colors"}
@@ -312,6 +326,7 @@ check "log of all equations" "$(printf '\r\n\r\n\r\na = 1, b = 2\r\na = 1\r\nb =
 
 # Printing into a PDF file: one A4 page with the graph and both equation
 # texts; the size is read and bounded as the size dialog does it.
+if [ "$printer" = yes ]; then
 check "print to a PDF file" "Printed:
   graph.pdf: a square of 120 mm
 Printed:
@@ -332,6 +347,10 @@ Cannot print." "$("$plotvane" --calc "y = x" ">print $tmp/no/such/folder/graph.p
 check "a PDF name with blanks" "Printed:
   my graph.pdf: a square of 100 mm" "$(cd "$tmp" && "$plotvane" --calc "y = x" ">print my graph.pdf 100" 2>/dev/null | grep -v "curve entr")"
 [ -s "$tmp/my graph.pdf" ] || { echo "FAIL: no PDF file with blanks in its name"; failures=$((failures + 1)); }
+else
+  skipped "printing into a PDF file" "this build has no PDF printer"
+  check "no PDF printer" "this build of plotvane has no PDF printer: >print needs the desktop program (PLOTVANE_GUI)" "$no_printer"
+fi
 check "print needs a PDF file name" "usage: >print FILE.pdf [SIZE]  (FILE.pdf: the rest of the line, blanks and all; SIZE: the side of the printed square in millimeters, 10 up to what the page allows; 0 the largest)" \
   "$("$plotvane" --calc ">print 150" 2>/dev/null)"
 
@@ -341,7 +360,9 @@ check "print needs a PDF file name" "usage: >print FILE.pdf [SIZE]  (FILE.pdf: t
 check "export status" "0" "$?"
 check "export report" "exported to $tmp/graph.wmf" "$(cat "$tmp/out")"
 check "export writes a disk metafile" "0200" "$(od -An -tx1 -N2 "$tmp/graph.wmf" | tr -d ' ')"
-"$plotvane" --export "$tmp/none.bmp" "a = 1" >"$tmp/out" 2>"$tmp/err"
+# The metafile where there is no painter for the bitmap.
+none=$([ "$painters" = yes ] && echo none.bmp || echo none.wmf)
+"$plotvane" --export "$tmp/$none" "a = 1" >"$tmp/out" 2>"$tmp/err"
 check "export without a curve: status" "1" "$?"
 check "export without a curve: message" "There is no curve to export." "$(head -n 1 "$tmp/err")"
 check "copy result" '"clipboard": "1,5;  2"' \
