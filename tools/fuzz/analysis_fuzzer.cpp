@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "equations/analysis.h"
+#include "equations/curve_kind.h"
 #include "equations/pick_point.h"
 #include "graph/axes.h"
 #include "graph/plot.h"
@@ -121,8 +122,9 @@ void RunWholeTable(Session& s) {
     language.letters.values[kLetterX] = x;
     language.letters.values[kLetterY] = -x;
     RunStatements(language.code, curves.start[0], curves.End(), language.letters, language.results);
-    Require(language.results.xCount <= kMaxXResults && language.results.yCount <= kMaxYResults,
-            "result counts stay within their lists");
+    for (const CurveKind kind : kCurveKinds) {
+      Require(RulesOf(kind).CountIn(language.results) <= RulesOf(kind).Most(), "result counts stay within their lists");
+    }
   }
   language.letters = letters;
 }
