@@ -105,7 +105,7 @@ void Analysis::Run() {
   const int n = curves.count;
   curves.runStart = curves.End();
   code.position = curves.runStart;
-  eq_.pickedKind = kPickedNothing;
+  SetCurrentCurve(eq_, std::nullopt);
   eq_.selectedEntry = n > 0 ? n - 1 : 0;
   backup_ = letters_;
 
@@ -291,7 +291,7 @@ void Analysis::Results() {
   if (CurvesIn(results_) != 0) {
     ++curves.count;
     curves.start[curves.count] = static_cast<std::uint16_t>(code.position);
-    eq_.pickedKind = kPickedNothing;
+    SetCurrentCurve(eq_, std::nullopt);
     SelectEntry(session_);
   }
 }

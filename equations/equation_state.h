@@ -38,9 +38,10 @@ struct EquationState {
   ResultValues resultValues;
   int yAssignCount = 0;
   int selectedEntry = 0;
-  int pickedKind = kPickedNothing;
   // The curve picked last, of kind pickedKind, numbered over the whole
-  // table: solving, tracing and the tangent work on it.
+  // table: solving, tracing and the tangent work on it. Read and written
+  // as a Curve through CurrentCurve and SetCurrentCurve.
+  int pickedKind = kPickedNothing;
   int currentCurve = 0;
   PointMark mark;
 };

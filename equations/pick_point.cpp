@@ -135,7 +135,7 @@ class Pick {
   int Roots(CurveFunctionKind kind, const CurveRun& run, double lo, double hi, double c, double step, double tol,
             int maxN);
   // The whole table's run for the current curve.
-  CurveRun Current() const { return {statements_, equations_.currentCurve}; }
+  CurveRun Current() const { return {statements_, CurrentIndex()}; }
   // The same, compared with curve `second` of the kind that gives values on
   // `values` and curve `other` of the other kind.
   CurveRun Current(Axis values, int second, int other) const {
@@ -144,6 +144,8 @@ class Pick {
     (values == kAxisX ? run.secondYCurve : run.secondXCurve) = other;
     return run;
   }
+  // The current curve's number: there is one from Begin on.
+  int CurrentIndex() const { return CurrentCurve(equations_).value_or(Curve{}).index; }
   // Whether the current curve gives values on that axis.
   bool CurrentGives(Axis values) const {
     const std::optional<Curve> current = CurrentCurve(equations_);
@@ -180,7 +182,7 @@ void Pick::Run() {
 
   ui_.SetBusy(true);
   Begin();
-  if (equations_.pickedKind == kPickedNothing) {
+  if (!CurrentCurve(equations_)) {
     const std::optional<Curve> newest =
         NewestCurve(Results(), kWholeTable, CurveKind::FunctionOfX, CurveKind::FunctionOfY);
     if (!newest) {
@@ -252,7 +254,7 @@ void Pick::ReadAtClicked(Axis clicked) {
   PointMark& mark = equations_.mark;
   On(mark, clicked) = along.clicked;
   if (CurrentGives(read)) {
-    On(mark, read) = CurveValue(Results(), read, equations_.currentCurve);
+    On(mark, read) = CurveValue(Results(), read, CurrentIndex());
     if (!IsSpecial(Classify(On(mark, read), read, session_.settings.axes))) mark.kind = kMarkCurvePoint;
   } else if (Roots(ValueFunction(clicked), Current(), across.from, across.to, along.clicked, across.scanStep,
                    along.tolerance, 2) != 0) {
@@ -373,7 +375,7 @@ bool Pick::SnapToCurves(Axis values, const Samples& s) {
   const Axis argument = Other(values);
   const double p = On(equations_.mark, values), t = On(equations_.mark, argument);
   const double w = axis_[values].neighbourhood, wt = axis_[argument].neighbourhood;
-  const int current = equations_.currentCurve;
+  const int current = CurrentIndex();
   const bool sameKind = CurrentGives(values);
   for (int i = 0; i < CurveCount(s.at, values); ++i) {
     if (sameKind && i == current) continue;
@@ -404,7 +406,7 @@ bool Pick::SnapToAxisLine(Axis values, const Samples& s) {
   const Axis argument = Other(values);
   const double p = On(equations_.mark, values), t = On(equations_.mark, argument);
   const double w = axis_[values].neighbourhood, wt = axis_[argument].neighbourhood;
-  const int current = equations_.currentCurve;
+  const int current = CurrentIndex();
   PointMark onAxis{kMarkAxisPoint, 0.0, 0.0};
   if (CurrentGives(values)) {
     const bool near = std::fabs(CurveValue(s.at, values, current)) < w ||

@@ -61,7 +61,7 @@ class Tracer {
 std::optional<Curve> Tracer::Ready() {
   if (Recompute(session_, ui_)) return std::nullopt;
   if (eq_.mark.kind == kMarkNone || eq_.curves.count == 0) return std::nullopt;
-  if (eq_.pickedKind == kPickedNothing) {
+  if (!CurrentCurve(eq_)) {
     RunStatements(session_.language, WholeTableRun(eq_.curves).statements);
     SetCurrentCurve(eq_, NewestCurve(session_.language.results, kWholeTable, CurveKind::FunctionOfX,
                                      CurveKind::FunctionOfY));
