@@ -21,6 +21,7 @@ constexpr int kScanSteps = 200;
 constexpr double kNeighbourhood = 0.01;  // of an axis range, searched for intersections and axes
 constexpr double kRootTolerance = 1e-8;  // of an axis range
 constexpr int kRootSpace = 4;            // room for up to 3 roots (and the two ends of a stretch)
+constexpr std::int16_t kMostRoots = 3;    // the roots of one search looked at
 
 // What the nearest search found: a frame line (its number), the value of a
 // curve at the clicked x or y, or a place where a curve passes the clicked
@@ -131,9 +132,10 @@ class Pick {
     RunAll();
   }
   // FindRoots on one of the curve functions of `run`; returns how many of
-  // `out` to look at: a stretch counts as one root, more than 3 as one.
+  // `out` to look at, the root nearest `nearest` first: a stretch counts as
+  // one root (its point nearest `nearest`), more than 3 as one.
   int Roots(CurveFunctionKind kind, const CurveRun& run, double lo, double hi, double c, double step, double tol,
-            int maxN);
+            int maxN, double nearest);
   // The whole table's run for the current curve.
   CurveRun Current() const { return {statements_, CurrentIndex()}; }
   // The same, compared with curve `second` of the kind that gives values on
@@ -239,12 +241,31 @@ void Pick::Begin() {
 void Pick::RunAll() { RunStatements(language_, statements_); }
 
 int Pick::Roots(CurveFunctionKind kind, const CurveRun& run, double lo, double hi, double c, double step, double tol,
-                int maxN) {
+                int maxN, double nearest) {
   std::fill(std::begin(out_), std::end(out_), kNotDefined);
   CurveFunction f(session_, kind, run);
-  const RootResult found = FindRoots(lo, hi, c, step, tol, out_, static_cast<std::int16_t>(maxN), f);
-  if (found == kInfiniteRoots || found > 3) return 1;
-  return std::min(found, maxN);
+  // The point itself, where the curve is on the value there.
+  if (nearest >= lo && nearest <= hi && f(nearest) == c) {
+    out_[0] = nearest;
+    return 1;
+  }
+  const RootResult found = FindRoots(lo, hi, c, step, tol, out_, kMostRoots, f);
+  if (found == kInfiniteRoots) {
+    // Every point of the stretch qualifies: the one nearest stays.
+    out_[0] = std::clamp(nearest, std::min(out_[0], out_[1]), std::max(out_[0], out_[1]));
+    return 1;
+  }
+  // The roots of the interval (the scan also looks a step before it), the
+  // nearest first: a click on one of two crossings is meant for that one.
+  double roots[kRootSpace];
+  int n = 0;
+  for (int i = 0; i < std::min<int>(found, kMostRoots); ++i) {
+    if (out_[i] >= lo && out_[i] <= hi) roots[n++] = out_[i];
+  }
+  std::sort(roots, roots + n, [nearest](double a, double b) { return std::fabs(a - nearest) < std::fabs(b - nearest); });
+  std::copy(roots, roots + n, out_);
+  if (found > kMostRoots) return std::min(n, 1);
+  return std::min(n, maxN);
 }
 
 void Pick::ReadAtClicked(Axis clicked) {
@@ -257,7 +278,7 @@ void Pick::ReadAtClicked(Axis clicked) {
     On(mark, read) = CurveValue(Results(), read, CurrentIndex());
     if (!IsSpecial(Classify(On(mark, read), read, session_.settings.axes))) mark.kind = kMarkCurvePoint;
   } else if (Roots(ValueFunction(clicked), Current(), across.from, across.to, along.clicked, across.scanStep,
-                   along.tolerance, 2) != 0) {
+                   along.tolerance, 2, across.clicked) != 0) {
     On(mark, read) = out_[0];
     mark.kind = kMarkCurvePoint;
   }
@@ -306,7 +327,7 @@ void Pick::FinerSearch(Candidate& best) {
         const double hi = std::min(along.clicked + reach, along.to);
         if (lo > hi) continue;
         const int n = Roots(ValueFunction(values), {entry, j}, lo, hi, axis_[values].clicked, along.scanStep,
-                            axis_[values].tolerance, 3);
+                            axis_[values].tolerance, 3, along.clicked);
         for (int k = 0; k < n; ++k) {
           best.Offer(Pixels(along.clicked - out_[k], along.scale), kind, base[values] + j, out_[k]);
         }
@@ -383,9 +404,9 @@ bool Pick::SnapToCurves(Axis values, const Samples& s) {
                       (CurveValue(s.below, values, i) - p) * (CurveValue(s.above, values, i) - p) <= 0;
     if (!near) continue;
     const int n = sameKind ? Roots(DifferenceFunction(values), Current(values, i, 0), t - wt, t + wt, 0, wt,
-                                   axis_[values].tolerance, 1)
+                                   axis_[values].tolerance, 1, t)
                            : Roots(CrossingFunction(values), Current(values, i, current), t - wt, t + wt, 0, wt,
-                                   axis_[values].tolerance, 3);
+                                   axis_[values].tolerance, 3, t);
     const double roots[kRootSpace] = {out_[0], out_[1], out_[2], out_[3]};
     for (int k = 0; k < n; ++k) {
       RunAt(argument, roots[k]);
@@ -412,7 +433,7 @@ bool Pick::SnapToAxisLine(Axis values, const Samples& s) {
     const bool near = std::fabs(CurveValue(s.at, values, current)) < w ||
                       (std::fabs(axis_[values].clicked) < w &&
                        CurveValue(s.below, values, current) * CurveValue(s.above, values, current) <= 0);
-    if (!near || Roots(ValueFunction(values), Current(), t - wt, t + wt, 0, wt, axis_[values].tolerance, 1) == 0) {
+    if (!near || Roots(ValueFunction(values), Current(), t - wt, t + wt, 0, wt, axis_[values].tolerance, 1, t) == 0) {
       return false;
     }
     On(onAxis, argument) = out_[0];

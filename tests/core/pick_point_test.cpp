@@ -102,6 +102,31 @@ INSTANTIATE_TEST_SUITE_P(
         PickCase{"an x-curve at the bottom edge", "x = y + 12", 2, -10, 0, "x = 2", "y = -10", kMarkCurvePoint, 2,
                  -10, kPickedXCurve}));
 
+// A click on one of two crossings close together marks that one. The
+// references are the crossings of sin(1.9x) and 0.36 - 0.25x, bisected to
+// full precision in python3; the other one lies 0.25 away, within the
+// neighbourhood the snapping searches.
+TEST_F(PickTest, AClickOnACrossingMarksThatCrossing) {
+  EnterAndDraw("y = sin(1.90 * x), y = -0.25 * x + 0.36");
+  for (const double x : {-2.536853101484906, -2.2832888517927863}) {
+    ClickAt(x, 0.36 - 0.25 * x);
+    ASSERT_EQ(Mark().kind, kMarkIntersection) << x;
+    EXPECT_NEAR(Mark().x, x, 1e-12);
+  }
+}
+
+// Curves that come within 1E-9 of each other but never meet make no
+// intersection; a point of a curve lying on the axis stays where it is.
+TEST_F(PickTest, NoIntersectionWhereTheCurvesNeverMeet) {
+  EnterAndDraw("y = x ^ 2 + 1E-9, y = 0");
+  ClickAt(0.3, 0.09);  // the parabola's lowest point lies within the neighbourhood searched
+  EXPECT_NE(Mark().kind, kMarkIntersection);
+  ClickAt(0.5, 0);
+  EXPECT_NE(Mark().kind, kMarkIntersection);
+  EXPECT_EQ(Mark().y, 0);
+  EXPECT_NEAR(Mark().x, 0.5, 0.1);  // the clicked x, to a pixel
+}
+
 TEST_F(PickTest, AClickFartherThanTheMarginOutsideChangesNothing) {
   EnterAndDraw("y = x ^ 2");
   ASSERT_EQ(frame().frameRight - frame().frameLeft, 320);  // margin 6
