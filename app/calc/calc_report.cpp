@@ -96,6 +96,19 @@ std::string CalcSession::PlainError() const {
   return out;
 }
 
+// The next curve's color and each curve entry's.
+std::string CalcSession::PlainColors() const {
+  const EquationState& eq = state_.session.equations;
+  std::string out = std::string("color: ") + CurveColorNames[state_.session.settings.currentColor] + "\ncurves:";
+  if (eq.curves.count == 0) out += " none";
+  for (int i = 0; i < eq.curves.count; ++i) {
+    out += (i ? ", " : " ") + std::to_string(i + 1) + " " + CurveColorNames[eq.curves.color[i]];
+    if (eq.curves.frozen[i]) out += " (frozen)";
+    if (i == eq.selectedEntry) out += " (selected)";
+  }
+  return out + "\n";
+}
+
 // The state a tool window line changed.
 std::string CalcSession::PlainState() const {
   const Settings& settings = state_.session.settings;
@@ -107,17 +120,8 @@ std::string CalcSession::PlainState() const {
              Label(a.yFrom, FormatKind::YAxisLabel, settings) + " .. " +
              Label(a.yTo, FormatKind::YAxisLabel, settings) + (settings.grid ? ",  grid" : "") +
              (settings.look == Look::Classroom ? ",  classroom look" : "") + "\n";
-    case Shown::Colors: {
-      const EquationState& eq = state_.session.equations;
-      std::string out = std::string("color: ") + CurveColorNames[settings.currentColor] + "\ncurves:";
-      if (eq.curves.count == 0) out += " none";
-      for (int i = 0; i < eq.curves.count; ++i) {
-        out += (i ? ", " : " ") + std::to_string(i + 1) + " " + CurveColorNames[eq.curves.color[i]];
-        if (eq.curves.frozen[i]) out += " (frozen)";
-        if (i == eq.selectedEntry) out += " (selected)";
-      }
-      return out + "\n";
-    }
+    case Shown::Colors:
+      return PlainColors();
     case Shown::Buttons: {
       std::string out = "buttons:";
       if (state_.buttons.count == 0) out += " none";

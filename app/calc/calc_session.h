@@ -32,6 +32,9 @@ struct CalcDevices {
 class CalcSession {
  public:
   explicit CalcSession(CalcOutput output, CalcDevices devices = {});
+  // The tool windows' field pointers point into the session itself.
+  CalcSession(const CalcSession&) = delete;
+  CalcSession& operator=(const CalcSession&) = delete;
 
   // Takes one UTF-8 input line and returns what to print, ending in a
   // newline. The line is TEXT or TEXT1 <tab> TEXT2 for the equation fields,
@@ -149,6 +152,7 @@ class CalcSession {
   std::string PlainReport() const;
   std::string PlainError() const;
   std::string PlainState() const;
+  std::string PlainColors() const;
   std::string JsonReport();
 
   CalcOutput output_;

@@ -51,6 +51,9 @@ class WebFace final : public UserInterface, public GraphPictures {
   // The program started; `standardSetup` (the bytes of a STANDARD.TVO
   // the site offers, or empty) read as the desktop reads its own.
   explicit WebFace(const std::vector<std::uint8_t>& standardSetup);
+  // The tool windows' field pointers point into the face itself.
+  WebFace(const WebFace&) = delete;
+  WebFace& operator=(const WebFace&) = delete;
 
   // --- the main window -------------------------------------------------
   // Typing: the field's whole text (UTF-8) and its selection, marked modified.
