@@ -158,11 +158,24 @@ bool PressLogChoice(ProgramState& state, UserInterface& ui, int choice) {
   return closes;
 }
 
-void ShowCurrentTableSetup(const ProgramState& state, const TableFields& fields) {
+namespace {
+
+template <typename Fields>
+bool BeingTyped(const Fields& fields) {
   for (const InputField* field : fields) {
-    if (field->IsModified()) return;
+    if (field->IsModified()) return true;
   }
-  WriteTableFields(state, fields);
+  return false;
+}
+
+}  // namespace
+
+void ShowCurrentTableSetup(const ProgramState& state, const TableFields& fields) {
+  if (!BeingTyped(fields)) WriteTableFields(state, fields);
+}
+
+void ShowCurrentSlider(const ProgramState& state, const Slider& slider, const SliderFields& fields) {
+  if (!BeingTyped(fields)) WriteSliderFields(state, slider, fields);
 }
 
 int FieldAfterToolWindow(const ProgramState& state) { return state.session.language.error.field; }

@@ -74,8 +74,11 @@ ButtonChange PressDeleteButton(ProgramState& state, UserInterface& ui, const Too
 bool PressLogChoice(ProgramState& state, UserInterface& ui, int choice);
 
 // The Table window's fields show the setup as it is now (the x axis may
-// have changed it), unless one of them is being typed into.
+// have changed it), and a row of the Sliders window its slider as it is
+// now, unless one of the fields is being typed into: that keeps its text
+// until Enter.
 void ShowCurrentTableSetup(const ProgramState& state, const TableFields& fields);
+void ShowCurrentSlider(const ProgramState& state, const Slider& slider, const SliderFields& fields);
 
 // The field the focus goes to after a tool window closes: the one that
 // holds a pending input error, or none.

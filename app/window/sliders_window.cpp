@@ -172,10 +172,7 @@ void TSlidersWindow::ShowRow(Row& row, const Slider& slider) {
   row.shown = slider;
   row.slider->SetRange(0, slider.lastPosition);
   row.slider->SetPosition(slider.position);
-  // A field the user is typing into keeps its text until Enter.
-  bool typing = false;
-  for (TFormulaEdit* field : row.fields) typing = typing || field->IsModified();
-  if (!typing) WriteSliderFields(State(), slider, FieldsOf(row));
+  ShowCurrentSlider(State(), slider, FieldsOf(row));
   const std::string caption =
       ResourceText(State().lessons.sliders.playing == row.letter ? kStrStopCaption : kStrPlayCaption);
   row.play->SetCaption(caption);

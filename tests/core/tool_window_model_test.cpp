@@ -100,5 +100,20 @@ TEST_F(ToolWindowModelTest, OpeningShowsTheFirstFreeButtonTheTableSetupAndTheLog
   EXPECT_EQ(session().settings.logMode, 0);
 }
 
+// The Table window follows the x axis until its user chooses, but a field
+// being typed into keeps what was typed.
+TEST_F(ToolWindowModelTest, AFieldBeingTypedIntoKeepsItsTextWhenTheTableFollowsTheAxes) {
+  OpenWithFields(kTableWindow);
+  axes().xFrom = -4;
+  plain.table[kTableStep].Type("0,2");
+  ShowCurrentTableSetup(state, fields.table);
+  EXPECT_EQ(plain.table[kTableFrom].Text(), "-10");
+  EXPECT_EQ(plain.table[kTableStep].Text(), "0,2");
+  plain.table[kTableStep].SetModified(false);
+  ShowCurrentTableSetup(state, fields.table);
+  EXPECT_EQ(plain.table[kTableFrom].Text(), "-4");
+  EXPECT_EQ(plain.table[kTableStep].Text(), "1");
+}
+
 }  // namespace
 }  // namespace plotvane::testing
