@@ -60,6 +60,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant GridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  // A column's head in its column's color, as its curve is drawn.
+  if (role == Qt::ForegroundRole && orientation == Qt::Horizontal && section < static_cast<int>(heads.size())) {
+    const TGrid::ColumnHead& h = heads[section];
+    return QBrush(QColor(h.red, h.green, h.blue));
+  }
   if (role != Qt::DisplayRole) return {};
   if (orientation == Qt::Vertical) return section + 1;
   return section < static_cast<int>(heads.size()) ? QStringFromWindows1252(heads[section].text) : QString();

@@ -88,6 +88,10 @@ std::vector<KeyBinding> BuildKeyTable() {
       Key('0', kKeyCtrl, kCmdHomeAxes),
       Key(kKeyNameLeft, kKeyAlt, kCmdTraceLeft),
       Key(kKeyNameRight, kKeyAlt, kCmdTraceRight),
+      // Ten columns: Alt+Home and Alt+End, which no common desktop takes;
+      // Alt+Shift with the arrows where the desktop leaves them to us.
+      Key(kKeyNameHome, kKeyAlt, kCmdTraceLeftTen),
+      Key(kKeyNameEnd, kKeyAlt, kCmdTraceRightTen),
       Key(kKeyNameLeft, kKeyAlt | kKeyShift, kCmdTraceLeftTen),
       Key(kKeyNameRight, kKeyAlt | kKeyShift, kCmdTraceRightTen),
       Key(kKeyNamePageUp, kKeyAlt, kCmdTracePreviousCurve),

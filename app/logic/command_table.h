@@ -24,7 +24,7 @@ enum Command : int {
   kCmdHomeAxes = 546,  // Ctrl+0: back to the default axes
   kCmdTraceLeft = 551,  // Alt+Left, Alt+Right: the mark along its curve
   kCmdTraceRight = 552,
-  kCmdTraceLeftTen = 553,  // with Shift: ten columns
+  kCmdTraceLeftTen = 553,  // Alt+Home, Alt+End (or with Shift): ten columns
   kCmdTraceRightTen = 554,
   kCmdTracePreviousCurve = 555,  // Alt+Page Up, Alt+Page Down
   kCmdTraceNextCurve = 556,
@@ -106,6 +106,8 @@ enum KeyName : int {
   kKeyNamePageUp,
   kKeyNamePageDown,
   kKeyNameKeypadDecimal,
+  kKeyNameHome,
+  kKeyNameEnd,
   kKeyNameF1,  // kKeyNameF1 + n - 1 for Fn, up to F10
 };
 

@@ -6,6 +6,7 @@
 #include "app/logic/export_operations.h"
 #include "app/logic/lesson_fields.h"
 #include "equations/shortest_decimal.h"
+#include "graph/curve_colors.h"
 #include "language/number_format.h"
 #include "language/windows1252.h"
 #include "resources/lesson_texts.h"
@@ -24,12 +25,30 @@ struct TextForm {
   bool point;
 };
 
+// Floating point writes a rounded value with every digit of the format
+// ("41,200" for 41,199999999999996, which a class reads as forty-one
+// thousand); a cell shows the shortest decimal of those digits instead,
+// the trailing zeros of its fraction dropped ("41,2"). Fixed point keeps
+// the decimals the format asks for.
+std::string WithoutTrailingZeros(std::string text, char decimalSign) {
+  const std::size_t sign = text.find(decimalSign);
+  if (sign == std::string::npos) return text;
+  std::size_t end = text.find_first_not_of("0123456789", sign + 1);
+  if (end == std::string::npos) end = text.size();
+  std::size_t last = end;
+  while (last > sign + 1 && text[last - 1] == '0') --last;
+  if (last == sign + 1) last = sign;
+  return text.erase(last, end - last);
+}
+
 std::string CellText(const Settings& settings, double v, bool point) {
   if (!std::isfinite(v)) return "";
   NumberFormat format = settings.numberFormat;
   format.powerOfTen = 0;
   if (point) format.pointSeparator = 1;
-  return FormatNumber(v, FormatKind::Result, format, settings.axes);
+  const std::string text = FormatNumber(v, FormatKind::Result, format, settings.axes);
+  if (format.floatingPoint == 0) return text;
+  return WithoutTrailingZeros(text, format.pointSeparator == 0 ? ',' : '.');
 }
 
 // RFC 4180: a field with the separator, a quote or a line break is quoted,
@@ -126,6 +145,32 @@ bool EnterTableFields(ProgramState& state, UserInterface& ui, const TableFields&
 }
 
 std::string TableCellText(const Settings& settings, double v) { return CellText(settings, v, false); }
+
+std::vector<int> TableColumnColors(const Session& session, const TableColumns& columns) {
+  const CurveTable& table = session.equations.curves;
+  std::vector<int> colors(static_cast<std::size_t>(columns.count));
+  for (int i = 0; i < columns.count; ++i) colors[i] = table.color[columns.columns[i].entry];
+  if (session.settings.look != Look::Classroom) return colors;
+  // The classroom's graph hands out its colors entry by entry, the
+  // y-curves of each before its x-curves: the same order here.
+  CurveColorSequence sequence;
+  for (int entry = 0; entry < table.count; ++entry) {
+    bool first = true;
+    for (const bool xCurve : {false, true}) {
+      for (int curve = 0;; ++curve) {
+        int column = -1;
+        for (int i = 0; i < columns.count; ++i) {
+          const TableColumn& c = columns.columns[i];
+          if (c.entry == entry && c.xCurve == xCurve && c.curve == curve) column = i;
+        }
+        if (column < 0) break;
+        colors[column] = sequence.Next(table.color[entry], first);
+        first = false;
+      }
+    }
+  }
+  return colors;
+}
 
 std::string TableTsv(ProgramState& state) { return TableText(state, {'\t', false}); }
 

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "app/logic/program_state.h"
 #include "app/logic/setup_operations.h"
@@ -41,8 +42,13 @@ void WriteTableFields(const ProgramState& state, const TableFields& fields);
 bool EnterTableFields(ProgramState& state, UserInterface& ui, const TableFields& fields);
 
 // A cell as the table shows it: the number in the number format (with
-// powers of ten written 1E6, which spreadsheets read), empty for no value.
+// powers of ten written 1E6, which spreadsheets read; in floating point
+// without the zeros that end a rounded fraction), empty for no value.
 std::string TableCellText(const Settings& settings, double v);
+
+// The palette index each column's curve is drawn in: its entry's color,
+// or in the classroom's look the color that curve takes on the graph.
+std::vector<int> TableColumnColors(const Session& session, const TableColumns& columns);
 
 // The whole table with a head row, as the clipboard gets it: cells
 // separated by tabs, lines by CR LF, numbers in the number format.

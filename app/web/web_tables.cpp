@@ -54,6 +54,7 @@ std::string KeyField(int key) {
       {kKeyNameEnter, "Enter"},   {kKeyNameTab, "Tab"},         {kKeyNameEscape, "Escape"},
       {kKeyNameUp, "ArrowUp"},    {kKeyNameDown, "ArrowDown"},  {kKeyNameLeft, "ArrowLeft"},
       {kKeyNameRight, "ArrowRight"}, {kKeyNamePageUp, "PageUp"}, {kKeyNamePageDown, "PageDown"},
+      {kKeyNameHome, "Home"},     {kKeyNameEnd, "End"},
   };
   for (const auto& [named, name] : kNamed) {
     if (key == named) return std::string("key: ") + JsonString(name);

@@ -37,6 +37,8 @@ int VirtualKeyOf(int key) {
     case kKeyNamePageUp: return kKeyPageUp;
     case kKeyNamePageDown: return kKeyPageDown;
     case kKeyNameKeypadDecimal: return kKeyKeypadDecimal;
+    case kKeyNameHome: return kKeyHome;
+    case kKeyNameEnd: return kKeyEnd;
     default: return key >= kKeyNameF1 ? FunctionKey(key - kKeyNameF1 + 1) : key;  // letters and digits alike
   }
 }

@@ -108,8 +108,9 @@ void TTableWindow::Refresh() {
   cachedRow_ = -1;
   cachedValues_.assign(static_cast<std::size_t>(columns_.count), 0.0);
   std::vector<TGrid::ColumnHead> heads{{"x"}};
+  const std::vector<int> colors = TableColumnColors(session, columns_);
   for (int i = 0; i < columns_.count; ++i) {
-    const Rgb color = CurvePalette[session.equations.curves.color[columns_.columns[i].entry]];
+    const Rgb color = CurvePalette[colors[i]];
     heads.push_back({TableColumnHead(columns_, i), color.red, color.green, color.blue});
   }
   ShowCurrentTableSetup(State(), Fields());

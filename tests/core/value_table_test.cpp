@@ -114,6 +114,47 @@ TEST_F(ValueTableTest, CopyIsTabSeparatedAndExportIsCsv) {
   EXPECT_EQ(TableTsv(state), "x\ty = 1000000 * x\r\n1\t1E6\r\n");  // powers of ten as spreadsheets read them
 }
 
+// Floating point: a rounded value shows the shortest decimal of its digits,
+// never the zeros that would make 41,2 read as forty-one thousand; fixed
+// point keeps the decimals asked for.
+TEST_F(ValueTableTest, ACellShowsTheShortestDecimalOfTheFormatsDigits) {
+  Settings& settings = session().settings;
+  const struct {
+    double v;
+    int floating;
+    int point;
+    const char* text;
+  } cases[] = {
+      {41.199999999999996, 1, 0, "41,2"},   {8.799999999999999, 1, 0, "8,8"},  {95.2, 1, 0, "95,2"},
+      {1.0 / 3, 1, 0, "0,33333"},           {9.999996, 1, 0, "10"},            {-0.5000001, 1, 1, "-0.5"},
+      {1200000000.0000002, 1, 0, "1,2E9"},  {8.799999999999999, 0, 0, "8,80000"}, {100, 1, 0, "100"},
+  };
+  for (const auto& c : cases) {
+    settings.numberFormat.floatingPoint = c.floating;
+    settings.numberFormat.pointSeparator = c.point;
+    EXPECT_EQ(TableCellText(settings, c.v), c.text) << c.v;
+  }
+  // The same in Copy and in the CSV.
+  settings.numberFormat.floatingPoint = 1;
+  settings.numberFormat.pointSeparator = 0;
+  Enter("y = x * 10,3");
+  ASSERT_TRUE(EnterSetup("4", "1", "1"));
+  EXPECT_EQ(TableTsv(state), "x\ty\r\n4\t41,2\r\n");
+  EXPECT_EQ(TableCsv(state), "x,y\r\n4,41.2\r\n");
+}
+
+// The heads take their curves' colors: the entry's in the program's look,
+// in the classroom's the one each curve is drawn in.
+TEST_F(ValueTableTest, EachColumnHasTheColorItsCurveIsDrawnIn) {
+  Enter("y = x ^ 2, y = x, x = y ^ 2");
+  session().equations.curves.color[0] = 2;  // red
+  const TableColumns columns = ValueTableColumns(session());
+  ASSERT_EQ(columns.count, 3);
+  EXPECT_EQ(TableColumnColors(session(), columns), (std::vector<int>{2, 2, 2}));
+  session().settings.look = Look::Classroom;
+  EXPECT_EQ(TableColumnColors(session(), columns), (std::vector<int>{2, 4, 5}));  // yellow left out
+}
+
 TEST_F(ValueTableTest, ExportWritesTheFileThroughTheAtomicWriter) {
   TestFolder dir("table");
   Enter("y = x ^ 2");

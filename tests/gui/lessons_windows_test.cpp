@@ -216,6 +216,24 @@ TEST_F(LessonsWindowTest, TheTableClosedFromItsGridLeavesNothingAskingTheGrid) {
   }
 }
 
+// In the classroom's look each head has the color its curve is drawn in;
+// a rounded value shows its shortest decimal.
+TEST_F(LessonsWindowTest, TheTablesHeadsAreInTheirCurvesColors) {
+  Window().ChooseLook(Look::Classroom);
+  EnterEquations("y = x * 10,3, y = x");
+  auto* table = Open<TTableWindow>(kCmdTable, kTableWindow);
+  ASSERT_NE(table, nullptr);
+  const QAbstractItemModel& model = *table->Grid().View()->model();
+  const auto head = [&model](int column) {
+    return model.headerData(column, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color();
+  };
+  EXPECT_EQ(head(1), QColor(0, 0, 0));    // the entry's own black
+  EXPECT_EQ(head(2), QColor(128, 0, 0));  // the next curve: dark red, as on the graph
+  EXPECT_EQ(table->Grid().Cell(14, 0), "4");
+  const std::string both = table->Grid().Cell(14, 1) + " " + table->Grid().Cell(14, 2);
+  EXPECT_TRUE(both == "4 41,2" || both == "41,2 4") << both;
+}
+
 TEST_F(LessonsWindowTest, TheTracingKeysMoveTheMarkAndChangeTheCurve) {
   EnterEquations("y = x ^ 2, y = x + 1");
   MarkAt("3");
@@ -227,6 +245,10 @@ TEST_F(LessonsWindowTest, TheTracingKeysMoveTheMarkAndChangeTheCurve) {
   EXPECT_DOUBLE_EQ(mark.y, mark.x * mark.x);
   Press(Qt::Key_Left, Qt::AltModifier | Qt::ShiftModifier);  // ten back
   EXPECT_NEAR(mark.x, 3 - 9 * column, 1e-12);
+  Press(Qt::Key_End, Qt::AltModifier);  // ten on, with keys no desktop takes
+  Press(Qt::Key_Home, Qt::AltModifier);
+  Press(Qt::Key_End, Qt::AltModifier);
+  EXPECT_NEAR(mark.x, 3 + column, 1e-12);
   const double x = mark.x;
   Press(Qt::Key_PageDown, Qt::AltModifier);  // the line at the same x
   EXPECT_EQ(mark.x, x);
@@ -252,6 +274,8 @@ TEST(TracingKeysTest, TheKeysCollideWithNothing) {
       {kKeyRight, kModAlt, kCmdTraceRight, Qt::Key_Right, Qt::AltModifier},
       {kKeyLeft, kModAlt | kModShift, kCmdTraceLeftTen, Qt::Key_Left, Qt::AltModifier | Qt::ShiftModifier},
       {kKeyRight, kModAlt | kModShift, kCmdTraceRightTen, Qt::Key_Right, Qt::AltModifier | Qt::ShiftModifier},
+      {kKeyHome, kModAlt, kCmdTraceLeftTen, Qt::Key_Home, Qt::AltModifier},
+      {kKeyEnd, kModAlt, kCmdTraceRightTen, Qt::Key_End, Qt::AltModifier},
       {kKeyPageUp, kModAlt, kCmdTracePreviousCurve, Qt::Key_PageUp, Qt::AltModifier},
       {kKeyPageDown, kModAlt, kCmdTraceNextCurve, Qt::Key_PageDown, Qt::AltModifier},
   };
