@@ -110,4 +110,10 @@ void TScrollBar::SetPosition(int position) {
   settingPosition_ = false;
 }
 
+void TScrollBar::Page(int direction) {
+  if (QAbstractSlider* bar = Bar()) {
+    bar->triggerAction(direction > 0 ? QAbstractSlider::SliderPageStepAdd : QAbstractSlider::SliderPageStepSub);
+  }
+}
+
 }  // namespace plotvane

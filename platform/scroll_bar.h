@@ -38,6 +38,9 @@ class TScrollBar : public TControl {
     if (!valueSource_) return std::nullopt;
     return valueSource_();
   }
+  // Moves the thumb one page (10) up (+1) or down (-1), as a click into
+  // the shaft or Page Up and Page Down do, and tells the parent.
+  void Page(int direction);
 
  protected:
   // The widget with the thumb: a scroll bar here, a slider in TTrackBar.

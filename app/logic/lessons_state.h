@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "language/input_errors.h"
 #include "language/letters.h"
@@ -26,19 +27,30 @@ enum SliderControl : int { kSliderValue = 0, kSliderFrom = 1, kSliderTo = 2, kSl
 // The fields of the Table window.
 enum TableControl : int { kTableFrom = 0, kTableStep = 1, kTableRows = 2, kTableControls = 3 };
 
+// One slider move's write into an equation field: the field, the letter,
+// its text before and after.
+struct SliderWrite {
+  int field = 0;
+  int letter = kNotALetter;
+  std::string before;
+  std::string after;
+};
+// The writes kept for the field's undo to be followed.
+constexpr std::size_t kKeptSliderWrites = 100;
+
 struct SlidersState {
   std::array<SliderRange, kLetterCount> ranges{};
   std::array<bool, kLetterCount> ranged{};  // the letter has a slider, and its range is in `ranges`
   int playing = kNotALetter;                 // the letter Play moves
   int playPosition = 0;
   int playDirection = 1;
-  // The equation field, the letter and the text the last slider move left
-  // there: a move of the same letter that finds it so takes that write
-  // back first, so that the field's undo steps over all moves of one
-  // letter to the typed text at once. A move of another letter keeps it.
-  int writtenField = 0;
-  int writtenLetter = kNotALetter;
-  std::string writtenText;
+  // The slider writes still in the equation fields, the last at the back:
+  // a move of the same letter that finds its field as the last write left
+  // it takes that write back first, so that the field's undo steps over
+  // all moves of one letter to the typed text at once (a move of another
+  // letter keeps it); an undo of the field that brings back what a write
+  // replaced takes it off, and the letters follow the field.
+  std::vector<SliderWrite> writes;
 };
 
 struct TableState {

@@ -69,6 +69,21 @@ void RestorePick(Session& session, UserInterface& ui, const KeptPick& kept) {
   SelectEntry(session);
 }
 
+// Enter after a slider's write, the picked point kept on its curve. A
+// step of a drag or of Play: the drag's own input and the keys typed into
+// another field meanwhile must arrive.
+bool EnterKeepingPick(Session& session, UserInterface& ui) {
+  const KeptPick kept = KeepPick(session.equations);
+  ui.CloseErrorWindow();
+  ui.SetBusyKeepingInput(true);
+  ProcessEnter(session, ui);
+  const bool ok = !session.language.error.Pending();
+  if (ok) RestorePick(session, ui, kept);
+  ui.InvalidateGraph();
+  ui.SetBusyKeepingInput(false);
+  return ok;
+}
+
 // Whether the range is usable; the error and the control it is about otherwise.
 int RangeError(const SliderRange& r, int& control) {
   control = kSliderTo;
@@ -155,8 +170,11 @@ bool MoveSlider(ProgramState& state, UserInterface& ui, int letter, double value
   // The last move's write of this letter, untouched since, is taken back:
   // one undo of the field then brings back what was typed, however long
   // the drag. The write of another letter stays: its value was set.
-  const bool undone = sliders.writtenField == slider->field && sliders.writtenLetter == letter &&
-                      ui.Field(slider->field).Text() == sliders.writtenText && ui.Field(slider->field).UndoLastChange();
+  std::vector<SliderWrite>& writes = sliders.writes;
+  const bool takeBack = !writes.empty() && writes.back().field == slider->field && writes.back().letter == letter &&
+                        ui.Field(slider->field).Text() == writes.back().after;
+  if (takeBack) writes.pop_back();  // before the undo below, which is ours, not the user's
+  const bool undone = takeBack && ui.Field(slider->field).UndoLastChange();
   if (undone) {
     list = FindSliders(sliders, ui);
     slider = list.Find(letter);
@@ -174,25 +192,27 @@ bool MoveSlider(ProgramState& state, UserInterface& ui, int letter, double value
     ReportInputError(ui, error, kErrNumberTooLong);
     return false;
   }
-  const KeptPick kept = KeepPick(session.equations);
-  // Replaced as typing would, so the field's undo brings the old number back.
+  // Replaced as typing would, so the field's undo brings the old number
+  // back. Back at the typed text, nothing of ours is left to take back.
   if (!same) {
     field.SetSelection(slider->start, slider->end);
     field.ReplaceSelection(number);
+    if (writes.size() >= kKeptSliderWrites) writes.erase(writes.begin());
+    writes.push_back({slider->field, letter, text, field.Text()});
   }
   field.SetModified(true);
-  sliders.writtenField = same ? 0 : slider->field;  // back at the typed text: nothing of ours to take back
-  sliders.writtenLetter = letter;
-  sliders.writtenText = field.Text();
-  ui.CloseErrorWindow();
-  // A step of a drag or of Play: the drag's own input and the keys typed
-  // into another field meanwhile must arrive.
-  ui.SetBusyKeepingInput(true);
-  ProcessEnter(session, ui);
-  if (!error.Pending()) RestorePick(session, ui, kept);
-  ui.InvalidateGraph();
-  ui.SetBusyKeepingInput(false);
-  return !error.Pending();
+  return EnterKeepingPick(session, ui);
+}
+
+bool FollowSliderUndo(ProgramState& state, UserInterface& ui, int field) {
+  std::vector<SliderWrite>& writes = state.lessons.sliders.writes;
+  if (writes.empty() || writes.back().field != field) return false;
+  const std::string text = ui.Field(field).Text();
+  if (text == writes.back().after || text != writes.back().before) return false;
+  writes.pop_back();
+  ui.Field(field).SetModified(true);
+  EnterKeepingPick(state.session, ui);
+  return true;
 }
 
 bool MoveSliderTo(ProgramState& state, UserInterface& ui, int letter, int position) {

@@ -58,6 +58,12 @@ bool MoveSlider(ProgramState& state, UserInterface& ui, int letter, double value
 // The slider dragged to `position`.
 bool MoveSliderTo(ProgramState& state, UserInterface& ui, int letter, int position);
 
+// The text of equation field `field` changed: where that took the last
+// slider write back (the field's undo: it holds again what the write
+// replaced), the letters, the graph and the sliders follow at once, as
+// they followed the write. Returns whether it recomputed.
+bool FollowSliderUndo(ProgramState& state, UserInterface& ui, int field);
+
 // One row of the window: its value, From, To and Step fields.
 using SliderFields = std::array<InputField*, kSliderControls>;
 

@@ -9,6 +9,7 @@
 #include "app/logic/log_operations.h"
 #include "app/logic/opened_setup.h"
 #include "app/logic/setup_operations.h"
+#include "app/logic/slider_operations.h"
 #include "app/logic/tool_windows.h"
 #include "app/logic/window_placement.h"
 #include "app/window/axes_window.h"
@@ -97,6 +98,11 @@ TGraphWindow::~TGraphWindow() {
 
 void TGraphWindow::MapCommands() {
   OnCommand(kCmdEnter, [this] { Enter(); });
+  // Ctrl+Z that takes a slider's write back: the graph and the sliders follow.
+  for (const int field : {kEquationField1, kEquationField2}) {
+    OnNotify(kFieldIds[field - kEquationField1], Notification::Changed,
+             [this, field] { FollowSliderUndo(state_, *this, field); });
+  }
   OnClicked(kIdEnterButton, [this] {
     fields_[0]->SetFocus();
     Enter();

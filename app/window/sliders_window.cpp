@@ -77,6 +77,10 @@ TSlidersWindow::TSlidersWindow(TGraphWindow& main)
   OnCommand(kCmdEnter, [this] { Enter(); });
   OnCommand(kCmdNextInRing, [this] { MoveFocus(+1); });
   OnCommand(kCmdPreviousInRing, [this] { MoveFocus(-1); });
+  // Page Up and Page Down come as the accelerator table's commands: on a
+  // slider they move it a page, as its own keys would.
+  OnCommand(kCmdConsumePageUp, [this] { PageFocusedSlider(+1); });
+  OnCommand(kCmdConsumePageDown, [this] { PageFocusedSlider(-1); });
   OnCommand(kCmdClearField, [this] {  // Esc
     timer_.Stop();
     if (EscapeToolWindow(State(), Main(), kSlidersWindow, nullptr)) Destroy();
@@ -231,6 +235,16 @@ void TSlidersWindow::Moved(int r) {
   MoveSliderTo(State(), Main(), rows_[r].letter, rows_[r].slider->GetPosition());
   Refresh();
   inRowHandler_ = false;
+}
+
+void TSlidersWindow::PageFocusedSlider(int direction) {
+  const TWindow* focus = FocusWindow();
+  for (Row& row : rows_) {
+    if (focus == row.slider) {
+      row.slider->Page(direction);
+      return;
+    }
+  }
 }
 
 void TSlidersWindow::Play(int r) {

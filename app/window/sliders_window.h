@@ -65,6 +65,7 @@ class TSlidersWindow final : public TToolWindow {
   int FocusedRow() const;
   void Enter();
   void Moved(int row);
+  void PageFocusedSlider(int direction);
   void Play(int row);
   void Tick();
   void StopPlaying();

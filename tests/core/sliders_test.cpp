@@ -139,10 +139,17 @@ TEST_F(SlidersTest, MovingOneLetterKeepsTheOtherLettersMove) {
   EXPECT_EQ(Field1(), "y = a * x + b, a = 3,1, b = 2,2");
   StopPlay(state);
   EXPECT_EQ(session().language.letters.values[Letter('b')], 2.2);
-  // A letter's run of moves still goes back in one undo.
+  // A letter's run of moves still goes back in one undo, and the letter
+  // follows the field at once; another change of the field does not.
   ASSERT_TRUE(MoveSlider(state, ui, Letter('a'), 5));
   ASSERT_TRUE(ui.Field(kEquationField1).UndoLastChange());
   EXPECT_EQ(Field1(), "y = a * x + b, a = 3, b = 2,2");
+  EXPECT_TRUE(FollowSliderUndo(state, ui, kEquationField1));
+  EXPECT_EQ(session().language.letters.values[Letter('a')], 3);
+  EXPECT_FALSE(FollowSliderUndo(state, ui, kEquationField1));
+  ui.Plain(kEquationField1).Type("y = a * x + b, a = 7, b = 2,2");
+  EXPECT_FALSE(FollowSliderUndo(state, ui, kEquationField1));
+  EXPECT_EQ(session().language.letters.values[Letter('a')], 3);
 }
 
 TEST_F(SlidersTest, APickedPointStaysOnItsCurveAtItsX) {

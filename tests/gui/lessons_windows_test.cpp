@@ -51,9 +51,24 @@ TEST_F(LessonsWindowTest, ASliderRewritesTheFieldAndUndoBringsTheTypedTextBack) 
   Settle();
   EXPECT_EQ(Text(kEquationField1), "y = a * x ^ 2 + b, a = 1,3, b = -2");
   // The field's own undo: the typed number comes back at once, however
-  // many steps the slider went.
-  Window().Edit(kEquationField1).Undo();
+  // many steps the slider went, and the letter, the graph and the slider
+  // follow it without Enter.
+  Window().Edit(kEquationField1).SetFocus();
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  Settle();
   EXPECT_EQ(Text(kEquationField1), "y = a * x ^ 2 + b, a = 1, b = -2");
+  EXPECT_EQ(State().language.letters.values[LetterIndex('a')], 1);
+  EXPECT_EQ(sliders->Track(0).GetPosition(), 110);
+  EXPECT_EQ(sliders->Field(0, kSliderValue).Text(), "1");
+  // Page Up and Page Down move it ten steps.
+  Focus(*sliders, sliders->Track(0));
+  Press(Qt::Key_PageUp);
+  Settle();
+  EXPECT_EQ(Text(kEquationField1), "y = a * x ^ 2 + b, a = 2, b = -2");
+  Press(Qt::Key_PageDown);
+  Press(Qt::Key_PageDown);
+  Settle();
+  EXPECT_EQ(Text(kEquationField1), "y = a * x ^ 2 + b, a = 0, b = -2");
   // A retyped letter leaves the window.
   EnterEquations("y = a * x ^ 2 + b, a = 1 + 1, b = -2");
   EXPECT_EQ(sliders->RowCount(), 1);
@@ -78,8 +93,11 @@ TEST_F(LessonsWindowTest, MovingOneSliderKeepsTheOtherLettersValue) {
   EXPECT_EQ(State().language.letters.values[LetterIndex('a')], 3);
   Window().Edit(kEquationField1).Undo();
   EXPECT_EQ(Text(kEquationField1), "y = a * x + b, a = 3, b = 2");
+  EXPECT_EQ(State().language.letters.values[LetterIndex('b')], 2);
   Window().Edit(kEquationField1).Undo();
   EXPECT_EQ(Text(kEquationField1), "y = a * x + b, a = 1, b = 2");
+  EXPECT_EQ(State().language.letters.values[LetterIndex('a')], 1);
+  EXPECT_EQ(sliders->Field(0, kSliderValue).Text(), "1");
 }
 
 // The fields changed before a slider is moved: the move recomputes them,
