@@ -118,7 +118,11 @@ void FieldSolver::Run() {
     Fail(e.code);
     return;
   }
-  if (!box_.empty()) ui_.ShowMessage(box_, StringOf(kStrSolutionsCaption));
+  if (box_.empty()) return;
+  // The graph (and what follows it) shows the new mark while the box is
+  // up, not the point of the last click.
+  ui_.InvalidateGraph();
+  ui_.ShowMessage(box_, StringOf(kStrSolutionsCaption));
 }
 
 // The x field first, then the y field: the first that is modified and not blank.

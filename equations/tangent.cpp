@@ -95,6 +95,7 @@ TangentLine TangentAtMark(const Session& session) {
     curve = NewestCurve(counts, kWholeTable, CurveKind::FunctionOfX, CurveKind::FunctionOfY);
   }
   if (!curve) return tangent;
+  tangent.marked = true;
   const CurveKindRules& rules = RulesOf(*curve);
   DualResults results;
   RunStatementsDual(session.language.code, eq.curves.start[0], eq.curves.End(), letters, rules.ArgumentLetter(),
@@ -114,6 +115,7 @@ TangentLine TangentAtMark(const Session& session) {
 }
 
 std::string TangentText(const TangentLine& tangent, const Settings& settings) {
+  if (!tangent.exists && !tangent.marked) return StringText(kStrClickForTangent);
   if (!tangent.exists) return StringText(kStrNoTangent);
   if (std::isinf(tangent.slope)) return StringText(kStrVerticalTangent);
   return "slope = " + FormatNumber(tangent.slope, FormatKind::Result, settings.numberFormat, settings.axes);

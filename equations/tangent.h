@@ -13,6 +13,7 @@ struct TangentLine {
   double x = 0;         // the point of contact
   double y = 0;
   double slope = 0;     // dy/dx; infinite for a vertical tangent
+  bool marked = false;  // a point of a curve is marked (false: no mark, or no curve under it)
 };
 
 // The tangent at the PointMark on the current curve (a y-curve at the
@@ -23,7 +24,8 @@ struct TangentLine {
 TangentLine TangentAtMark(const Session& session);
 
 // The result text: "slope = 6" in the number format, "vertical tangent",
-// or "no tangent here".
+// "no tangent here", or, while no point of a curve is marked, the request
+// to click one.
 std::string TangentText(const TangentLine& tangent, const Settings& settings);
 
 }  // namespace plotvane

@@ -27,6 +27,10 @@ enum LessonText : int {
   kStrExportCaption = 834,
   kStrNoSliders = 835,
   kStrRowsCaption = 836,
+  kStrClickForTangent = 877,  // the slope's place while no point of a curve is marked
+  kStrRowsCopied = 878,       // after Copy: "21 rows copied: ..."
+  kStrRowCopied = 879,
+  kStrSavedAs = 880,          // after Export, before the file's name
 };
 
 }  // namespace plotvane

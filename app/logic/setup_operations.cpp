@@ -176,4 +176,8 @@ bool SaveSetup(ProgramState& state, UserInterface& ui, std::string& path, const 
   return ReportWriteResult(ui, WriteFileAtomically(path, SetupText(SetupName(path), CurrentSetup(state))), path);
 }
 
+std::string TitleWithSetup(const std::string& programName, const std::string& path) {
+  return programName + " - " + ShownName(SetupName(path));
+}
+
 }  // namespace plotvane

@@ -43,6 +43,11 @@ struct SetupRead {
 // formula buttons again.
 SetupRead ReadSetup(ProgramState& state, UserInterface& ui, std::string& path, const SetupPlaces& places);
 
+// The main window's title once the setup at `path` was read or saved:
+// the program's name and the setup's, so that the class sees which one
+// is in use ("Plotvane - lesson").
+std::string TitleWithSetup(const std::string& programName, const std::string& path);
+
 // The menu command after its dialog returned `path`: ReadSetup, and error
 // 50 when no file could be read.
 SetupRead ReadSetupCommand(ProgramState& state, UserInterface& ui, std::string& path, const SetupPlaces& places);

@@ -10,6 +10,7 @@
 #include "language/number_format.h"
 #include "language/windows1252.h"
 #include "resources/lesson_texts.h"
+#include "resources/string_table.h"
 #include "settings/file_names.h"
 
 namespace plotvane {
@@ -175,6 +176,16 @@ std::vector<int> TableColumnColors(const Session& session, const TableColumns& c
 std::string TableTsv(ProgramState& state) { return TableText(state, {'\t', false}); }
 
 std::string TableCsv(ProgramState& state) { return TableText(state, {',', true}); }
+
+std::string TableCopiedText(const ProgramState& state) {
+  const int rows = CurrentTableSetup(state).rows;
+  return std::to_string(rows) + " " + StringText(rows == 1 ? kStrRowCopied : kStrRowsCopied);
+}
+
+std::string TableExportedText(const std::string& path) {
+  const std::size_t slash = path.find_last_of('/');
+  return StringText(kStrSavedAs) + ShownName(slash == std::string::npos ? path : path.substr(slash + 1));
+}
 
 bool ExportTable(ProgramState& state, UserInterface& ui, std::string& path, const OverwriteQuestion& askOverwrite,
                  int owner) {

@@ -57,6 +57,11 @@ std::string TableTsv(ProgramState& state);
 // quoted where they must be (RFC 4180), UTF-8.
 std::string TableCsv(ProgramState& state);
 
+// What the window says after Copy of the table now, and after Export to
+// `path`: the rows copied, the file's name.
+std::string TableCopiedText(const ProgramState& state);
+std::string TableExportedText(const std::string& path);
+
 // Export as CSV: ".csv" added to a name without an extension, then the
 // file errors and the overwrite question of Export, owned by `owner`.
 // Returns whether the file was written; `path` ends as written.

@@ -399,6 +399,7 @@ void TGraphWindow::ReadSetupFile() {
   RememberChosenFile(state_, path);
   const SetupRead read = ReadSetupCommand(state_, *this, path, ProgramSetupPlaces());
   SetupApplied(read.fontChanged);
+  if (read.read) SetCaption(TitleWithSetup(GetApplication().Name(), path));  // the class sees it was read
 }
 
 void TGraphWindow::OpenSetup(const std::string& path) {
@@ -406,6 +407,7 @@ void TGraphWindow::OpenSetup(const std::string& path) {
   RememberChosenFile(state_, path);
   const SetupRead read = OpenSetupFile(state_, *this, tried, ProgramSetupPlaces());
   SetupApplied(read.fontChanged);
+  if (read.read) SetCaption(TitleWithSetup(GetApplication().Name(), tried));
 }
 
 void TGraphWindow::SaveSetupFile() {
@@ -413,8 +415,10 @@ void TGraphWindow::SaveSetupFile() {
   std::string path = DialogStart(state_, "*.tvo");
   if (!ChooseFile(this, FileDialogMode::Save, path, kHelpSaveSetup, ResourceText(837))) return;
   RememberChosenFile(state_, path);
-  SaveSetup(state_, *this, path,
-            [this](const std::string& existing) { return AskOverwrite(this, ResourceText(837), existing); });
+  if (SaveSetup(state_, *this, path,
+                [this](const std::string& existing) { return AskOverwrite(this, ResourceText(837), existing); })) {
+    SetCaption(TitleWithSetup(GetApplication().Name(), path));
+  }
 }
 
 void TGraphWindow::SetupApplied(bool fontChanged) {

@@ -11,6 +11,7 @@
 #include "graph/plot_colors.h"
 #include "platform/clipboard.h"
 #include "platform/resource_text.h"
+#include "platform/static_text.h"
 #include "platform/system_info.h"
 #include "platform/window_text.h"
 #include "resources/help_topics.h"
@@ -32,7 +33,7 @@ enum : int {
 // captions, the grid, and the four buttons in a row at the bottom.
 constexpr int kFieldX[kTableControls] = {8, 124, 240};
 constexpr int kFieldWidth = 110;
-constexpr int kFieldTop = 22, kGridTop = 56, kButtonsBelowGrid = 44;
+constexpr int kFieldTop = 22, kGridTop = 56, kButtonsBelowGrid = 68;
 constexpr int kCaptions[kTableControls] = {kStrFromCaption, kStrStepCaption, kStrRowsCaption};
 constexpr int kButtonCaptions[4] = {kStrCopyCaption, kStrExportCaption, 772, 771};
 constexpr int kWidth = 358, kHeight = 420, kLeastHeight = 200;
@@ -57,6 +58,8 @@ TTableWindow::TTableWindow(TGraphWindow& main)
     buttons_[b] = new TButton(this, kIdCopy + b, ResourceText(kButtonCaptions[b]), 0, 0, 1, 1, b == 2);
     buttons_[b]->SetTabStop(true);
   }
+  // What Copy and Export did, under the buttons.
+  done_ = new TStatic(this, 0, "", 8, 0, kWidth - 16, 22);
   LayOutControls(kWidth, kHeight);
   OnClicked(kIdCopy, [this] { Copy(); });
   OnClicked(kIdExport, [this] { Export(); });
@@ -84,6 +87,7 @@ void TTableWindow::LayOutControls(int width, int height) {
   const int buttonWidth = (width - 16 - 3 * kGap) / 4;
   for (int b = 0; b < 4; ++b)
     buttons_[b]->MoveWindow(8 + b * (buttonWidth + kGap), height - kButtonsBelowGrid + 6, buttonWidth, 30);
+  done_->MoveWindow(8, height - 28, width - 16, 22);
 }
 
 TableFields TTableWindow::Fields() { return {fields_[0], fields_[1], fields_[2]}; }
@@ -142,6 +146,7 @@ void TTableWindow::Enter() {
 void TTableWindow::Copy() {
   if (Recompute(State().session, Main())) return;
   SetClipboardText(TableTsv(State()));
+  done_->SetText(TableCopiedText(State()));
 }
 
 void TTableWindow::Export() {
@@ -149,9 +154,10 @@ void TTableWindow::Export() {
   std::string path = "*.csv";
   const std::string caption = ResourceText(kStrExportCaption);
   if (!ChooseFile(this, FileDialogMode::Save, path, kHelpTable, caption)) return;
-  ExportTable(State(), Main(), path, [this, &caption](const std::string& existing) {
+  const bool written = ExportTable(State(), Main(), path, [this, &caption](const std::string& existing) {
     return AskOverwrite(this, caption, existing);
   }, kTableWindow);
+  if (written) done_->SetText(TableExportedText(path));
 }
 
 void TTableWindow::MoveFocus(int direction) {

@@ -11,6 +11,7 @@
 #include "app/window/tool_window.h"
 #include "platform/button.h"
 #include "platform/grid.h"
+#include "platform/static_text.h"
 
 namespace plotvane {
 
@@ -24,6 +25,7 @@ class TTableWindow final : public TToolWindow {
   TFormulaEdit& Field(int control) { return *fields_.at(control); }
   TGrid& Grid() { return *grid_; }
   TButton& Button(int i) { return *buttons_.at(i); }  // Copy, Export, Close, Help
+  std::string DoneText() const { return done_->GetCaption(); }  // what Copy or Export did
   void MarkErrorField() override;
   DockedWindow DockedSize() const override;
 
@@ -43,6 +45,7 @@ class TTableWindow final : public TToolWindow {
 
   std::array<TFormulaEdit*, kTableControls> fields_{};
   std::array<TButton*, 4> buttons_{};
+  TStatic* done_ = nullptr;  // what Copy or Export did
   TGrid* grid_ = nullptr;
   // The columns shown and the row last asked for, computed once for all its cells.
   TableColumns columns_;

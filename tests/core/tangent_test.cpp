@@ -140,7 +140,8 @@ TEST_F(TangentTest, NoTangentWhereTheCurveHasNone) {
   EXPECT_EQ(Text(At("y = sqrt(x)", -1, 0)), "no tangent here");
   EXPECT_EQ(Text(At("y = sqrt(x)", 0, 0)), "no tangent here");  // it rises without bound
   Enter("y = x ^ 2");
-  EXPECT_FALSE(TangentAtMark(session).exists);  // no mark
+  EXPECT_FALSE(TangentAtMark(session).exists);  // no mark: the slope's place asks for one
+  EXPECT_EQ(Text(TangentAtMark(session)), "click a point of a curve for its tangent");
 }
 
 // Corners and cusps have no tangent, however flat the inner part is there;

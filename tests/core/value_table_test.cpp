@@ -155,6 +155,16 @@ TEST_F(ValueTableTest, EachColumnHasTheColorItsCurveIsDrawnIn) {
   EXPECT_EQ(TableColumnColors(session(), columns), (std::vector<int>{2, 4, 5}));  // yellow left out
 }
 
+TEST_F(ValueTableTest, CopyAndExportSayWhatTheyDid) {
+  Enter("y = x");
+  ASSERT_TRUE(EnterSetup("0", "1", "1"));
+  EXPECT_EQ(TableCopiedText(state), "1 row copied: paste it into a spreadsheet");
+  ASSERT_TRUE(EnterSetup("0", "1", "12"));
+  EXPECT_EQ(TableCopiedText(state), "12 rows copied: paste them into a spreadsheet");
+  EXPECT_EQ(TableExportedText("/home/class/lesson 1.csv"), "saved as lesson 1.csv");
+  EXPECT_EQ(TableExportedText("values.csv"), "saved as values.csv");
+}
+
 TEST_F(ValueTableTest, ExportWritesTheFileThroughTheAtomicWriter) {
   TestFolder dir("table");
   Enter("y = x ^ 2");

@@ -1,7 +1,9 @@
 // The Sliders and Table windows and the tracing keys, driven with keys and
 // clicks as a pupil drives them.
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QPointer>
+#include <QTimer>
 #include <QSlider>
 #include <QTableView>
 
@@ -172,11 +174,12 @@ TEST_F(LessonsWindowTest, PlayLeavesTheOtherRowsFieldsToThePupil) {
 
 TEST_F(LessonsWindowTest, TheTangentBoxDrawsTheTangentAndWritesTheSlope) {
   EnterEquations("y = x ^ 2");
-  MarkAt("3");
   auto* sliders = Open<TSlidersWindow>(kCmdSliders, kSlidersWindow);
   ASSERT_NE(sliders, nullptr);
   qobject_cast<QCheckBox*>(sliders->TangentBox().Widget())->click();
   Settle();
+  EXPECT_EQ(sliders->SlopeText(), "click a point of a curve for its tangent");  // nothing marked yet
+  MarkAt("3");
   EXPECT_TRUE(State().settings.tangent);
   EXPECT_EQ(sliders->SlopeText(), "slope = 6");
   // The tangent's grey line is on the graph.
@@ -191,6 +194,37 @@ TEST_F(LessonsWindowTest, TheTangentBoxDrawsTheTangentAndWritesTheSlope) {
   EXPECT_EQ(sliders->SlopeText(), "no tangent here");
 }
 
+// While the box of several solutions is up, the graph and the slope show
+// the new mark, not the point clicked before.
+TEST_F(LessonsWindowTest, TheSolutionsBoxComesWithTheNewMarkAndSlope) {
+  EnterEquations("y = x ^ 2 - 4");
+  MarkAt("3");
+  auto* sliders = Open<TSlidersWindow>(kCmdSliders, kSlidersWindow);
+  ASSERT_NE(sliders, nullptr);
+  qobject_cast<QCheckBox*>(sliders->TangentBox().Widget())->click();
+  Settle();
+  ASSERT_EQ(sliders->SlopeText(), "slope = 6");
+  std::string slope, box;
+  double markX = 0;
+  auto* timer = new QTimer(QCoreApplication::instance());
+  QObject::connect(timer, &QTimer::timeout, [&, timer] {
+    auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!message || !message->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    slope = sliders->SlopeText();
+    markX = State().equations.mark.x;
+    box = message->text().toStdString();
+    message->buttons().front()->click();
+  });
+  timer->start(10);
+  TypeInto(kYField, "y = 0");
+  Press(Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !box.empty(); }));
+  EXPECT_EQ(markX, -2);
+  EXPECT_EQ(slope, "slope = -4");
+}
+
 TEST_F(LessonsWindowTest, TheTableFollowsTheCurvesCopiesAndRefusesAStepOf0) {
   EnterEquations("y = x ^ 2");
   auto* table = Open<TTableWindow>(kCmdTable, kTableWindow);
@@ -202,8 +236,10 @@ TEST_F(LessonsWindowTest, TheTableFollowsTheCurvesCopiesAndRefusesAStepOf0) {
   EnterEquations("y = sqrt(x)");
   EXPECT_EQ(table->Grid().Cell(0, 1), "");  // no value at x = -10
   EXPECT_EQ(table->Grid().Cell(14, 1), "2");
+  EXPECT_EQ(table->DoneText(), "");
   table->Button(0).Click();  // Copy
   EXPECT_EQ(ClipboardText().substr(0, 21), "x\ty = sqrt(x)\r\n-10\t\r\n");
+  EXPECT_EQ(table->DoneText(), "21 rows copied: paste them into a spreadsheet");
   TypeIntoTool(*table, table->Field(kTableStep), "0");
   Press(Qt::Key_Return);
   Settle();

@@ -44,6 +44,8 @@ TEST_F(OpenedSetupTest, ASetupIsReadWithItsButtons) {
   ASSERT_NE(Window().FormulaButton(0), nullptr);
   EXPECT_EQ(Window().FormulaButton(0)->GetCaption(), "Par");
   EXPECT_EQ(Window().FormulaButton(1), nullptr);
+  // The title says which setup was read.
+  EXPECT_EQ(Window().GetCaption(), app.Name() + " - lesson");
 }
 
 TEST_F(OpenedSetupTest, WhatIsNoSetupGivesError50WithItsName) {
@@ -58,6 +60,7 @@ TEST_F(OpenedSetupTest, WhatIsNoSetupGivesError50WithItsName) {
     EXPECT_EQ(error->Code(), 50);
     EXPECT_NE(error->Message().find(name), std::string::npos) << error->Message();
     EXPECT_EQ(State().settings.axes.xFrom, before.xFrom);
+    EXPECT_EQ(Window().GetCaption(), app.Name());  // nothing read: the title stays
     ASSERT_NE(Window().FormulaButton(0), nullptr);  // the buttons stay
     Window().CloseErrorWindow();
   }
