@@ -55,7 +55,11 @@ void TApplication::SetDesktopId(const std::string& id) {
 TApplication::~TApplication() {
   delete mainWindow_;
   QAccessible::removeFactory(AccessibleValueFactory);
-  if (windowScale_ != 1) QApplication::setFont(systemFont_);
+  if (windowScale_ != 1) {
+    QApplication::setFont(systemFont_);
+    QApplication::setFont(systemFont_, "QMenu");
+    QApplication::setFont(systemFont_, "QMenuBar");
+  }
   if (busy_) QApplication::restoreOverrideCursor();
 }
 
@@ -85,7 +89,12 @@ void TApplication::SetWindowScale(double scale) {
   // Once a window can grow, its check boxes' and radio buttons' boxes grow with it.
   if (scale != 1 && !dynamic_cast<ScaledIndicatorStyle*>(QApplication::style()))
     QApplication::setStyle(new ScaledIndicatorStyle(QApplication::style()->name()));
-  QApplication::setFont(FontAtScale(scale));
+  const QFont font = FontAtScale(scale);
+  QApplication::setFont(font);
+  // A desktop theme may give menus a font of their own, which the font
+  // above would not reach: the menus are measured and drawn in this one.
+  QApplication::setFont(font, "QMenu");
+  QApplication::setFont(font, "QMenuBar");
 }
 
 QFont TApplication::FontAtScale(double scale) const {

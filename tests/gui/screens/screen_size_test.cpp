@@ -7,7 +7,10 @@
 #include <QDialog>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
+#include <QSlider>
+#include <QStyleOptionSlider>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPainter>
@@ -230,6 +233,46 @@ TEST_F(ScreenSizeTest, TheLessonWindowsLeaveTheGraphFreeAndFollowTheMainWindow) 
   Settle();
   // (Maximized again, the menu bar may take a pixel or two more or less.)
   EXPECT_NEAR(GraphOnScreen(Window()).width(), alone, alone / 100);
+}
+
+// Every item of every menu shows its whole text, and a slider's handle is
+// large enough to be seen and taken from the back of the room.
+TEST_F(ScreenSizeTest, MenuItemsAreWholeAndASlidersHandleGrows) {
+  auto* bar = Window().Widget()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  for (QAction* top : bar->actions()) {
+    QMenu* menu = top->menu();
+    if (!menu) continue;
+    menu->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return menu->isVisible(); }));
+    const QFontMetrics metrics(menu->font());
+    for (QAction* item : menu->actions()) {
+      if (item->isSeparator()) continue;
+      const QString text = item->text().remove('&');
+      SCOPED_TRACE(text.toStdString());
+      EXPECT_GE(menu->actionGeometry(item).width(), metrics.horizontalAdvance(text));
+      EXPECT_GE(metrics.height(), Screen().geometry().height() / 60);
+    }
+    Shoot("menu_" + top->text().remove('&').trimmed().toStdString());
+    menu->hide();
+  }
+  TypeInto(kEquationField1, "y = a * x, a = 1");
+  Press(Qt::Key_Return);
+  Window().OpenTool(kSlidersWindow);
+  TToolWindow* sliders = Window().ToolWindow(kSlidersWindow);
+  ASSERT_NE(sliders, nullptr);
+  Settle();
+  auto* slider = sliders->Widget()->findChild<QSlider*>();
+  ASSERT_NE(slider, nullptr);
+  QStyleOptionSlider option;
+  option.initFrom(slider);
+  option.orientation = slider->orientation();
+  option.maximum = slider->maximum();
+  const QRect handle = slider->style()->subControlRect(QStyle::CC_Slider, &option, QStyle::SC_SliderHandle, slider);
+  EXPECT_GE(handle.width(), Screen().geometry().height() / 80) << handle.width();
+  EXPECT_GE(handle.height(), Screen().geometry().height() / 80) << handle.height();
+  sliders->Destroy();
+  Settle();
 }
 
 TEST_F(ScreenSizeTest, UnMaximizedTheWindowStaysInsideTheScreenWithHelpAtTheRightOfItsMenu) {
