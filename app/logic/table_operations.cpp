@@ -152,17 +152,16 @@ std::vector<int> TableColumnColors(const Session& session, const TableColumns& c
   std::vector<int> colors(static_cast<std::size_t>(columns.count));
   for (int i = 0; i < columns.count; ++i) colors[i] = table.color[columns.columns[i].entry];
   if (session.settings.look != Look::Classroom) return colors;
-  // The classroom's graph hands out its colors entry by entry, the
-  // y-curves of each before its x-curves: the same order here.
+  // The classroom's graph hands out its colors entry by entry, kind by
+  // kind, each kind's curves in the order they run: the same order here.
   CurveColorSequence sequence;
   for (int entry = 0; entry < table.count; ++entry) {
     bool first = true;
-    for (const bool xCurve : {false, true}) {
+    for (const CurveKind kind : kCurveKinds) {
       for (int curve = 0;; ++curve) {
         int column = -1;
         for (int i = 0; i < columns.count; ++i) {
-          const TableColumn& c = columns.columns[i];
-          if (c.entry == entry && c.xCurve == xCurve && c.curve == curve) column = i;
+          if (columns.columns[i].Of() == Curve{kind, entry, curve}) column = i;
         }
         if (column < 0) break;
         colors[column] = sequence.Next(table.color[entry], first);

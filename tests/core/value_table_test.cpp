@@ -139,8 +139,8 @@ TEST_F(ValueTableTest, ACellShowsTheShortestDecimalOfTheFormatsDigits) {
   settings.numberFormat.pointSeparator = 0;
   Enter("y = x * 10,3");
   ASSERT_TRUE(EnterSetup("4", "1", "1"));
-  EXPECT_EQ(TableTsv(state), "x\ty\r\n4\t41,2\r\n");
-  EXPECT_EQ(TableCsv(state), "x,y\r\n4,41.2\r\n");
+  EXPECT_EQ(TableTsv(state), "x\ty = x * 10,3\r\n4\t41,2\r\n");
+  EXPECT_EQ(TableCsv(state), "x,\"y = x * 10,3\"\r\n4,41.2\r\n");
 }
 
 // The heads take their curves' colors: the entry's in the program's look,
@@ -152,7 +152,10 @@ TEST_F(ValueTableTest, EachColumnHasTheColorItsCurveIsDrawnIn) {
   ASSERT_EQ(columns.count, 3);
   EXPECT_EQ(TableColumnColors(session(), columns), (std::vector<int>{2, 2, 2}));
   session().settings.look = Look::Classroom;
-  EXPECT_EQ(TableColumnColors(session(), columns), (std::vector<int>{2, 4, 5}));  // yellow left out
+  // The columns stand as written; the statements run (and are drawn) right
+  // to left: y = x first in red, then y = x ^ 2 in green (yellow is left
+  // out), then the x-curve.
+  EXPECT_EQ(TableColumnColors(session(), columns), (std::vector<int>{4, 2, 5}));
 }
 
 TEST_F(ValueTableTest, CopyAndExportSayWhatTheyDid) {

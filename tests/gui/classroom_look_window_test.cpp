@@ -89,6 +89,27 @@ TEST_F(ClassroomLookWindowTest, TheFocusFrameStandsAroundTheFocusedFieldOfAToolW
   Click(axes.ClassroomLookBox());
   EXPECT_EQ(Window().FocusFrameAround(), nullptr);
 }
+// Un-maximized, the window lays its fields out anew: the frame moves with
+// the focused field at once, without waiting for the next Tab.
+TEST_F(ClassroomLookWindowTest, TheFocusFrameFollowsItsFieldWhenTheWindowIsUnMaximized) {
+  Window().ChooseLook(Look::Classroom);
+  TFormulaEdit& field = Window().Edit(kEquationField2);
+  field.SetFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Window().FocusFrameAround() == field.Widget(); }));
+  QWidget* frame = nullptr;
+  for (QWidget* child : field.Widget()->parentWidget()->findChildren<QWidget*>()) {
+    if (child->geometry() == field.Widget()->geometry().adjusted(-2, -2, 2, 2) && child->isVisible()) frame = child;
+  }
+  ASSERT_NE(frame, nullptr);
+  const QRect before = field.Widget()->geometry();
+  Window().Widget()->showNormal();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return field.Widget()->geometry() != before; }));
+  Settle();
+  EXPECT_EQ(frame->geometry(), field.Widget()->geometry().adjusted(-2, -2, 2, 2));
+  EXPECT_EQ(Window().FocusFrameAround(), field.Widget());
+  Window().ChooseLook(Look::Program);  // the choice is kept for the next run
+}
+
 TEST_F(ClassroomLookWindowTest, TheNextRunStartsInTheLookLastChosen) {
   Click(OpenAxes().ClassroomLookBox());
   delete app.MainWindow();

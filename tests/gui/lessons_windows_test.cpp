@@ -281,11 +281,13 @@ TEST_F(LessonsWindowTest, TheTablesHeadsAreInTheirCurvesColors) {
   const auto head = [&model](int column) {
     return model.headerData(column, Qt::Horizontal, Qt::ForegroundRole).value<QBrush>().color();
   };
-  EXPECT_EQ(head(1), QColor(0, 0, 0));    // the entry's own black
-  EXPECT_EQ(head(2), QColor(128, 0, 0));  // the next curve: dark red, as on the graph
+  // Drawn right to left: y = x first in the entry's own black, then the
+  // other in the next color, dark red.
+  EXPECT_EQ(head(1), QColor(128, 0, 0));
+  EXPECT_EQ(head(2), QColor(0, 0, 0));
   EXPECT_EQ(table->Grid().Cell(14, 0), "4");
-  const std::string both = table->Grid().Cell(14, 1) + " " + table->Grid().Cell(14, 2);
-  EXPECT_TRUE(both == "4 41,2" || both == "41,2 4") << both;
+  EXPECT_EQ(table->Grid().Cell(14, 1), "41,2");
+  Window().ChooseLook(Look::Program);  // the choice is kept for the next run
 }
 
 TEST_F(LessonsWindowTest, TheTracingKeysMoveTheMarkAndChangeTheCurve) {
