@@ -26,6 +26,10 @@ check "tangent usage" "usage: >tangent [on|off]  (the Tangent box: the tangent a
 lines=("y = a * x ^ 2 + b, a = 1, b = -2" ">slider a 2 * 1,5")
 check "slider moves rewrite the field" '"fields": ["y = a * x ^ 2 + b, a = 3, b = -2", ""]' \
   "$("$plotvane" --calc --json "${lines[@]}" | json_key fields)"
+check "a second letter keeps the first one's move" '"fields": ["y = a * x + b, a = 3, b = 2,1", ""]' \
+  "$("$plotvane" --calc --json "y = a * x + b, a = 1, b = 2" ">slider a 3" ">slider b 2,1" ">play a 0" | json_key fields)"
+check "a value beyond To is refused" '"error": {"code": 45, "message": "The value must lie between From and To.", "field": 0, "window": "sliders", "letter": "a", "control": "value", "start": 0, "end": 4}' \
+  "$("$plotvane" --calc --json "y = a * x, a = 1" ">slider a 12,5" | json_key error)"
 check "sliders in the JSON" '"sliders": [{"letter": "a", "value": 3, "range": [-10, 10, 0.1]}, {"letter": "b", "value": -2, "range": [-10, 10, 0.1]}]' \
   "$("$plotvane" --calc --json "${lines[@]}" | json_key sliders)"
 check "play frames" '"sliders": [{"letter": "k", "value": 1, "range": [0, 2, 1]}]' \
