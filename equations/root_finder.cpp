@@ -147,12 +147,22 @@ class RootScan {
   bool ResumeAfterGap();
   void RefineBracket(double a, long double ga, double b, long double gb);
   void Refine();
+  void RefineBracket();
   void Bisect(double& same, long double& gSame, double& other, long double& gOther);
   void Converged(long double scanLowest);
   void TouchingSearch();
+  // By the exact derivative, where there is one: g moves towards 0 at x.
+  bool HeadsForTarget(double x, long double gx) const {
+    const long double slope = f_.Slope(x);
+    return gx != 0 && (gx > 0 ? slope < 0 : slope > 0);
+  }
   // The touching-root search by the exact derivative; false when the
   // function has none there.
-  bool SlopeSearch(double a, double b, long double s);
+  bool SlopeSearch(double a, double m, double b, long double s);
+  // s * g heads for the target from `from` towards `across` and jumps back
+  // on the way (a pole, where the curve runs off to infinity): the last
+  // stretch before the jump, where it may have crossed the target.
+  bool PoleSearch(double from, double across, long double s);
   void SplitAt(double a, double p, double b, long double s);
   void Offer(double x, long double gx) { Offer(x, gx, x - xTol_, x + xTol_, fTol_); }
   void Offer(double x, long double gx, double lo, double hi, long double allowed);
@@ -187,6 +197,7 @@ class RootScan {
   bool edgeBehind_ = false;  // xPrev is where the defined region begins
   bool edgeClosed_ = false;  // and the curve is defined there
   double intervalEnd_ = 0;   // the scan position of the current interval
+  int moves_ = 0;            // how often the scan moved past a root
   bool done_ = false;
   RootResult result_ = 0;
 };
@@ -292,6 +303,12 @@ RootResult RootScan::Run() {
       Offer(xCur_, gCur_);  // the curve ends on the target
     } else if (decreasing_ && std::fabs(gCur_) > std::fabs(gPrev_)) {
       TouchingSearch();
+    } else if (std::fabs(gCur_) > std::fabs(gPrev_) && HeadsForTarget(xPrev_, gPrev_)) {
+      // Away from the target at the end though heading for it at the start:
+      // a turn or a pole within the interval, as in cot(x ^ 2).
+      const long double s = gCur_ > 0 ? 1.0L : -1.0L;
+      decreasing_ = false;
+      if (!SlopeSearch(xPrev_, xPrev_, xCur_, s)) rootBefore_ = false;
     } else {
       decreasing_ = std::fabs(gCur_) < std::fabs(gPrev_);
       rootBefore_ = false;
@@ -338,6 +355,20 @@ void RootScan::Bisect(double& same, long double& gSame, double& other, long doub
 // Regula falsi on the sign change between xPrev and xCur, each iteration
 // followed by up to 7 bisection steps from the side that did not move.
 void RootScan::Refine() {
+  const double end = xCur_;
+  const long double gEnd = gCur_;
+  const int moves = moves_;
+  RefineBracket();
+  // No root (a pole, a jump): the scan goes on from the end of the bracket
+  // it had, not from where the refinement left it, so that the next
+  // interval is the next one of the scan.
+  if (!done_ && moves_ == moves) {
+    xCur_ = end;
+    gCur_ = gEnd;
+  }
+}
+
+void RootScan::RefineBracket() {
   decreasing_ = false;
   const long double scanLowest = std::min(std::fabs(gPrev_), std::fabs(gCur_));
   for (int i = 0; i < kBracketIterations; ++i) {
@@ -413,7 +444,7 @@ void RootScan::TouchingSearch() {
     RefineBracket(a, s * fa, b, s * fb);
     return;
   }
-  if (SlopeSearch(a, b, s)) return;
+  if (SlopeSearch(a, m, b, s)) return;
   for (int k = 0; k < kMinimumIterations; ++k) {
     const bool right = b - m > m - a;  // probe the wider side
     const double p = right ? static_cast<double>(m + kGoldenSection * (b - m))
@@ -463,9 +494,14 @@ void RootScan::SplitAt(double a, double p, double b, long double s) {
 // doubles; a value on or across the target on the way is a root or splits
 // the bracket. At the lowest point the curve touches the target, passes
 // through it twice, or misses it.
-bool RootScan::SlopeSearch(double a, double b, long double s) {
+bool RootScan::SlopeSearch(double a, double m, double b, long double s) {
   const auto slope = [&](double x) { return s * f_.Slope(x); };
-  if (!(slope(a) < 0) || !(slope(b) > 0)) return false;
+  const long double slopeA = slope(a), slopeB = slope(b);
+  // Falling all the way, or rising all the way: the rise at one end is a
+  // jump back from a pole.
+  if (slopeA < 0 && slopeB < 0) return PoleSearch(m, b, s);
+  if (slopeA > 0 && slopeB > 0) return PoleSearch(m, a, s);
+  if (!(slopeA < 0) || !(slopeB > 0)) return false;
   const double scanX = xCur_, a0 = a;
   const long double scanG = gCur_;
   for (int i = 0; i < kFullBisections; ++i) {
@@ -486,9 +522,9 @@ bool RootScan::SlopeSearch(double a, double b, long double s) {
     (d < 0 ? a : b) = mid;
   }
   long double gm;
-  const double m = Lowest(a, b, gm);
-  if (Touches(m, gm, ValueScale(a0, scanX))) {
-    Offer(m, gm, a, b, fTol_);
+  const double lowest = Lowest(a, b, gm);
+  if (Touches(lowest, gm, ValueScale(a0, scanX))) {
+    Offer(lowest, gm, a, b, fTol_);
     return true;
   }
   xCur_ = scanX;  // no touch: the scan goes on from where it was
@@ -517,6 +553,32 @@ long double RootScan::ValueScale(double a, double b) const {
     if (!IsUndefined(g)) scale = std::max(scale, std::fabs(g + c_));
   }
   return scale;
+}
+
+bool RootScan::PoleSearch(double from, double across, long double s) {
+  double near = from, far = across;
+  long double hNear = s * G(near);
+  for (int i = 0; i < kFullBisections; ++i) {
+    const double mid = CountMidpoint(near, far);
+    if (mid == near || mid == far) break;
+    const long double hMid = s * G(mid);
+    if (IsUndefined(hMid)) {
+      far = mid;
+    } else if (hMid <= 0) {
+      if (near < mid) {
+        RefineBracket(near, s * hNear, mid, s * hMid);
+      } else {
+        RefineBracket(mid, s * hMid, near, s * hNear);
+      }
+      return true;
+    } else if (hMid < hNear) {
+      near = mid;
+      hNear = hMid;
+    } else {
+      far = mid;
+    }
+  }
+  return false;
 }
 
 bool RootScan::Touches(double x, long double gx, long double scale) const {
@@ -561,6 +623,13 @@ void RootScan::Offer(double x, long double gx, double lo, double hi, long double
 void RootScan::Candidate(double x, long double gx, long double allowed) {
   if (IsUndefined(gx) || std::fabs(gx) > allowed || (gx == 0 && LimitAtHole(x))) {
     decreasing_ = false;
+    return;
+  }
+  if (x < from_ - xTol_ || x > hi_ + xTol_) {
+    // The scan also looks a step beyond either end: a root there lies
+    // outside the interval asked for.
+    rootBefore_ = false;
+    MovePastRoot(x);
     return;
   }
   if (rootBefore_ && MeetsTarget(G((out_[n_ - 1] + x) * 0.5))) {
@@ -623,6 +692,7 @@ double RootScan::StretchEnd(double inside, double direction, double limit) const
 // the root up to there is an interval of its own, since it may hold the
 // next root (two roots closer than a step, or a scan point next to a root).
 void RootScan::MovePastRoot(double root) {
+  ++moves_;
   const double next = intervalEnd_ + step_ * 0.1;
   const double afterRoot = root + step_ * kPastRoot;
   if (afterRoot < next) {

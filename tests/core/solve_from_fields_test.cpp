@@ -200,6 +200,18 @@ TEST_P(ExactRootsTest, FindsEveryTrueRootAndNoOther) {
 }
 
 const long double kPi = 3.141592653589793238462643383279502884L;
+// tan(x) = v at atan(v) + k pi; cot(x ^ 2) = v at -sqrt(atan(1 / v) + k pi),
+// from k = first down.
+std::vector<long double> TanRoots(long double v, int from, int to) {
+  std::vector<long double> r;
+  for (int k = from; k <= to; ++k) r.push_back(std::atan(v) + k * kPi);
+  return r;
+}
+std::vector<long double> CotOfSquareRoots(long double v, int first, int count) {
+  std::vector<long double> r;
+  for (int k = first; k > first - count; --k) r.push_back(-std::sqrt(std::atan(1 / v) + k * kPi));
+  return r;
+}
 // sin(x) = v at asin(v) and pi - asin(v), each once a period.
 std::vector<long double> SinRoots(long double v) {
   const long double a = std::asin(v);
@@ -223,6 +235,11 @@ INSTANTIATE_TEST_SUITE_P(
         ExactRootsCase{"y = cos(x)", "-1", {-3 * kPi, -kPi, kPi, 3 * kPi}, 1e-15},
         ExactRootsCase{"y = cos(x)", "1", {-2 * kPi, 0, 2 * kPi}, 1e-15},
         ExactRootsCase{"y = (x - 1 / 3) ^ 2", "0", {1 / 3.0L}, 1e-15},
+        // Next to poles and at the ends of the domain.
+        ExactRootsCase{"y = sqrt(sin(x))", "0", {-3 * kPi, -2 * kPi, -kPi, 0, kPi, 2 * kPi, 3 * kPi}, 1e-15},
+        ExactRootsCase{"y = tan(x)", "100000", TanRoots(100000, -3, 2), 1e-14},
+        // More than 10: the first 10, none outside the x range.
+        ExactRootsCase{"y = cot(x ^ 2)", "17.1318", CotOfSquareRoots(17.1318L, 31, 10), 1e-13},
         // Near misses and holes are no solutions.
         ExactRootsCase{"y = 1E-8 * (x ^ 2 + 1)", "0", {}, 0},
         ExactRootsCase{"y = x ^ 2 + 1E-9", "0", {}, 0},
