@@ -645,6 +645,13 @@ const lessonTests = {
     const moved = await pageState(page);
     const want = native(['y = a * x, a = 1', '>slider-range a 0 5 0,5', '>slider a 2']).at(-1);
     equal([moved.fields, moved.sliders], [want.fields, want.sliders], 'two steps right: a = 2');
+    // A finger on the right end of the slider: a = To.
+    const track = await (await page.$('.slider-row[data-letter="a"] input[type="range"]')).boundingBox();
+    await page.touchscreen.tap(track.x + track.width - 1, track.y + track.height / 2);
+    const tapped = await pageState(page);
+    const atTo = native(['y = a * x, a = 1', '>slider-range a 0 5 0,5', '>slider a 5']).at(-1);
+    equal([tapped.fields, tapped.sliders], [atTo.fields, atTo.sliders], 'a tap at the end: a = 5');
+    await page.focus('.slider-row[data-letter="a"] input[type="range"]');
     await page.keyboard.press('Escape');
     equal((await pageState(page)).window, null, 'Esc closes the window');
     if (shots) {
