@@ -78,4 +78,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# The package's times come from the commit: see package_time.cmake.
+configure_file(${CMAKE_SOURCE_DIR}/cmake/package_time.cmake ${CMAKE_BINARY_DIR}/package_time.cmake @ONLY)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_BINARY_DIR}/package_time.cmake)
 include(CPack)
