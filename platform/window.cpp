@@ -15,6 +15,9 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPoint>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
 #include <QVariant>
 
 #include "platform/application.h"
@@ -183,11 +186,23 @@ void TWindow::Show(bool visible) {
   }
 }
 
+// How long a window manager may take to maximize a new window.
+constexpr int kMaximizeSettleMilliseconds = 400;
+
 void TWindow::ShowMaximized() {
   if (!outer_) return;
   outer_->showMaximized();
   outer_->raise();
   outer_->activateWindow();
+  // Maximizing is the window manager's work. Without one (a kiosk's bare X
+  // server) the window keeps its first size and gets no frame: it is then
+  // given the whole screen itself.
+  QPointer<QWidget> window = outer_;
+  QTimer::singleShot(kMaximizeSettleMilliseconds, outer_, [window] {
+    if (!window || !window->isMaximized() || window->frameGeometry() != window->geometry()) return;
+    const QScreen* screen = window->screen();
+    if (screen && window->geometry() != screen->availableGeometry()) window->setGeometry(screen->availableGeometry());
+  });
 }
 
 bool TWindow::IsVisible() const { return outer_ && outer_->isVisible(); }
