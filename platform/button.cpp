@@ -40,6 +40,12 @@ void TButton::Click() {
   if (IsCreated()) Button()->click();
 }
 
+void TButton::SetSelectedForReaders(bool selected) {
+  if (!IsCreated()) return;
+  Button()->setCheckable(true);
+  Button()->setChecked(selected);
+}
+
 void TButton::SetOwnerDrawn(bool ownerDrawn) {
   ownerDrawn_ = ownerDrawn;
   if (IsCreated()) Button()->update();

@@ -23,6 +23,9 @@ class TButton : public TControl {
   bool HasDefaultStyle() const;
   // Presses the button as a click would (nothing when it is disabled).
   void Click();
+  // Marks the button as the chosen one of its kind (a color) for assistive
+  // technology: it reads as a pressed toggle button.
+  void SetSelectedForReaders(bool selected);
   bool IsOwnerDrawn() const { return ownerDrawn_; }
 
  protected:

@@ -83,7 +83,7 @@ TColorsWindow::TColorsWindow(TGraphWindow& main)
   });
   OnClicked(kIdRegret, [this, &session] {
     RegretColors(State().tools.colors, session, Main());
-    for (TColorButton* button : colorButtons_) button->Invalidate();
+    ShowCurrentColor();
   });
   OnClicked(kIdHelp, [this] { ShowHelpTopic(ToolWindowHelpTopic(kColorsWindow), this); });
   OnClicked(kIdDeleteCurve, [this, &session] { DeleteCurve(session, Main()); });
@@ -95,6 +95,7 @@ TColorsWindow::TColorsWindow(TGraphWindow& main)
 
 void TColorsWindow::SetupWindow() {
   ShowFrozenFlag();
+  ShowCurrentColor();
   SetFocus();
   close_->SetFocus();
 }
@@ -108,11 +109,18 @@ void TColorsWindow::Paint(QPainter& painter, const TRect& area) {
 void TColorsWindow::ShowFrozenFlag() { freeze_->SetCheck(FrozenFlagShown(State().session)); }
 
 void TColorsWindow::PickColor(int k) {
-  const int old = State().session.settings.currentColor;
-  if (!PickCurveColor(State().session, Main(), k)) return;
-  colorButtons_[k]->SetFocus();
-  colorButtons_[old]->Invalidate();
-  colorButtons_[k]->Invalidate();
+  if (PickCurveColor(State().session, Main(), k)) colorButtons_[k]->SetFocus();
+  ShowCurrentColor();  // also after a click on the current one, which toggled it
+}
+
+// The current color's button is drawn with its outline and, for screen
+// readers, is the pressed one.
+void TColorsWindow::ShowCurrentColor() {
+  const int current = State().session.settings.currentColor;
+  for (int k = 0; k < kCurveColorCount; ++k) {
+    colorButtons_[k]->SetSelectedForReaders(k == current);
+    colorButtons_[k]->Invalidate();
+  }
 }
 
 }  // namespace plotvane

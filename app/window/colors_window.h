@@ -41,6 +41,7 @@ class TColorsWindow final : public TToolWindow {
 
   // Ticks the box when the selected entry is frozen.
   void ShowFrozenFlag();
+  void ShowCurrentColor();
 
  protected:
   void SetupWindow() override;

@@ -13,6 +13,7 @@
 #include <QMenuBar>
 
 #include "app/window/axes_window.h"
+#include "app/window/colors_window.h"
 #include "app/window/commands.h"
 #include "app/window/decimals_window.h"
 #include "app/window/error_window.h"
@@ -160,6 +161,26 @@ TEST_F(MainWindowTest, SlidersAndArrowsReadAsTheNumbersTheyStandFor) {
     EXPECT_DOUBLE_EQ(limit->currentValue().toDouble(), i % 2 == 0 ? -10 : 10);
   }
   EXPECT_EQ(QAccessible::queryAccessibleInterface(axes->Arrows(1).Widget())->text(QAccessible::Value), "10");
+}
+
+// The current color's button reads as the pressed one, before and after a pick.
+TEST_F(MainWindowTest, TheSelectedColorIsThePressedButton) {
+  auto* colors = Open<TColorsWindow>(kCmdColorsFreeze, kColorsWindow);
+  ASSERT_NE(colors, nullptr);
+  auto pressed = [&] {
+    std::vector<int> which;
+    for (int k = 0; k < kCurveColorCount; ++k) {
+      QAccessibleInterface* button = QAccessible::queryAccessibleInterface(colors->ColorButton(k).Widget());
+      if (button && button->state().checked) which.push_back(k);
+    }
+    return which;
+  };
+  EXPECT_EQ(pressed(), std::vector<int>{0});
+  colors->ColorButton(7).Click();
+  EXPECT_EQ(State().settings.currentColor, 7);
+  EXPECT_EQ(pressed(), std::vector<int>{7});
+  colors->ColorButton(7).Click();  // the current one again
+  EXPECT_EQ(pressed(), std::vector<int>{7});
 }
 
 // The Help menu at the right end of the bar is in the bar for a reader too.
