@@ -16,9 +16,8 @@ TGroupBox::TGroupBox(TWindow* parent, int id, std::string text, int x, int y, in
 TGroupBox::~TGroupBox() = default;
 
 TWindow::Widgets TGroupBox::CreateWidgets() {
+  // Its radio buttons move inside it once they are made (TRadioButton).
   auto* box = new QGroupBox(ParentClientWidget());
-  // Its buttons lie on the parent, in front of the frame, not inside it.
-  box->setAttribute(Qt::WA_TransparentForMouseEvents);
   return Widgets{box, box};
 }
 

@@ -15,6 +15,7 @@ class TRadioButton : public TCheckBox {
 
  protected:
   Widgets CreateWidgets() override;
+  void SetupWindow() override;
 };
 
 }  // namespace plotvane

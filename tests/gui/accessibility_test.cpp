@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QTest>
 
 #include "app/window/axes_window.h"
 #include "app/window/colors_window.h"
@@ -161,6 +162,25 @@ TEST_F(MainWindowTest, SlidersAndArrowsReadAsTheNumbersTheyStandFor) {
     EXPECT_DOUBLE_EQ(limit->currentValue().toDouble(), i % 2 == 0 ? -10 : 10);
   }
   EXPECT_EQ(QAccessible::queryAccessibleInterface(axes->Arrows(1).Widget())->text(QAccessible::Value), "10");
+}
+
+// A group box holds its radio buttons: a reader names the group of each.
+TEST_F(MainWindowTest, GroupBoxesHoldTheirRadioButtons) {
+  auto* decimals = Open<TDecimalsWindow>(kCmdDecimals, kDecimalsWindow);
+  ASSERT_NE(decimals, nullptr);
+  for (int i = 0; i < 6; ++i) {
+    QAccessibleInterface* radio = QAccessible::queryAccessibleInterface(decimals->Radio(i).Widget());
+    ASSERT_NE(radio, nullptr);
+    ASSERT_NE(radio->parent(), nullptr);
+    EXPECT_EQ(radio->parent()->role(), QAccessible::Grouping) << i;
+    EXPECT_FALSE(radio->parent()->text(QAccessible::Name).isEmpty()) << i;
+  }
+  // Still where the window's layout puts them, and a click still checks one.
+  Settle();
+  QWidget* point = decimals->Radio(1).Widget();
+  QTest::mouseClick(point, Qt::LeftButton, Qt::NoModifier, QPoint(8, point->height() / 2));  // on its circle
+  EXPECT_TRUE(decimals->Radio(1).GetCheck());
+  EXPECT_TRUE(State().settings.numberFormat.pointSeparator);
 }
 
 // The current color's button reads as the pressed one, before and after a pick.
