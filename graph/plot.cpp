@@ -190,8 +190,8 @@ void DrawLabels(Drawing& d, const YLabels& labels, PrintedEquations printed) {
   }
 }
 
-Rgb PaletteColor(int index) {
-  return index >= 0 && index < static_cast<int>(CurvePalette.size()) ? CurvePalette[index] : kBlack;
+Rgb PaletteColor(int index, const std::array<Rgb, 9>& palette = CurvePalette) {
+  return index >= 0 && index < static_cast<int>(palette.size()) ? palette[index] : kBlack;
 }
 
 // Every curve of every entry, in table order, each entry in its color.
@@ -214,7 +214,7 @@ bool DrawCurves(Drawing& d, const KeepDrawing& keepDrawing) {
     setup.beforeCurve = [&](CurveKind, int) {
       const int color = colors.Next(entryColor, entryStarts);
       entryStarts = false;
-      d.surface.SetPen(Pen{PaletteColor(color), d.look.curvePen, PenStyle::Solid});
+      d.surface.SetPen(Pen{PaletteColor(color, ClassroomPalette), d.look.curvePen, PenStyle::Solid});
     };
   }
   if (!d.colorPens && (d.look.grows || d.look.classroom)) d.surface.SetPen(Pen{kBlack, d.look.curvePen, PenStyle::Solid});
@@ -287,8 +287,12 @@ void DrawGraph(DrawingSurface& surface, PlotDevice device, int left, int right, 
   DrawFrameAndAxes(d);
   DrawTicks(d);
   DrawLabels(d, labels, printed);
+  // Where the graph is seen, the tangent lies under the curves, so that it
+  // never hides the curve it touches; the fixed formats keep their order.
+  const bool tangentUnder = device == PlotDevice::Screen || device == PlotDevice::Printer;
+  if (tangentUnder && session.settings.tangent) DrawTangent(d.surface, d.frame, axes, session, d.look.curvePen);
   if (DrawCurves(d, keepDrawing)) {
-    if (session.settings.tangent) DrawTangent(d.surface, d.frame, axes, session, d.look.curvePen);
+    if (!tangentUnder && session.settings.tangent) DrawTangent(d.surface, d.frame, axes, session, d.look.curvePen);
     DrawMark(d);
   }
   if (restore) surface.RestoreState();

@@ -20,6 +20,22 @@ inline constexpr std::array<Rgb, 9> CurvePalette{{
     {255, 0, 255},    // magenta
 }};
 
+// The same nine in the classroom's look, for a white frame under a
+// projector and for pupils who see red and green alike: Paul Tol's and
+// Okabe and Ito's colors, the light ones darkened to a CIE lightness of
+// about 63, each in the place of the color it resembles.
+inline constexpr std::array<Rgb, 9> ClassroomPalette{{
+    {0, 0, 0},        // black
+    {136, 34, 85},    // wine
+    {238, 51, 119},   // rose red
+    {163, 155, 41},   // dark yellow
+    {67, 168, 151},   // teal
+    {17, 119, 51},    // green
+    {43, 163, 208},   // sky blue
+    {51, 34, 136},    // indigo
+    {170, 68, 153},   // purple
+}};
+
 // The names of the curve colors, as the user reads them.
 inline constexpr std::array<const char*, 9> CurveColorNames{
     {"black", "dark red", "red", "yellow", "green", "dark green", "cyan", "blue", "magenta"}};

@@ -98,7 +98,7 @@ TEST_F(ClassroomLookTest, EveryCurveOfOneEnterGetsTheNextColorWithoutYellow) {
   Enter("y = x, y = 2 * x, y = 3 * x, y = 4 * x");
   DrawScreen();
   // Black first (the current color), then dark red, red and, past yellow, green.
-  const std::vector<Rgb> expected{CurvePalette[0], CurvePalette[1], CurvePalette[2], CurvePalette[4]};
+  const std::vector<Rgb> expected{ClassroomPalette[0], ClassroomPalette[1], ClassroomPalette[2], ClassroomPalette[4]};
   EXPECT_EQ(CurveColors(), expected);
 }
 
@@ -107,13 +107,57 @@ TEST_F(ClassroomLookTest, AFrozenCurveKeepsItsColorAndTheNextEntryTakesAnother) 
   session.equations.curves.frozen[0] = 1;
   Enter("y = -x");  // also the current color, black
   DrawScreen();
-  const std::vector<Rgb> expected{CurvePalette[0], CurvePalette[1]};
+  const std::vector<Rgb> expected{ClassroomPalette[0], ClassroomPalette[1]};
   EXPECT_EQ(CurveColors(), expected);
   // A color chosen for an entry in Colors / Freeze is kept while it is free.
   session.equations.curves.color[1] = 7;
   DrawScreen();
-  const std::vector<Rgb> chosen{CurvePalette[0], CurvePalette[7]};
+  const std::vector<Rgb> chosen{ClassroomPalette[0], ClassroomPalette[7]};
   EXPECT_EQ(CurveColors(), chosen);
+}
+
+TEST_F(ClassroomLookTest, ACurveKeepsItsColorWhenAnotherIsEntered) {
+  struct Step {
+    const char* field1;
+    const char* field2;
+    bool freezeFirst;
+  };
+  // After each second step the first curve is still black.
+  for (const auto& [first, second] : {std::pair{Step{"y = x", "", false}, Step{"y = x, y = -x", "", false}},
+                                      {Step{"y = x", "", false}, Step{"y = x", "y = -x", false}},
+                                      {Step{"y = x", "", true}, Step{"y = -x", "", false}},
+                                      {Step{"y = x, y = x / 2", "", true}, Step{"y = -x", "", false}}}) {
+    SCOPED_TRACE(std::string(first.field1) + " then " + second.field1 + " | " + second.field2);
+    session.equations.curves.Clear();
+    Enter(first.field1, first.field2);
+    if (first.freezeFirst) session.equations.curves.frozen[0] = 1;
+    DrawScreen();
+    const std::vector<Rgb> before = CurveColors();
+    Enter(second.field1, second.field2);
+    DrawScreen();
+    const std::vector<Rgb> after = CurveColors();
+    ASSERT_GT(after.size(), before.size());
+    EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin()));
+  }
+}
+
+TEST_F(ClassroomLookTest, TheTangentLiesUnderTheCurveItTouches) {
+  Enter("y = x * x");
+  session.equations.mark = PointMark{kMarkCurvePoint, 1, 1};
+  session.settings.tangent = true;
+  for (const PlotDevice device : {PlotDevice::Screen, PlotDevice::Printer}) {
+    DrawSquare(device, 1000);
+    int tangent = -1, curve = -1;
+    for (std::size_t i = 0; i < surface.calls.size(); ++i) {
+      const RecordingSurface::Call& c = surface.calls[i];
+      if (c.op != Op::Polyline || c.pen.style != PenStyle::Solid) continue;
+      if (c.pen.color == ClassroomPalette[0] && curve < 0) curve = static_cast<int>(i);
+      if (c.pen.color != ClassroomPalette[0] && c.points.size() == 2 && tangent < 0) tangent = static_cast<int>(i);
+    }
+    ASSERT_GE(tangent, 0);
+    ASSERT_GE(curve, 0);
+    EXPECT_LT(tangent, curve);
+  }
 }
 
 TEST_F(ClassroomLookTest, TheSequenceTakesUnusedColorsFirstAndWrapsAfterMagenta) {
