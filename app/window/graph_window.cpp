@@ -228,16 +228,35 @@ DockRequest TGraphWindow::LessonDock() const {
   return dock;
 }
 
-// The lesson windows stand where the layout left them room, and move
-// with it when the window is resized.
-void TGraphWindow::DockLessonWindows() {
+// Where the client area's origin is on the screen.
+void TGraphWindow::ClientOrigin(int& x, int& y) const {
   const TRect field = fields_[0]->GetScreenRect();
-  const int originX = field.left - layout_.fields[0].x, originY = field.top - layout_.fields[0].y;
+  x = field.left - layout_.fields[0].x;
+  y = field.top - layout_.fields[0].y;
+}
+
+// The lesson windows stand where the layout left them room, and move
+// with it when the window is resized; the other tool windows stay where
+// they are unless a control now lies under them.
+void TGraphWindow::DockLessonWindows() {
+  int originX = 0, originY = 0;
+  ClientOrigin(originX, originY);
   const std::pair<int, ControlRect> docks[] = {{kSlidersWindow, layout_.slidersDock}, {kTableWindow, layout_.tableDock}};
   for (const auto& [which, place] : docks) {
     if (!tools_[which] || place.width <= 0) continue;
     tools_[which]->Dock(ControlRect{place.x + originX, place.y + originY, place.width, place.height},
                         layout_.dockScale);
+  }
+  if (!IsCreated()) return;
+  const std::vector<ControlRect> keepClear = ControlsToKeepClear(layout_, state_.buttons, originX, originY);
+  const TRect area = AvailableScreenArea();
+  const ControlRect screen{area.left, area.top, area.Width(), area.Height()};
+  for (TToolWindow* tool : tools_) {
+    if (!tool || !tool->IsCreated() || tool->DockedSize().width > 0) continue;
+    const TRect r = tool->GetWindowRect(), m = tool->FrameThickness();
+    const ControlRect frame{r.left, r.top, r.Width() + m.left + m.right, r.Height() + m.top + m.bottom};
+    const ControlRect placed = PlaceClearOf(frame, keepClear, screen);
+    if (placed.x != frame.x || placed.y != frame.y) tool->MoveWindowOnScreen(placed.x, placed.y, r.Width(), r.Height());
   }
 }
 
@@ -543,8 +562,8 @@ TApplication::Placement TGraphWindow::PlaceOtherWindow(const TRect& wanted, bool
   const ControlRect screen{area.left, area.top, area.Width(), area.Height()};
   // The client area's origin on the screen, and the frame the system
   // draws around a window (as around this one).
-  const TRect field = fields_[0]->GetScreenRect();
-  const int originX = field.left - layout_.fields[0].x, originY = field.top - layout_.fields[0].y;
+  int originX = 0, originY = 0;
+  ClientOrigin(originX, originY);
   const std::vector<ControlRect> keepClear = ControlsToKeepClear(layout_, state_.buttons, originX, originY);
   const TRect frame = FrameThickness();
   const FrameMargins margins{frame.left, frame.top, frame.right, frame.bottom};

@@ -107,6 +107,7 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
 
   void Layout();
   DockRequest LessonDock() const;
+  void ClientOrigin(int& x, int& y) const;
   void DockLessonWindows();
   // Where a window other than this one opens (the application's placer).
   TApplication::Placement PlaceOtherWindow(const TRect& wanted, bool design) const;

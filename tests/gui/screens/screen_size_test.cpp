@@ -191,10 +191,13 @@ TEST_F(ScreenSizeTest, TheLessonWindowsLeaveTheGraphFreeAndFollowTheMainWindow) 
   const int alone = GraphOnScreen(Window()).width();
   Window().OpenTool(kSlidersWindow);
   Window().OpenTool(kTableWindow);
+  Window().OpenTool(kColorsWindow);  // a tool window of its own place
   TToolWindow* sliders = Window().ToolWindow(kSlidersWindow);
   TToolWindow* table = Window().ToolWindow(kTableWindow);
+  TToolWindow* colors = Window().ToolWindow(kColorsWindow);
   ASSERT_NE(sliders, nullptr);
   ASSERT_NE(table, nullptr);
+  ASSERT_NE(colors, nullptr);
   QWidget& main = *Window().Widget();
   for (const bool maximized : {true, false}) {
     SCOPED_TRACE(maximized ? "maximized" : "un-maximized");
@@ -217,6 +220,7 @@ TEST_F(ScreenSizeTest, TheLessonWindowsLeaveTheGraphFreeAndFollowTheMainWindow) 
     for (const QRect& control : Controls()) {
       EXPECT_FALSE(s.intersects(control));
       EXPECT_FALSE(t.intersects(control));
+      EXPECT_FALSE(colors->Widget()->frameGeometry().intersects(control));
     }
     for (QWidget* w : {sliders->Widget(), table->Widget()}) {
       EXPECT_TRUE(main.frameGeometry().contains(w->frameGeometry()));
@@ -230,6 +234,7 @@ TEST_F(ScreenSizeTest, TheLessonWindowsLeaveTheGraphFreeAndFollowTheMainWindow) 
   ASSERT_TRUE(QTest::qWaitFor([&] { return main.isMaximized(); }));
   sliders->Destroy();
   table->Destroy();
+  colors->Destroy();
   Settle();
   // (Maximized again, the menu bar may take a pixel or two more or less.)
   EXPECT_NEAR(GraphOnScreen(Window()).width(), alone, alone / 100);
