@@ -236,10 +236,8 @@ bool RootScan::Advance() {
 // The shortest decimal of the last bracket is taken when it is defined, so
 // that sqrt(9 - x ^ 2) ends at 3 exactly.
 double RootScan::DefinedEdge(double good, double bad, bool& closed) const {
-  Narrow(good, bad, [this](double x) { return Defined(x); });
-  const double decimal = ShortestDecimalWithin(good, bad);
-  closed = Defined(decimal);
-  return closed ? decimal : good;
+  const auto g = [this](double x) { return G(x); };
+  return DefinedEnd(g, good, bad, closed);
 }
 
 bool RootScan::ResumeAfterGap() {
@@ -787,6 +785,14 @@ long double CurveSlope(const Session& session, CurveFunctionKind kind, const Cur
     default:
       return SlopeIn(d, CurveKind::FunctionOfY, run.curve) - SlopeIn(d, CurveKind::FunctionOfY, run.secondXCurve);
   }
+}
+
+double DefinedEnd(RootFunction f, double good, double bad, bool& closed) {
+  const auto defined = [&f](double x) { return !IsUndefined(f(x)); };
+  Narrow(good, bad, defined);
+  const double decimal = ShortestDecimalWithin(good, bad);
+  closed = defined(decimal);
+  return closed ? decimal : good;
 }
 
 RootResult FindRoots(double lo, double hi, double c, double step, double tol, double* out,

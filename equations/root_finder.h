@@ -104,6 +104,12 @@ class RootFunction {
 RootResult FindRoots(double lo, double hi, double c, double step, double tol, double* out,
                      std::int16_t maxN, RootFunction f);
 
+// Where f stops being defined between `good`, where it is, and `bad`,
+// where it is not, to full precision: the shortest decimal of the last
+// bracket when f is defined there (`closed` then true: the end is a point
+// of the curve, as sqrt(9 - x ^ 2) ends at 3), else the last defined double.
+double DefinedEnd(RootFunction f, double good, double bad, bool& closed);
+
 // The six functions that run the statements of a CurveRun for a given x or
 // y and return a curve's value, or the difference of two, by the curve
 // numbers of the run (curve, secondXCurve, secondYCurve). They leave x and y

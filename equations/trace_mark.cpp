@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,9 @@ namespace {
 constexpr double kRootTolerance = 1e-8;   // of an axis range, as a click has it
 constexpr double kPastTheStart = 1e-6;    // of an axis range: a crossing the mark stands on is behind it
 constexpr int kCrossingSearchSteps = 200;  // of an axis range, for an x-curve's points at an x
+// Scan steps of the stretch one move passes, so that two crossings within
+// one move are told apart.
+constexpr int kMoveScanSteps = 32;
 
 // The tracing of one curve, handed over as a value: nothing here writes the
 // session's current curve but TraceToCurve once it has found the next one.
@@ -44,6 +48,16 @@ class Tracer {
   void Mark(const Curve& curve, double t, int kind);
   // The curves of a run of the whole table, y-curves first.
   std::vector<Curve> Curves();
+  // Where `curve` ends between `good` and `bad`, when it ends on a point
+  // of its own (sqrt(x) at 0, not 1/x at its pole); else `good`.
+  double ClosedEnd(const Curve& curve, double good, double bad) {
+    CurveFunction f(session_, RulesOf(curve).ValueFunction(), RunOf(eq_.curves, curve));
+    bool closed = false;
+    const double end = plotvane::DefinedEnd(f, good, bad, closed);
+    // A value run off to the largest numbers is a pole's, however defined.
+    const bool bounded = std::fabs(ValueAt(curve, end)) < std::numeric_limits<double>::max() / 2;
+    return closed && bounded ? end : good;
+  }
   // The argument of the point of `curve` at the mark's x nearest the mark.
   std::optional<double> AtTheMarksX(const Curve& curve);
 
@@ -86,9 +100,15 @@ double Tracer::Root(const Curve& curve, CurveFunctionKind kind, const CurveRun& 
   const double range = To(curve) - From(curve);
   CurveFunction f(session_, kind, run);
   const double left = std::min(lo, hi), right = std::max(lo, hi);
-  const RootResult found = FindRoots(left, right, target, right - left, range * kRootTolerance, out, 3, f);
+  const RootResult found =
+      FindRoots(left, right, target, (right - left) / kMoveScanSteps, range * kRootTolerance, out, 3, f);
   if (found == 0) return kNotDefined;
-  if (found == kInfiniteRoots) return lo;
+  if (found == kInfiniteRoots) {
+    // Along a stretch on the target the mark stops where the stretch
+    // begins, and moves freely once on it.
+    const double begin = lo < hi ? out[0] : out[1];
+    return begin == lo ? kNotDefined : begin;
+  }
   // The one nearest the start; the scan also looks a step before the
   // interval, so roots outside it are left out.
   const int n = std::min<int>(found, 3);
@@ -114,12 +134,7 @@ bool Tracer::Crossing(const Curve& curve, double t0, double t1, double& at, int&
     kind = k;
   };
   // The axis along the sweep: the curve's value passes 0.
-  const double v0 = ValueAt(curve, start), v1 = ValueAt(curve, t1);
-  if (Defined(v0) && Defined(v1) && (v0 > 0) != (v1 > 0)) {
-    offer(Root(curve, rules.ValueFunction(), current, start, t1, 0), kMarkAxisPoint);
-  } else if (Defined(v1) && v1 == 0) {
-    offer(t1, kMarkAxisPoint);
-  }
+  offer(Root(curve, rules.ValueFunction(), current, start, t1, 0), kMarkAxisPoint);
   // The axis across the sweep: the argument passes 0.
   if ((start < 0 && t1 >= 0) || (start > 0 && t1 <= 0)) offer(0.0, kMarkAxisPoint);
   // The other curves of the same kind.
@@ -127,10 +142,6 @@ bool Tracer::Crossing(const Curve& curve, double t0, double t1, double& at, int&
   const int count = Count(curve.kind);
   for (int i = 0; i < count; ++i) {
     if (i == curve.index) continue;
-    const Curve other{curve.kind, kWholeTable, i};
-    const double d0 = ValueAt(curve, start) - ValueAt(other, start);
-    const double d1 = ValueAt(curve, t1) - ValueAt(other, t1);
-    if (!Defined(d0) || !Defined(d1) || ((d0 > 0) == (d1 > 0) && d1 != 0)) continue;
     CurveRun pair = current;
     (ofX ? pair.secondYCurve : pair.secondXCurve) = i;
     offer(Root(curve, rules.DifferenceFunction(), pair, start, t1, 0), kMarkIntersection);
@@ -143,9 +154,6 @@ bool Tracer::Crossing(const Curve& curve, double t0, double t1, double& at, int&
   const int others = Count(OtherFunctionKind(curve.kind));
   for (int j = 0; j < others; ++j) {
     (ofX ? cross.secondXCurve : cross.secondYCurve) = j;
-    CurveFunction f(session_, rules.CrossingFunction(), cross);
-    const double g0 = static_cast<double>(f(start)), g1 = static_cast<double>(f(t1));
-    if (!Defined(g0) || !Defined(g1) || ((g0 > 0) == (g1 > 0) && g1 != 0)) continue;
     offer(Root(curve, rules.CrossingFunction(), cross, start, t1, 0), kMarkIntersection);
   }
   return found;
@@ -209,11 +217,18 @@ void TraceAlongCurve(Session& session, UserInterface& ui, const PlotFrame& frame
   const double t0 = tracer.Argument(curve);
   const double pixel = 1 / scale;
   const int direction = steps > 0 ? 1 : -1;
-  // The first column on the way where the curve is defined; undefined
-  // stretches are passed over, the frame's edge is the end.
-  double t1 = t0;
-  bool moved = false;
-  for (int k = std::abs(steps); !moved; ++k) {
+  // The column the steps reach; where the curve ends before it on a point
+  // of its own, that end (sqrt(x) traced left stops at 0). Otherwise, and
+  // from an end, the first column on the way where the curve is defined
+  // again: poles and undefined stretches are passed over, the frame's edge
+  // is the end.
+  double t1 = std::clamp(t0 + direction * std::abs(steps) * pixel, tracer.From(curve), tracer.To(curve));
+  bool moved = t1 != t0 && std::isfinite(tracer.ValueAt(curve, t1));
+  if (!moved && t1 != t0) {
+    t1 = tracer.ClosedEnd(curve, t0, t1);
+    moved = t1 != t0;
+  }
+  for (int k = std::abs(steps) + 1; !moved; ++k) {
     t1 = std::clamp(t0 + direction * k * pixel, tracer.From(curve), tracer.To(curve));
     if (std::isfinite(tracer.ValueAt(curve, t1))) moved = t1 != t0;
     if (t1 == tracer.From(curve) || t1 == tracer.To(curve)) break;

@@ -2,6 +2,8 @@
 // crossings it passes and goes over to the other curves at the same x.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "equations/pick_point.h"
 #include "equations/trace_mark.h"
 #include "graph_fixture.h"
@@ -74,6 +76,33 @@ TEST_F(MarkTracingTest, CrossingsOnTheWayStopTheMark) {
   Trace(1);
   EXPECT_EQ(Mark().kind, kMarkCurvePoint);
   EXPECT_NEAR(Mark().x, 1.0625, 1e-9);
+}
+
+// Two crossings within one move of ten columns stop the mark one after
+// the other (references: the crossings of sin(1.9x) and 0.36 - 0.25x,
+// bisected to full precision in python3); a stretch on the axis does not
+// hold the mark back; the end of the curve is reached.
+TEST_F(MarkTracingTest, EveryCrossingAndTheEndOfTheCurveStopTheMark) {
+  PickOn("y = sin(1.90 * x), y = -0.25 * x + 0.36", -2.8, std::sin(1.9 * -2.8));
+  Trace(10);  // to -2.175, past both
+  EXPECT_EQ(Mark().kind, kMarkIntersection);
+  EXPECT_NEAR(Mark().x, -2.536853101484906, 1e-12);
+  Trace(10);
+  EXPECT_EQ(Mark().kind, kMarkIntersection);
+  EXPECT_NEAR(Mark().x, -2.2832888517927863, 1e-12);
+
+  PickOn("y = round(x / 3)", 0.5, 0);  // on the axis from -1.5 to 1.5
+  Trace(10);
+  EXPECT_DOUBLE_EQ(Mark().x, 1.125);
+  Trace(10);  // over the jump at 1.5
+  EXPECT_DOUBLE_EQ(Mark().x, 1.75);
+  EXPECT_DOUBLE_EQ(Mark().y, 1);
+
+  PickOn("y = sqrt(x)", 0.3125, std::sqrt(0.3125));
+  Trace(-10);
+  EXPECT_EQ(Mark().kind, kMarkAxisPoint);
+  EXPECT_EQ(Mark().x, 0);
+  EXPECT_EQ(Mark().y, 0);
 }
 
 TEST_F(MarkTracingTest, PlacesWithoutAValueArePassedOver) {
