@@ -23,6 +23,7 @@
 #include "platform/application.h"
 #include "platform/detail/font_conversion.h"
 #include "platform/detail/menu_bar_style.h"
+#include "platform/detail/menu_width.h"
 #include "platform/detail/window_access.h"
 #include "platform/detail/window_widgets.h"
 #include "platform/text_codec.h"
@@ -36,6 +37,7 @@ void FillMenu(QMenu& menu, const std::vector<TMenuItem>& items, TApplication& ap
   for (const TMenuItem& item : items) {
     if (!item.items.empty()) {
       QMenu* popup = menu.addMenu(QStringFromWindows1252(item.text));
+      KeepMenuTextsWhole(*popup);
       FillMenu(*popup, item.items, application);
     } else if (item.text.empty() && item.command == 0) {
       menu.addSeparator();
@@ -402,7 +404,9 @@ void TWindow::BuildMenu() {
       bar->setStyle(style);
     }
     if (!item.items.empty()) {
-      FillMenu(*bar->addMenu(QStringFromWindows1252(item.text)), item.items, application_);
+      QMenu* popup = bar->addMenu(QStringFromWindows1252(item.text));
+      KeepMenuTextsWhole(*popup);
+      FillMenu(*popup, item.items, application_);
     } else if (item.command != 0) {
       const int command = item.command;
       TApplication& application = application_;

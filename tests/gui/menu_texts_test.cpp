@@ -2,9 +2,15 @@
 // their commands, the same before and after they moved into the catalog;
 // and the topic each tool window's Help button shows.
 #include <QAction>
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QStyleFactory>
+
+#include <memory>
 
 #include "app/window/commands.h"
 #include "app/window/tool_window.h"
@@ -37,6 +43,47 @@ TEST_F(MainWindowTest, TheMenuBarShowsItsTextsInTheirOrder) {
             (Strings{"How to make a curve", "Several curves", "How to find x and y", "How to solve equations",
                      "Arithmetic signs", "Mathematical functions", "Use as pocket calculator", "-",
                      "Using the mouse", "Using the keyboard", "-", "About Plotvane"}));
+}
+
+// A style that reckons menu items narrower than their texts, as some
+// themes do.
+class StingyMenuStyle final : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
+                         const QWidget* widget) const override {
+    QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+    if (type == CT_MenuItem) result.setWidth(result.width() / 3);
+    return result;
+  }
+};
+
+// Every item of every menu has room for its whole text, in the font the
+// menu draws it with, whatever the style reckons.
+TEST_F(MainWindowTest, EveryMenuItemHasRoomForItsTextInAnyStyle) {
+  auto* bar = Window().Widget()->findChild<QMenuBar*>();
+  ASSERT_NE(bar, nullptr);
+  for (const bool stingy : {false, true}) {
+    SCOPED_TRACE(stingy ? "a stingy style" : "the program's style");
+    std::unique_ptr<QStyle> style;
+    if (stingy) style = std::make_unique<StingyMenuStyle>(QStyleFactory::create(QStringLiteral("Fusion")));
+    for (QAction* top : bar->actions()) {
+      QMenu* menu = top->menu();
+      if (!menu) continue;
+      if (style) menu->setStyle(style.get());
+      menu->popup(QPoint(0, 0));
+      QCoreApplication::processEvents();
+      const QFontMetrics metrics(menu->font());
+      for (QAction* item : menu->actions()) {
+        if (item->isSeparator()) continue;
+        const QString text = QString(item->text()).remove(QLatin1Char('&'));
+        EXPECT_GE(menu->actionGeometry(item).width(), metrics.horizontalAdvance(text) + metrics.height())
+            << text.toStdString();
+      }
+      menu->hide();
+      menu->setStyle(nullptr);
+    }
+  }
 }
 
 TEST_F(MainWindowTest, EachToolWindowsHelpShowsItsOwnTopic) {
