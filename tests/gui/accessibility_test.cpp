@@ -11,6 +11,8 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTest>
 
 #include "app/window/axes_window.h"
@@ -81,6 +83,31 @@ TEST_F(MainWindowTest, TheErrorMessageIsReadAndAnnouncedWhenItsWindowOpens) {
   QAccessibleInterface* window = QAccessible::queryAccessibleInterface(error->Widget());
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->text(QAccessible::Description), message);
+}
+
+// The Solutions box, a message box, is read too: its text is an object of
+// the box.
+TEST_F(MainWindowTest, TheSolutionsBoxsTextIsRead) {
+  TypeInto(kEquationField1, "y = x ^ 2 - 4");
+  Press(Qt::Key_Return);
+  QString text;
+  QStringList read;
+  auto* timer = new QTimer(QCoreApplication::instance());
+  QObject::connect(timer, &QTimer::timeout, [&, timer] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    timer->stop();
+    timer->deleteLater();
+    text = box->text();
+    read = TextsOf(box);
+    box->buttons().front()->click();
+  });
+  timer->start(10);
+  TypeInto(kYField, "y = 0");
+  Press(Qt::Key_Return);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }));
+  EXPECT_TRUE(text.contains("x = -2"));
+  EXPECT_TRUE(read.contains(text)) << read.join(" | ").toStdString();
 }
 
 // Every opening of a tool window gives assistive technology live controls,
