@@ -11,8 +11,6 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QTimer>
 #include <QTest>
 
 #include "app/window/axes_window.h"
@@ -90,24 +88,14 @@ TEST_F(MainWindowTest, TheErrorMessageIsReadAndAnnouncedWhenItsWindowOpens) {
 TEST_F(MainWindowTest, TheSolutionsBoxsTextIsRead) {
   TypeInto(kEquationField1, "y = x ^ 2 - 4");
   Press(Qt::Key_Return);
-  QString text;
+  std::string text;
   QStringList read;
-  auto* timer = new QTimer(QCoreApplication::instance());
-  QObject::connect(timer, &QTimer::timeout, [&, timer] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
-    text = box->text();
-    read = TextsOf(box);
-    box->buttons().front()->click();
-  });
-  timer->start(10);
+  AnswerNextBox(&text, "OK", [&read](QWidget& box) { read = TextsOf(&box); });
   TypeInto(kYField, "y = 0");
   Press(Qt::Key_Return);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !text.isEmpty(); }));
-  EXPECT_TRUE(text.contains("x = -2"));
-  EXPECT_TRUE(read.contains(text)) << read.join(" | ").toStdString();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !text.empty(); }));
+  EXPECT_NE(text.find("x = -2"), std::string::npos);
+  EXPECT_TRUE(read.contains(QString::fromStdString(text))) << read.join(" | ").toStdString();
 }
 
 // Every opening of a tool window gives assistive technology live controls,

@@ -93,16 +93,18 @@ class MainWindowTest : public ::testing::Test {
   void Selection(int field, int& start, int& end) { Window().Edit(field).GetSelection(start, end); }
 
   // Answers the next modal box once it is up: keeps its text (of a message
-  // box) and presses the button with the given caption (OK by default).
-  void AnswerNextBox(std::string* text, const char* button = "OK") {
+  // box), lets `look` see the box, and presses the button with the given
+  // caption (OK by default).
+  void AnswerNextBox(std::string* text, const char* button = "OK", std::function<void(QWidget&)> look = {}) {
     Settle();
     auto* timer = new QTimer(QCoreApplication::instance());  // gone with the application at the latest
     const std::string caption = button;
-    QObject::connect(timer, &QTimer::timeout, [timer, text, caption] {
+    QObject::connect(timer, &QTimer::timeout, [timer, text, caption, look] {
       QWidget* modal = QApplication::activeModalWidget();
       if (!modal || !modal->isVisible()) return;
       timer->stop();
       timer->deleteLater();
+      if (look) look(*modal);
       if (auto* message = qobject_cast<QMessageBox*>(modal)) {
         if (text) *text = message->text().toStdString();
         if (QMessageBox* box = message; box->buttons().size() == 1) {
