@@ -39,7 +39,7 @@ test-sanitize: deps
 # The evaluator's ratios are of medians over three runs of every case, the
 # runs of all cases shuffled, so that a slow spell of a shared machine
 # weighs on no one case alone.
-BENCH_OUTPUTS = evaluator_bench repaint_bench pick_bench repaint_limit_bench lessons_bench
+BENCH_OUTPUTS = evaluator_bench repaint_bench pick_bench repaint_limit_bench lessons_bench calculus_bench
 bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DPLOTVANE_BENCH=ON
 	cmake --build build-bench -j $(JOBS)
@@ -51,6 +51,8 @@ bench: deps
 	bash -o pipefail -c 'build-bench/bench/repaint_limit_bench --benchmark_repetitions=5 \
 	  --benchmark_report_aggregates_only=true | tee build-bench/repaint_limit_bench.txt'
 	bash -o pipefail -c 'build-bench/bench/lessons_bench | tee build-bench/lessons_bench.txt'
+	bash -o pipefail -c 'build-bench/bench/calculus_bench --benchmark_repetitions=3 \
+	  --benchmark_report_aggregates_only=true | tee build-bench/calculus_bench.txt'
 	@echo
 	@cd build-bench && grep -h -E ' ratio: |missed' $(addsuffix .txt,$(BENCH_OUTPUTS))
 

@@ -114,6 +114,7 @@ void Analysis::Run() {
     if (n > kMaxFrozenEntries) RaiseInputError(kErrTooManyEquations);
     curves.color[n] = static_cast<std::int8_t>(session_.settings.currentColor);
     curves.frozen[n] = 0;
+    curves.derivative[n] = session_.settings.derivative ? 1 : 0;
     InputField& field1 = ui_.Field(kEquationField1);
     InputField& field2 = ui_.Field(kEquationField2);
     copies_.Read(0, field1.Text());

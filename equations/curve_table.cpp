@@ -12,6 +12,7 @@ void CurveTable::Remove(int i, CodeArea& code) {
     if (k + 1 < count) {
       color[k] = color[k + 1];
       frozen[k] = frozen[k + 1];
+      derivative[k] = derivative[k + 1];
     }
   }
   --count;

@@ -1,5 +1,5 @@
 // The kept curves: one entry per successful analysis, its code in the code
-// area, with a color and a frozen flag.
+// area, with a color, a frozen flag and whether its derivative is drawn.
 #pragma once
 
 #include <array>
@@ -20,6 +20,7 @@ struct CurveTable {
   std::array<std::uint16_t, kMaxCurveEntries + 1> start{};
   std::array<std::int8_t, kMaxCurveEntries> color{};
   std::array<std::int8_t, kMaxCurveEntries> frozen{};
+  std::array<std::int8_t, kMaxCurveEntries> derivative{};
   int runStart = 0;  // where the code of the analysis now running begins
 
   int End() const { return start[count]; }
@@ -28,6 +29,7 @@ struct CurveTable {
     start.fill(0);
     color.fill(0);
     frozen.fill(0);
+    derivative.fill(0);
     runStart = 0;
   }
   // Removes entry i, moving the code and flags of the following entries down.

@@ -34,6 +34,10 @@ struct Settings {
   // The tangent through the marked point, with its slope (the Tangent box).
   // Not kept in setup files either.
   bool tangent = false;
+  // Whether the next curve entry has its derivative drawn (the Derivative
+  // box, which the fields' entry keeps from Enter to Enter). Not kept in
+  // setup files either.
+  bool derivative = false;
   // A choice of the user's that the window keeps between runs, never in
   // setup files (which stay as every reader knows them).
   Look look = Look::Program;

@@ -22,6 +22,8 @@ void TakeColorsSnapshot(const Session& session, ColorsSnapshot& snapshot) {
   snapshot.start = curves.start;
   snapshot.color = curves.color;
   snapshot.frozen = curves.frozen;
+  snapshot.derivative = curves.derivative;
+  snapshot.nextDerivative = session.settings.derivative;
   snapshot.count = curves.count;
   snapshot.selectedEntry = session.equations.selectedEntry;
   snapshot.currentColor = session.settings.currentColor;
@@ -51,6 +53,19 @@ bool FreezeCurve(Session& session, bool ticked) {
   return ticked;
 }
 
+bool DerivativeFlagShown(const Session& session) {
+  const EquationState& eq = session.equations;
+  return eq.curves.count > 0 && eq.curves.derivative[eq.selectedEntry] != 0;
+}
+
+void DrawDerivative(Session& session, UserInterface& ui, bool ticked) {
+  EquationState& eq = session.equations;
+  if (eq.curves.count == 0) return;
+  session.settings.derivative = ticked;
+  eq.curves.derivative[eq.selectedEntry] = ticked ? 1 : 0;
+  ui.InvalidateGraph();
+}
+
 void DeleteCurve(Session& session, UserInterface& ui) {
   EquationState& eq = session.equations;
   CurveTable& curves = eq.curves;
@@ -78,6 +93,8 @@ void RegretColors(ColorsSnapshot& saved, Session& session, UserInterface& ui) {
   std::swap(saved.start, curves.start);
   std::swap(saved.color, curves.color);
   std::swap(saved.frozen, curves.frozen);
+  std::swap(saved.derivative, curves.derivative);
+  std::swap(saved.nextDerivative, session.settings.derivative);
   std::swap(saved.count, curves.count);
   std::swap(saved.selectedEntry, eq.selectedEntry);
   std::swap(saved.currentColor, session.settings.currentColor);

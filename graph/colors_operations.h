@@ -17,6 +17,8 @@ struct ColorsSnapshot {
   std::array<std::uint16_t, kMaxCurveEntries + 1> start{};
   std::array<std::int8_t, kMaxCurveEntries> color{};
   std::array<std::int8_t, kMaxCurveEntries> frozen{};
+  std::array<std::int8_t, kMaxCurveEntries> derivative{};
+  bool nextDerivative = false;
   int count = 0;
   int selectedEntry = 0;
   int currentColor = 0;
@@ -35,6 +37,15 @@ bool PickCurveColor(Session& session, UserInterface& ui, int k);
 // The box toggled to `ticked`: the selected entry's frozen flag. Returns
 // what the box shows afterwards (cleared again with no curves).
 bool FreezeCurve(Session& session, bool ticked);
+
+// Whether the "Derivative" box shows a tick: the selected entry's
+// derivative is drawn.
+bool DerivativeFlagShown(const Session& session);
+
+// The box toggled to `ticked`: the selected entry's derivative drawn or
+// not, and the same for the entries the next Enter makes, as a color is.
+// Without curves it does nothing, as the "Freeze curve" box.
+void DrawDerivative(Session& session, UserInterface& ui, bool ticked);
 
 // Removes the selected entry, or every entry; the fields' own curve comes
 // back with the next analysis.

@@ -1,5 +1,7 @@
 #include "graph/curve_drawing.h"
 
+#include "graph/derivative_drawing.h"
+
 namespace plotvane {
 
 void DrawCurvesOfKind(const TraceSetup& setup, CurveKind kind, int count) {
@@ -8,6 +10,15 @@ void DrawCurvesOfKind(const TraceSetup& setup, CurveKind kind, int count) {
     case CurveKind::FunctionOfY:
       // A function of one coordinate: one sweep along its argument.
       TraceCurves(setup, kind, count);
+      return;
+  }
+}
+
+void DrawDerivativesOfKind(const TraceSetup& setup, CurveKind kind, int count) {
+  switch (kind) {
+    case CurveKind::FunctionOfX:
+    case CurveKind::FunctionOfY:
+      TraceDerivatives(setup, kind, count);
       return;
   }
 }

@@ -11,4 +11,7 @@ namespace plotvane {
 // gave, with the setup's pen.
 void DrawCurvesOfKind(const TraceSetup& setup, CurveKind kind, int count);
 
+// Their derivatives, dashed, with the pen the setup's surface has.
+void DrawDerivativesOfKind(const TraceSetup& setup, CurveKind kind, int count);
+
 }  // namespace plotvane

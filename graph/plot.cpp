@@ -230,7 +230,9 @@ bool DrawCurves(Drawing& d, const KeepDrawing& keepDrawing) {
     std::array<int, kCurveKinds.size()> counts;
     for (std::size_t k = 0; k < counts.size(); ++k) counts[k] = RulesOf(kCurveKinds[k]).CountIn(language.results);
     for (std::size_t k = 0; k < counts.size(); ++k) {
-      if (counts[k] > 0 && !language.error.Pending()) DrawCurvesOfKind(setup, kCurveKinds[k], counts[k]);
+      if (counts[k] == 0 || language.error.Pending()) continue;
+      DrawCurvesOfKind(setup, kCurveKinds[k], counts[k]);
+      if (table.derivative[i] != 0) DrawDerivativesOfKind(setup, kCurveKinds[k], counts[k]);
     }
     if (keepDrawing && !keepDrawing()) {
       language.letters.values[kLetterY] = savedY;

@@ -59,6 +59,8 @@ const CalcSession::Line CalcSession::kLines[] = {
     {">color", kColorsUsage, &CalcSession::ColorLine},
     {">freeze", kColorsUsage, &CalcSession::FreezeLine},
     {">delete", kColorsUsage, &CalcSession::DeleteLine},
+    {">derivative", "usage: >derivative on|off  (the Derivative box of the Colors / Freeze window)",
+     &CalcSession::DerivativeLine},
     {">button", kButtonsUsage, &CalcSession::ButtonLine},
     {">unbutton", kButtonsUsage, &CalcSession::UnbuttonLine},
     {">press", kButtonsUsage, &CalcSession::PressLine},

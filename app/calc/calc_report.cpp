@@ -104,6 +104,7 @@ std::string CalcSession::PlainColors() const {
   for (int i = 0; i < eq.curves.count; ++i) {
     out += (i ? ", " : " ") + std::to_string(i + 1) + " " + CurveColorNames[eq.curves.color[i]];
     if (eq.curves.frozen[i]) out += " (frozen)";
+    if (eq.curves.derivative[i]) out += " (derivative)";
     if (i == eq.selectedEntry) out += " (selected)";
   }
   return out + "\n";

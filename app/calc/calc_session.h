@@ -107,6 +107,7 @@ class CalcSession {
   // Colors / Freeze, Define button and Decimals.
   bool ColorLine(const Line& line, const std::string& arguments, std::string& problem);
   bool FreezeLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool DerivativeLine(const Line& line, const std::string& arguments, std::string& problem);
   bool DeleteLine(const Line& line, const std::string& arguments, std::string& problem);
   bool ColorsWindowReady();
   bool ButtonLine(const Line& line, const std::string& arguments, std::string& problem);

@@ -208,6 +208,13 @@ bool CalcSession::FreezeLine(const Line& line, const std::string& arguments, std
   return true;
 }
 
+bool CalcSession::DerivativeLine(const Line& line, const std::string& arguments, std::string& problem) {
+  bool on = false;
+  if (!ReadOnOff(SplitWords(arguments, 0), on)) return Wrong(line, problem);
+  if (ColorsWindowReady()) DrawDerivative(state_.session, ui_, on);
+  return true;
+}
+
 bool CalcSession::DeleteLine(const Line& line, const std::string& arguments, std::string& problem) {
   const std::vector<Word> words = SplitWords(arguments, 0);
   const bool all = words.size() == 1 && words[0].text == "all";

@@ -111,7 +111,8 @@ std::string SettingsJson(const ProgramState& state) {
   const CurveTable& curves = session.equations.curves;
   for (int i = 0; i < curves.count; ++i) {
     out += std::string(i ? ", " : "") + "{\"color\": " + std::to_string(curves.color[i]) +
-           ", \"frozen\": " + std::to_string(curves.frozen[i] ? 1 : 0) + "}";
+           ", \"frozen\": " + std::to_string(curves.frozen[i] ? 1 : 0) +
+           (curves.derivative[i] ? ", \"derivative\": true}" : "}");
   }
   out += "], \"selected\": " + std::to_string(session.equations.selectedEntry);
   const NumberFormat& f = settings.numberFormat;

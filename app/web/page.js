@@ -183,6 +183,7 @@ function showTools() {
   $('grid').checked = state.grid;
   $('classroom-look').checked = state.look === 'classroom';
   $('freeze').checked = state.freeze;
+  $('derivative').checked = Boolean((state.curves[state.selected] || {}).derivative);
   showField($('button-number'), tools.buttonNumber.text);
   showField($('button-name'), tools.buttonName.text);
   showField($('digits'), tools.digits.text);
@@ -422,6 +423,7 @@ function wireTools() {
   });
 
   $('freeze').addEventListener('change', () => act(() => core.freeze($('freeze').checked)));
+  $('derivative').addEventListener('change', () => act(() => core.derivative($('derivative').checked)));
   $('colors-close').addEventListener('click', () => closeTool(Window.colors));
   $('colors-regret').addEventListener('click', () => act(() => core.colorsRegret()));
   $('delete-curve').addEventListener('click', () => act(() => core.deleteCurves(false)));

@@ -214,6 +214,7 @@ void WebFace::AxesRegret() { RegretAxes(state.tools.axes, state.session, *this, 
 void WebFace::Grid(bool on) { ShowGrid(state.session, *this, on); }
 void WebFace::PickColor(int k) { PickCurveColor(state.session, *this, k); }
 void WebFace::Freeze(bool on) { FreezeCurve(state.session, on); }
+void WebFace::Derivative(bool on) { DrawDerivative(state.session, *this, on); }
 void WebFace::DeleteCurves(bool all) {
   if (all) {
     DeleteAllCurves(state.session, *this);

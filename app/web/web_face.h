@@ -95,6 +95,7 @@ class WebFace final : public UserInterface, public GraphPictures {
   void Grid(bool on);
   void PickColor(int k);
   void Freeze(bool on);
+  void Derivative(bool on);
   void DeleteCurves(bool all);
   void ColorsRegret();
   void MakeButton();

@@ -13,6 +13,7 @@
 #include "platform/resource_text.h"
 #include "platform/system_info.h"
 #include "platform/window_text.h"
+#include "resources/calculus_texts.h"
 #include "resources/help_topics.h"
 
 namespace plotvane {
@@ -21,6 +22,7 @@ namespace {
 enum : int {
   kIdFirstColor = 100,
   kIdFreeze = 120,
+  kIdDerivative = 121,
   kIdClose = 131,
   kIdRegret = 132,
   kIdHelp = 133,
@@ -67,6 +69,8 @@ TColorsWindow::TColorsWindow(TGraphWindow& main)
   }
   freeze_ = new TCheckBox(this, kIdFreeze, ResourceText(782), 22, 192, 124, 20);
   freeze_->SetTabStop(true);
+  derivative_ = new TCheckBox(this, kIdDerivative, ResourceText(kStrDerivativeCaption), 186, 192, 100, 20);
+  derivative_->SetTabStop(true);
   close_ = new TButton(this, kIdClose, ResourceText(772), 186, 20, 90, 30, true);
   regret_ = new TButton(this, kIdRegret, ResourceText(773), 186, 80, 90, 30);
   new TButton(this, kIdHelp, ResourceText(771), 186, 140, 90, 30);
@@ -78,12 +82,17 @@ TColorsWindow::TColorsWindow(TGraphWindow& main)
 
   Session& session = State().session;
   OnClicked(kIdFreeze, [this, &session] { freeze_->SetCheck(FreezeCurve(session, freeze_->GetCheck())); });
+  OnClicked(kIdDerivative, [this, &session] {
+    DrawDerivative(session, Main(), derivative_->GetCheck());
+    ShowFrozenFlag();
+  });
   OnClicked(kIdClose, [this] {
     if (CloseToolWindow(State(), Main(), kColorsWindow, {})) Destroy();
   });
   OnClicked(kIdRegret, [this, &session] {
     RegretColors(State().tools.colors, session, Main());
     ShowCurrentColor();
+    ShowFrozenFlag();
   });
   OnClicked(kIdHelp, [this] { ShowHelpTopic(ToolWindowHelpTopic(kColorsWindow), this); });
   OnClicked(kIdDeleteCurve, [this, &session] { DeleteCurve(session, Main()); });
@@ -106,7 +115,10 @@ void TColorsWindow::Paint(QPainter& painter, const TRect& area) {
   DrawWindowText(painter, 40, 237, ResourceText(785));
 }
 
-void TColorsWindow::ShowFrozenFlag() { freeze_->SetCheck(FrozenFlagShown(State().session)); }
+void TColorsWindow::ShowFrozenFlag() {
+  freeze_->SetCheck(FrozenFlagShown(State().session));
+  derivative_->SetCheck(DerivativeFlagShown(State().session));
+}
 
 void TColorsWindow::PickColor(int k) {
   if (PickCurveColor(State().session, Main(), k)) colorButtons_[k]->SetFocus();

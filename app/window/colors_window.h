@@ -34,12 +34,13 @@ class TColorsWindow final : public TToolWindow {
 
   TColorButton& ColorButton(int k) { return *colorButtons_.at(k); }
   TCheckBox& FreezeBox() { return *freeze_; }
+  TCheckBox& DerivativeBox() { return *derivative_; }
   TButton& CloseButton() { return *close_; }
   TButton& RegretButton() { return *regret_; }
   TButton& DeleteCurveButton() { return *deleteCurve_; }
   TButton& DeleteAllButton() { return *deleteAll_; }
 
-  // Ticks the box when the selected entry is frozen.
+  // Ticks the boxes as the selected entry is frozen and has its derivative.
   void ShowFrozenFlag();
   void ShowCurrentColor();
 
@@ -52,6 +53,7 @@ class TColorsWindow final : public TToolWindow {
 
   std::array<TColorButton*, kCurveColorCount> colorButtons_{};
   TCheckBox* freeze_ = nullptr;
+  TCheckBox* derivative_ = nullptr;
   TButton* close_ = nullptr;
   TButton* regret_ = nullptr;
   TButton* deleteCurve_ = nullptr;

@@ -4,7 +4,7 @@
 // one with its Close (or OK) button, as the calculator does.
 const windowOfLine = {
   '>axes': 'axes', '>axis': 'axes', '>step': 'axes', '>auto': 'axes',
-  '>color': 'colors', '>freeze': 'colors', '>delete': 'colors',
+  '>color': 'colors', '>freeze': 'colors', '>delete': 'colors', '>derivative': 'colors',
   '>button': 'buttons', '>unbutton': 'buttons', '>decimals': 'decimals', '>decimals-cancel': 'decimals',
   '>log': 'log-file', '>log-cancel': 'log-file',
   '>slider': 'sliders', '>slider-range': 'sliders', '>play': 'sliders', '>table': 'table', '>table-export': 'table',
@@ -144,6 +144,7 @@ const lineActions = {
   },
   async '>color'(page, words) { await press(page, `#color-buttons button:nth-child(${Number(words[0]) + 1})`); },
   async '>freeze'(page, words) { await setCheck(page, '#freeze', words[0] === 'on'); },
+  async '>derivative'(page, words) { await setCheck(page, '#derivative', words[0] === 'on'); },
   async '>delete'(page, words) { await press(page, words[0] === 'all' ? '#delete-all' : '#delete-curve'); },
   async '>button'(page, words, rest) {
     const [name, formula1 = '', formula2 = ''] = rest.slice(rest.indexOf(' ') + 1).split('\t');

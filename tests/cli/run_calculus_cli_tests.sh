@@ -1,0 +1,33 @@
+#!/bin/bash
+# The calculus lines of `plotvane --calc`: the derivative curve, the area
+# and the turning points.
+set -u
+plotvane="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+source "$(dirname "$0")/checks.sh"
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+cd "$tmp" || exit 1
+
+# One key of the last JSON object, its value read by a JSON parser.
+json_key() { tail -n 1 | python3 -c 'import json, sys; d = json.load(sys.stdin); k = sys.argv[1]; print(json.dumps({k: d[k]})[1:-1] if k in d else "")' "$1"; }
+
+# The derivative flag: in the JSON only where it is on, kept through Enter
+# and when frozen, and in the plain answer of the Colors / Freeze lines.
+check "derivative in the JSON" '"curves": [{"color": 0, "frozen": 0, "derivative": true}]' \
+  "$("$plotvane" --calc --json "y = x ^ 2" ">derivative on" ">close" "y = x ^ 3" | json_key curves)"
+check "derivative off" '"curves": [{"color": 0, "frozen": 0}]' \
+  "$("$plotvane" --calc --json "y = x ^ 2" ">derivative on" ">derivative off" | json_key curves)"
+check "derivative kept when frozen" '"curves": [{"color": 0, "frozen": 1, "derivative": true}, {"color": 0, "frozen": 0}]' \
+  "$("$plotvane" --calc --json "y = x ^ 2" ">derivative on" ">freeze on" ">close" "y = x" ">derivative off" | json_key curves)"
+check "derivative in the plain answer" "curves: 1 black (derivative) (selected)" \
+  "$("$plotvane" --calc "y = x ^ 2" ">derivative on" | tail -n 1)"
+check "derivative usage" "usage: >derivative on|off  (the Derivative box of the Colors / Freeze window)" \
+  "$("$plotvane" --calc ">derivative maybe")"
+# The picture with the derivative differs from the one without, and only then.
+"$plotvane" --export plain.svg "y = x ^ 2" > /dev/null
+"$plotvane" --export with.svg "y = x ^ 2" ">derivative on" > /dev/null
+"$plotvane" --export without.svg "y = x ^ 2" ">derivative on" ">derivative off" > /dev/null
+check "the derivative is drawn" "differ" "$(cmp -s plain.svg with.svg && echo same || echo differ)"
+check "off draws as before" "same" "$(cmp -s plain.svg without.svg && echo same || echo differ)"
+
+report_checks "calculus line"
