@@ -1,6 +1,7 @@
 #include "equations/solve_from_fields.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -256,7 +257,8 @@ void FieldSolver::Solve(double v) {
 void FieldSolver::Evaluate(const Curve& curve) {
   const double w = ValueIn(lang_.results, curve);
   Answer().SetText(std::string(1, roles_.AnswerChar()) + " = " + Format(w));
-  eq_.mark.kind = kMarkCurvePoint;
+  // Where the curve has no value (a pole, cot(0)) there is no point to mark.
+  eq_.mark.kind = std::isfinite(w) ? kMarkCurvePoint : kMarkNone;
   MarkOf(roles_.AnswerLetter()) = w;
   Remember();
   eq_.resultValues.Clear();

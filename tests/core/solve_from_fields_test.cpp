@@ -97,7 +97,12 @@ INSTANTIATE_TEST_SUITE_P(
         SolveCase{"no solution", "y = x ^ 2", kYField, "-1", "x = no solution", "y = -1", nullptr, kMarkNone, 0, 0},
         SolveCase{"infinite solutions", "y = 5", kYField, "5", "", "y = 5",
                   "Infinite number of solutions to\r\n    y = 5\r\nin the interval\r\n-10 < x < 10", kMarkNone, 0, 0},
-        SolveCase{"no curve at all", "a = 2", kXField, "3", "x = 3", "", nullptr, kMarkNone, 0, 0}));
+        SolveCase{"no curve at all", "a = 2", kXField, "3", "x = 3", "", nullptr, kMarkNone, 0, 0},
+        // A pole and a multiple of pi: infinite as 1/0, no point to mark; 0.
+        SolveCase{"a pole of cot", "y = cot(x)", kXField, "0", "x = 0", "y = infinity", nullptr, kMarkNone, 0, 0},
+        SolveCase{"a pole of tan", "y = tan(x)", kXField, "x = pi / 2", "x = pi / 2", "y = infinity", nullptr, kMarkNone,
+                  0, 0},
+        SolveCase{"sin at pi", "y = sin(x)", kXField, "x = pi", "x = pi", "y = 0", nullptr, kMarkAxisPoint, M_PI, 0}));
 
 // Roots that a pupil can check: touching ones, ones on the edge of the
 // domain, and exact ones that must also look exact.
