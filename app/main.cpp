@@ -42,6 +42,6 @@ int main(int argc, char** argv) {
     return plotvane::WriteAnswer(std::cout, std::cerr, plotvane::UsageText());
   if (args.size() == 1 && (args[0] == "--version" || args[0] == "-v"))
     return plotvane::WriteAnswer(std::cout, std::cerr, plotvane::VersionText());
-  return plotvane::WrongUsage(std::cerr, "this build has no window; use --calc or --export");
+  return plotvane::WrongUsage(std::cerr, plotvane::CatalogText(plotvane::kTextNoWindowBuild));
 #endif
 }

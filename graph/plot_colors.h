@@ -4,6 +4,8 @@
 #include <array>
 
 #include "graph/drawing_surface.h"
+#include "resources/calc_texts.h"
+#include "resources/text_catalog.h"
 
 namespace plotvane {
 
@@ -36,9 +38,9 @@ inline constexpr std::array<Rgb, 9> ClassroomPalette{{
     {170, 68, 153},   // purple
 }};
 
-// The names of the curve colors, as the user reads them.
-inline constexpr std::array<const char*, 9> CurveColorNames{
-    {"black", "dark red", "red", "yellow", "green", "dark green", "cyan", "blue", "magenta"}};
+// The name of curve color `index` (0 .. 8), as the user reads it: UTF-8
+// from the catalog of texts.
+inline const char* CurveColorName(int index) { return CatalogText(kTextFirstCurveColorName + index); }
 
 // The color of the marked point by its kind: a point of a curve, a point on
 // an axis, an intersection of two curves. Kind 0 (no mark) is never drawn.

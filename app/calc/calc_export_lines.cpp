@@ -24,11 +24,12 @@ bool CalcSession::ExportLine(const Line& line, const std::string& arguments, std
   GraphFileFormat format;
   if (argument.empty() || !GraphFileFormatOf(argument, format)) return Wrong(line, problem);
   if (!devices_.pictures && format != GraphFileFormat::Wmf) {
-    problem = "this calculator has no painter for " + ShownPath(argument) + ": only .wmf can be exported";
+    problem = WithArguments(CatalogText(kTextNoPainter), {ShownPath(argument)});
     return false;
   }
   shown_ = Shown::Export;
   exportReport_.clear();
+  exportWritten_ = false;
   if (Recompute(state_.session, ui_)) return true;
   std::string path = argument;
   GraphPictures* pictures = devices_.pictures;
@@ -37,18 +38,19 @@ bool CalcSession::ExportLine(const Line& line, const std::string& arguments, std
   } none;
   const bool written = ExportGraphFile(state_, ui_, path, format, pictures ? *pictures : none,
                                        [](const std::string&) { return true; }, kMainWindow);
-  exportReport_ = (written ? "exported to " : "not exported to ") + ShownPath(path);
+  exportWritten_ = written;
+  exportReport_ = WithArguments(CatalogText(written ? kTextExported : kTextNotExported), {ShownPath(path)});
   return true;
 }
 
 int RunExporter(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, CalcDevices devices) {
   if (!args.empty() && (args[0] == "--help" || args[0] == "-h")) return WriteAnswer(out, err, UsageText());
-  if (args.empty()) return WrongUsage(err, "--export needs a file name");
-  if (args[0].rfind("--", 0) == 0) return WrongUsage(err, "unknown option " + args[0]);
+  if (args.empty()) return WrongUsage(err, CatalogText(kTextExportNeedsFile));
+  if (args[0].rfind("--", 0) == 0) return WrongUsage(err, WithArguments(CatalogText(kTextUnknownOption), {args[0]}));
   CalcSession calc(CalcOutput::Plain, devices);
   for (std::size_t i = 1; i < args.size(); ++i) calc.Enter(args[i]);
   const std::string answer = calc.Enter(">export " + args[0]);
-  if (calc.ui().errorWindowOpen || answer.rfind("exported to ", 0) != 0) {
+  if (calc.ui().errorWindowOpen || !calc.LastExportWritten()) {
     err << answer;
     return kExitFailed;
   }

@@ -58,7 +58,7 @@ bool CalcSession::ReadLine(const Line& line, const std::string& arguments, std::
   if (!SetupPath(line, arguments, problem, path, ready)) return false;
   if (!ready) return true;
   const bool read = ReadSetupCommand(state_, ui_, path, ProgramSetupPlaces()).read;
-  setupReport_ = (read ? "setup read from " : "no setup read from ") + ShownPath(path);
+  setupReport_ = WithArguments(CatalogText(read ? kTextSetupRead : kTextSetupNotRead), {ShownPath(path)});
   return true;
 }
 
@@ -77,7 +77,7 @@ bool CalcSession::SaveSetupLine(const Line& line, const std::string& arguments, 
   if (!SetupPath(line, arguments, problem, path, ready)) return false;
   if (!ready) return true;
   const bool saved = SaveSetup(state_, ui_, path, [overwrite](const std::string&) { return overwrite; });
-  setupReport_ = (saved ? "setup saved as " : "setup not saved as ") + ShownPath(path);
+  setupReport_ = WithArguments(CatalogText(saved ? kTextSetupSaved : kTextSetupNotSaved), {ShownPath(path)});
   return true;
 }
 

@@ -67,8 +67,7 @@ const Slider* CalcSession::SliderOf(const Word& name, int letter, SliderList& li
   list = ListSliders(state_, ui_);
   const Slider* slider = list.Find(letter);
   if (!slider) {
-    problem = "no slider for " + Utf8FromWindows1252(name.text) +
-              ": the sliders are the letters an equation field gives a plain number, such as a = 1";
+    problem = WithArguments(CatalogText(kTextNoSlider), {Utf8FromWindows1252(name.text)});
   }
   return slider;
 }
@@ -140,7 +139,7 @@ bool CalcSession::TableExportLine(const Line& line, const std::string& arguments
   if (!EnsureOpen(kTableWindow)) return true;
   std::string path = arguments.substr(arguments.find_first_not_of(' '));
   if (ExportTable(state_, ui_, path, [](const std::string&) { return true; }, kTableWindow)) {
-    tableReport_ = "table exported to " + path;
+    tableReport_ = WithArguments(CatalogText(kTextTableExported), {path});
   }
   return true;
 }
@@ -161,13 +160,15 @@ std::string CalcSession::PlainSliders() const {
   auto& ui = const_cast<PlainUserInterface&>(ui_);
   const SliderList list = FindSliders(state_.lessons.sliders, ui);
   const Settings& settings = state_.session.settings;
-  std::string out = "sliders:";
-  if (list.count == 0) out += " none";
+  std::string out = CatalogText(kTextSlidersState);
+  if (list.count == 0) out += CatalogText(kTextNone);
   for (int i = 0; i < list.count; ++i) {
     const Slider& s = list.entries[i];
-    out += std::string(i ? ",  " : " ") + static_cast<char>(LetterDisplayChar(s.letter)) + " = " +
-           Number(s.value, settings) + " (" + Number(s.range.from, settings) + " .. " + Number(s.range.to, settings) +
-           ", step " + Number(s.range.step, settings) + ")";
+    const char letter[2] = {static_cast<char>(LetterDisplayChar(s.letter)), 0};
+    out += std::string(i ? ",  " : " ") +
+           WithArguments(CatalogText(kTextSliderState),
+                         {Utf8FromWindows1252(letter), Number(s.value, settings), Number(s.range.from, settings),
+                          Number(s.range.to, settings), Number(s.range.step, settings)});
   }
   out += "\n";
   for (const int f : {kXField, kYField}) {
@@ -182,20 +183,22 @@ std::string CalcSession::PlainLessonError() const {
   const LessonMarker& m = state_.lessons.marker;
   const bool slider = m.window == kSlidersWindow;
   const char name[2] = {static_cast<char>(slider ? LetterDisplayChar(m.letter) : 0), 0};
-  const std::string where = "  (" + (slider ? Utf8FromWindows1252(name) + " " + kSliderControlNames[m.control]
-                                             : std::string("table ") + kTableControlNames[m.control]) + ") ";
+  const std::string where =
+      slider ? WithArguments(CatalogText(kTextInSliderControl), {Utf8FromWindows1252(name), kSliderControlNames[m.control]})
+             : WithArguments(CatalogText(kTextInTableControl), {kTableControlNames[m.control]});
   const PlainField& field = slider ? tools_.slider[m.control] : tools_.table[m.control];
-  return where + Utf8(field) + "\n" + std::string(where.size(), ' ') + MarkerLine(m.span.start, m.span.end) + "\n";
+  return where + Utf8(field) + "\n" + BlanksUnder(where) + MarkerLine(m.span.start, m.span.end) + "\n";
 }
 
 std::string CalcSession::PlainTangent() const {
   const Session& session = state_.session;
-  if (!session.settings.tangent) return "tangent: off\n";
+  if (!session.settings.tangent) return std::string(CatalogText(kTextTangentOff)) + "\n";
   const TangentLine tangent = TangentAtMark(session);
   const std::string text = Utf8FromWindows1252(TangentText(tangent, session.settings));
   if (!tangent.exists) return text + "\n";
-  return "tangent at x = " + Number(tangent.x, session.settings) + "   y = " + Number(tangent.y, session.settings) +
-         ":  " + text + "\n";
+  return WithArguments(CatalogText(kTextTangentState),
+                       {Number(tangent.x, session.settings), Number(tangent.y, session.settings), text}) +
+         "\n";
 }
 
 }  // namespace plotvane

@@ -6,7 +6,7 @@ namespace plotvane {
 bool CalcSession::LookLine(const Line& line, const std::string& arguments, std::string& problem) {
   Look look;
   if (!LookNamed(arguments, look)) {
-    problem = line.usage;
+    problem = CatalogText(line.usage);
     return false;
   }
   ChooseLook(state_.session, ui_, look);

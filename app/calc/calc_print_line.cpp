@@ -3,6 +3,9 @@
 #include <cerrno>
 
 #include "app/calc/calc_text.h"
+#include "resources/calc_texts.h"
+#include "resources/string_table.h"
+#include "resources/text_catalog.h"
 #include "app/logic/file_reports.h"
 #include "app/logic/print_command.h"
 #include "printing/print_size.h"
@@ -60,7 +63,7 @@ bool PrintLine(ProgramState& state, PlainUserInterface& ui, PdfPrinterFactory* p
     return false;
   }
   if (!pdf) {
-    problem = "this build of plotvane has no PDF printer: >print needs the desktop program (PLOTVANE_GUI)";
+    problem = CatalogText(kTextNoPdfPrinter);
     return false;
   }
   if (!ReadyToPrint(state, ui)) return true;  // the pending error is the answer
@@ -72,9 +75,8 @@ bool PrintLine(ProgramState& state, PlainUserInterface& ui, PdfPrinterFactory* p
   if (!size.empty()) EnterPrintSize(state.print, size);
   FilePrintHost host(*pdf, path);
   if (RunPrintJob(state.session, state.print, host, ui) == PrintOutcome::Printed) {
-    ui.ShowMessage(ShownName(path) + ": a square of " + PrintSizeText(state.print.printSize) +
-                       " mm",
-                   "Printed");
+    ui.ShowMessage(WithArguments(StringText(kTextPrintedBox), {ShownName(path), PrintSizeText(state.print.printSize)}),
+                   StringText(kTextPrintedCaption));
   }
   return true;
 }

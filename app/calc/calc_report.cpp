@@ -17,9 +17,9 @@ namespace {
 
 const char* MarkColorName(int kind) {
   switch (kind) {
-    case kMarkCurvePoint: return "black";
-    case kMarkAxisPoint: return "blue";
-    default: return "red";
+    case kMarkCurvePoint: return CatalogText(kTextFirstMarkColor);
+    case kMarkAxisPoint: return CatalogText(kTextFirstMarkColor + 1);
+    default: return CatalogText(kTextFirstMarkColor + 2);
   }
 }
 
@@ -60,14 +60,17 @@ std::string CalcSession::PlainReport() const {
   }
   const PointMark& mark = session.equations.mark;
   if (mark.kind != kMarkNone) {
-    out += std::string("marked in ") + MarkColorName(mark.kind) + ":  x = " +
-           Label(mark.x, FormatKind::Result, session.settings) + "   y = " +
-           Label(mark.y, FormatKind::Result, session.settings) + "\n";
+    out += WithArguments(CatalogText(kTextMarked), {MarkColorName(mark.kind),
+                                                    Label(mark.x, FormatKind::Result, session.settings),
+                                                    Label(mark.y, FormatKind::Result, session.settings)}) +
+           "\n";
   }
   if (out.empty()) {
     const int n = session.equations.curves.count;
-    out = n == 0 ? "(nothing to show)\n"
-                 : "(" + std::to_string(n) + (n == 1 ? " curve entry" : " curve entries") + " on the graph)\n";
+    out = n == 0   ? std::string(CatalogText(kTextNothingToShow))
+          : n == 1 ? std::string(CatalogText(kTextOneCurveEntry))
+                   : WithArguments(CatalogText(kTextCurveEntries), {std::to_string(n)});
+    out += "\n";
   }
   return out;
 }
@@ -80,16 +83,16 @@ std::string CalcSession::PlainError() const {
   const AxesWindowState& axes = state_.tools.axes;
   if (error.Pending()) {
     const InputField& field = ui.Field(error.field);
-    const std::string where = error.field == kEquationField2 ? "  (second equation) "
-                              : error.field == kXField       ? "  (x field) "
-                              : error.field == kYField       ? "  (y field) "
+    const std::string where = error.field == kEquationField2 ? CatalogText(kTextInSecondEquation)
+                              : error.field == kXField       ? CatalogText(kTextInXField)
+                              : error.field == kYField       ? CatalogText(kTextInYField)
                                                              : "  ";
     out += where + Utf8(field) + "\n";
-    out += std::string(where.size(), ' ') + MarkerLine(error.span.start, error.span.end) + "\n";
+    out += BlanksUnder(where) + MarkerLine(error.span.start, error.span.end) + "\n";
   } else if (ui.shownOwner == kAxesWindow && axes.markedLimit >= 0) {
     const std::string where = "  (" + std::string(CatalogText(kAxisLimitCaptions[axes.markedLimit])) + ") ";
     out += where + Utf8(tools_.axes[axes.markedLimit]) + "\n";
-    out += std::string(where.size(), ' ') + MarkerLine(axes.marker.start, axes.marker.end) + "\n";
+    out += BlanksUnder(where) + MarkerLine(axes.marker.start, axes.marker.end) + "\n";
   } else if (ui.shownOwner != kMainWindow && ui.shownOwner == state_.lessons.marker.window) {
     out += PlainLessonError();
   }
@@ -99,13 +102,14 @@ std::string CalcSession::PlainError() const {
 // The next curve's color and each curve entry's.
 std::string CalcSession::PlainColors() const {
   const EquationState& eq = state_.session.equations;
-  std::string out = std::string("color: ") + CurveColorNames[state_.session.settings.currentColor] + "\ncurves:";
-  if (eq.curves.count == 0) out += " none";
+  std::string out = WithArguments(CatalogText(kTextColorState), {CurveColorName(state_.session.settings.currentColor)}) +
+                    "\n" + CatalogText(kTextCurvesState);
+  if (eq.curves.count == 0) out += CatalogText(kTextNone);
   for (int i = 0; i < eq.curves.count; ++i) {
-    out += (i ? ", " : " ") + std::to_string(i + 1) + " " + CurveColorNames[eq.curves.color[i]];
-    if (eq.curves.frozen[i]) out += " (frozen)";
-    if (eq.curves.derivative[i]) out += " (derivative)";
-    if (i == eq.selectedEntry) out += " (selected)";
+    out += (i ? ", " : " ") + std::to_string(i + 1) + " " + CurveColorName(eq.curves.color[i]);
+    if (eq.curves.frozen[i]) out += CatalogText(kTextFrozen);
+    if (eq.curves.derivative[i]) out += CatalogText(kTextWithDerivative);
+    if (i == eq.selectedEntry) out += CatalogText(kTextSelected);
   }
   return out + "\n";
 }
@@ -116,36 +120,39 @@ std::string CalcSession::PlainState() const {
   const Axes& a = settings.axes;
   switch (shown_) {
     case Shown::Axes:
-      return "axes: x " + Label(a.xFrom, FormatKind::XAxisLabel, settings) + " .. " +
-             Label(a.xTo, FormatKind::XAxisLabel, settings) + ",  y " +
-             Label(a.yFrom, FormatKind::YAxisLabel, settings) + " .. " +
-             Label(a.yTo, FormatKind::YAxisLabel, settings) + (settings.grid ? ",  grid" : "") +
-             (settings.look == Look::Classroom ? ",  classroom look" : "") + "\n";
+      return WithArguments(CatalogText(kTextAxesState),
+                           {Label(a.xFrom, FormatKind::XAxisLabel, settings), Label(a.xTo, FormatKind::XAxisLabel, settings),
+                            Label(a.yFrom, FormatKind::YAxisLabel, settings), Label(a.yTo, FormatKind::YAxisLabel, settings)}) +
+             (settings.grid ? CatalogText(kTextWithGrid) : "") +
+             (settings.look == Look::Classroom ? CatalogText(kTextWithClassroomLook) : "") + "\n";
     case Shown::Colors:
       return PlainColors();
     case Shown::Buttons: {
-      std::string out = "buttons:";
-      if (state_.buttons.count == 0) out += " none";
+      std::string out = CatalogText(kTextButtonsState);
+      if (state_.buttons.count == 0) out += CatalogText(kTextNone);
       for (int i = 0; i < state_.buttons.count; ++i) {
         out += (i ? ", " : " ") + std::to_string(i + 1) + " " + Utf8FromWindows1252(state_.buttons.entries[i].name.Str());
       }
       out += "\n";
       if (OpenWindow() == kButtonsWindow) {
-        out += "Define button: number " + Utf8(tools_.buttonNumber) + ", name " + Utf8(tools_.buttonName) + "\n";
+        out += WithArguments(CatalogText(kTextDefineButtonState), {Utf8(tools_.buttonNumber), Utf8(tools_.buttonName)}) +
+               "\n";
       }
       return out;
     }
     case Shown::Decimals: {
       const NumberFormat& f = settings.numberFormat;
-      return "decimals: " + std::to_string(f.digits) + (f.floatingPoint ? " significant digits, " : " decimals, ") +
-             (f.pointSeparator ? "point, " : "comma, ") + (f.powerOfTen ? "1*10^6" : "1E6") + "\n";
+      return WithArguments(CatalogText(kTextDecimalsState),
+                           {std::to_string(f.digits), CatalogText(f.floatingPoint ? kTextSignificantDigits : kTextDecimals),
+                            CatalogText(f.pointSeparator ? kTextPoint : kTextComma), f.powerOfTen ? "1*10^6" : "1E6"}) +
+             "\n";
     }
     case Shown::Setup:
       return setupReport_ + "\n";
     case Shown::Export:
       return exportReport_ + "\n";
     case Shown::Clipboard:
-      return "clipboard: " + Utf8FromWindows1252(clipboard_) + "\n";
+      return WithArguments(CatalogText(kTextClipboardState), {Utf8FromWindows1252(clipboard_)}) + "\n";
     case Shown::Tangent:
       return PlainTangent();
     case Shown::Sliders:
@@ -153,13 +160,15 @@ std::string CalcSession::PlainState() const {
     case Shown::Table:
       return PlainTable();
     case Shown::Log: {
-      static const char* const kModes[] = {"no log-file", "save only errors", "save all equations"};
       const int mode = settings.logMode;
-      return std::string("log-file: ") + (mode >= 0 && mode <= 2 ? kModes[mode] : "?") + "\n";
+      return WithArguments(CatalogText(kTextLogState), {mode >= 0 && mode <= 2 ? CatalogText(kTextFirstLogMode + mode) : "?"}) +
+             "\n";
     }
     default: {
       const int open = OpenWindow();
-      return open == kMainWindow ? "(no tool window open)\n" : std::string("(") + ToolWindowName(open) + " window open)\n";
+      return (open == kMainWindow ? std::string(CatalogText(kTextNoToolWindow))
+                                  : WithArguments(CatalogText(kTextToolWindowOpen), {ToolWindowName(open)})) +
+             "\n";
     }
   }
 }

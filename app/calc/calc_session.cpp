@@ -80,7 +80,7 @@ bool CalcSession::YLine(const Line&, const std::string& arguments, std::string&)
 }
 
 bool CalcSession::PrintFileLine(const Line& line, const std::string& arguments, std::string& problem) {
-  return PrintLine(state_, ui_, devices_.pdf, arguments, line.usage, problem);
+  return PrintLine(state_, ui_, devices_.pdf, arguments, CatalogText(line.usage), problem);
 }
 
 // A click is turned back through the frame of the main window's graph at
@@ -89,7 +89,7 @@ bool CalcSession::ClickLine(const Line& line, const std::string& arguments, std:
   const std::vector<Word> words = SplitWords(arguments, 0);
   double x = 0, y = 0;
   if (words.size() != 2 || !ReadNumber(words[0].text, x) || !ReadNumber(words[1].text, y)) {
-    problem = line.usage;
+    problem = CatalogText(line.usage);
     return false;
   }
   const PlotFrame frame = ScreenFrame();
@@ -132,7 +132,7 @@ int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::o
     } else if (options && (arg == "--help" || arg == "-h")) {
       return WriteAnswer(out, err, UsageText());
     } else if (options && arg.rfind("--", 0) == 0) {
-      return WrongUsage(err, "unknown option " + arg);
+      return WrongUsage(err, WithArguments(CatalogText(kTextUnknownOption), {arg}));
     } else {
       lines.push_back(arg);
     }
@@ -142,7 +142,7 @@ int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::o
   // run with status 1: a script must not take a lost answer for a good one.
   auto written = [&out, &err] {
     if (out.flush()) return true;
-    err << "plotvane: cannot write the answers: the output is full or closed\n";
+    err << CatalogText(kTextCannotWriteAnswers);
     return false;
   };
   CalcSession calc(output, devices);
@@ -161,8 +161,7 @@ int RunCalculator(const std::vector<std::string>& args, std::istream& in, std::o
   }
   const bool prompt = interactive && output == CalcOutput::Plain;
   if (prompt) {
-    out << "Plotvane calculator. Type an expression or equations, for example  a = 10 - 2 * 3\n"
-           "A tab separates the first equation field from the second. Ctrl+D ends.\n";
+    out << CatalogText(kTextCalculatorWelcome);
   }
   std::string line;
   while (true) {

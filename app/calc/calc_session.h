@@ -16,6 +16,8 @@
 #include "language/plain_user_interface.h"
 #include "graph/graph_pictures.h"
 #include "printing/pdf_printer.h"
+#include "resources/calc_texts.h"
+#include "resources/text_catalog.h"
 
 namespace plotvane {
 
@@ -43,6 +45,8 @@ class CalcSession {
   // Whether the last line ended with an input error (a file line's
   // failure included) or was refused.
   bool LastLineFailed() const { return lastLineFailed_; }
+  // True when the last >export wrote its file.
+  bool LastExportWritten() const { return exportWritten_; }
 
   ProgramState& state() { return state_; }
   Session& session() { return state_.session; }
@@ -64,7 +68,7 @@ class CalcSession {
   using LineHandler = bool (CalcSession::*)(const Line& line, const std::string& arguments, std::string& problem);
   struct Line {
     const char* name;  // ">axes"
-    const char* usage;
+    int usage;  // the number of its usage text in the catalog
     LineHandler handler;
   };
   static const Line kLines[];
@@ -170,6 +174,7 @@ class CalcSession {
   Shown shown_ = Shown::Fields;
   std::string setupReport_;  // what the last >read or >save did
   std::string exportReport_;  // what the last >export did
+  bool exportWritten_ = false;
   std::string clipboard_;     // the text >copy result put on the clipboard
 };
 

@@ -86,4 +86,10 @@ std::string ShownPath(const std::string& path) {
   return shown;
 }
 
+std::string BlanksUnder(const std::string& utf8) {
+  std::size_t characters = 0;
+  for (const char c : utf8) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  return std::string(characters, ' ');
+}
+
 }  // namespace plotvane

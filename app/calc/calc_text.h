@@ -23,6 +23,9 @@ bool ReadInteger(const std::string& word, int& v);
 
 // A line of carets under the characters [start, end), one column per character.
 std::string MarkerLine(int start, int end);
+// The blanks that stand under a UTF-8 text, one a character, so that a
+// marker line under the field after it meets its characters.
+std::string BlanksUnder(const std::string& utf8);
 
 std::string Utf8(const InputField& field);
 

@@ -54,7 +54,7 @@ bool SplitButtonNumber(const std::string& text, std::string& number, std::string
 }  // namespace
 
 bool CalcSession::Wrong(const Line& line, std::string& problem) {
-  problem = line.usage;
+  problem = CatalogText(line.usage);
   return false;
 }
 
@@ -70,7 +70,7 @@ bool CalcSession::RegretLine(const Line& line, const std::string& arguments, std
     RegretColors(state_.tools.colors, state_.session, ui_);
     return true;
   }
-  problem = "no Axes or Colors / Freeze window is open: >regret takes back what one of them changed";
+  problem = CatalogText(kTextNoRegretWindow);
   return false;
 }
 
@@ -80,11 +80,11 @@ bool CalcSession::EscLine(const Line& line, const std::string& arguments, std::s
   if (words.size() > 1 || (words.size() == 1 && !ReadLimit(words[0], limit))) return Wrong(line, problem);
   const int open = OpenWindow();
   if (open != kAxesWindow && open != kColorsWindow) {
-    problem = "no Axes or Colors / Freeze window is open: >esc presses Esc in one of them";
+    problem = CatalogText(kTextNoEscWindow);
     return false;
   }
   if (limit >= 0 && open != kAxesWindow) {
-    problem = "the Colors / Freeze window has no limit fields: >esc without I closes it";
+    problem = CatalogText(kTextColorsHasNoLimits);
     return false;
   }
   shown_ = Shown::Axes;

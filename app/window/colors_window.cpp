@@ -37,7 +37,7 @@ QColor ToQColor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 TColorButton::TColorButton(TWindow* parent, int index, const int& currentColor, int x, int y)
     : TButton(parent, kIdFirstColor + index, "", x, y, 34, 28), index_(index), currentColor_(currentColor) {
   SetOwnerDrawn(true);
-  SetAccessibleName(CurveColorNames[index]);
+  SetAccessibleName(ResourceText(kTextFirstCurveColorName + index));
 }
 
 void TColorButton::DrawItem(QPainter& painter, const TRect& item, bool hasFocus, bool pressed) {
