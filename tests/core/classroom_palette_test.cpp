@@ -118,7 +118,7 @@ TEST(ClassroomPaletteTest, EveryColourShowsOnWhiteAndEveryTwoStayApartInEveryVis
       for (std::size_t j = i + 1; j < ClassroomPalette.size(); ++j) {
         EXPECT_GE(Ciede2000(LabSeen(ClassroomPalette[i], v.matrix), LabSeen(ClassroomPalette[j], v.matrix)),
                   kFarEnoughApart)
-            << v.name << ": " << CurveColorNames[i] << " and " << CurveColorNames[j];
+            << v.name << ": " << CurveColorName(i) << " and " << CurveColorName(j);
       }
     }
   }
