@@ -1,9 +1,7 @@
 // The Sliders and Table windows and the tracing keys, driven with keys and
 // clicks as a pupil drives them.
 #include <QCheckBox>
-#include <QMessageBox>
 #include <QPointer>
-#include <QTimer>
 #include <QSlider>
 #include <QTableView>
 
@@ -206,18 +204,10 @@ TEST_F(LessonsWindowTest, TheSolutionsBoxComesWithTheNewMarkAndSlope) {
   ASSERT_EQ(sliders->SlopeText(), "slope = 6");
   std::string slope, box;
   double markX = 0;
-  auto* timer = new QTimer(QCoreApplication::instance());
-  QObject::connect(timer, &QTimer::timeout, [&, timer] {
-    auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!message || !message->isVisible()) return;
-    timer->stop();
-    timer->deleteLater();
+  AnswerNextBox(&box, "OK", [&](QWidget&) {
     slope = sliders->SlopeText();
     markX = State().equations.mark.x;
-    box = message->text().toStdString();
-    message->buttons().front()->click();
   });
-  timer->start(10);
   TypeInto(kYField, "y = 0");
   Press(Qt::Key_Return);
   ASSERT_TRUE(QTest::qWaitFor([&] { return !box.empty(); }));
