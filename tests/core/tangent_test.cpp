@@ -172,6 +172,14 @@ TEST_F(TangentTest, TanhKeepsItsDigitsWhereItIsFlat) {
   EXPECT_LE(std::fabs(slope - reference), 8 * std::fabs(std::nextafter(reference, 0.0) - reference));
 }
 
+// A slope a few units below the largest number is written as it is; its
+// shortening no longer reaches past the largest double.
+TEST_F(TangentTest, ASlopeNearTheLargestNumber) {
+  const TangentLine t = At("y = 1.7976931348623157E308 * x", 0.5, 8.988465674311579e307);
+  ASSERT_TRUE(t.exists);
+  EXPECT_LE(std::fabs(t.slope - 1.7976931348623157e308), 1e293);
+}
+
 TEST_F(TangentTest, AnXCurveHasAVerticalTangentWhereItTurns) {
   const TangentLine t = At("x = y ^ 2", 0, 0, kPickedXCurve);
   EXPECT_TRUE(t.exists);

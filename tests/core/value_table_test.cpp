@@ -168,6 +168,15 @@ TEST_F(ValueTableTest, CopyAndExportSayWhatTheyDid) {
   EXPECT_EQ(TableExportedText("values.csv"), "saved as values.csv");
 }
 
+// Rows past the largest number: the x of each row is still written where
+// it is a number, and nothing is undefined on the way (the sanitizer
+// build runs this too).
+TEST_F(ValueTableTest, RowsPastTheLargestNumber) {
+  Enter("y = x / 2");
+  ASSERT_TRUE(EnterSetup("1E308", "1E308", "3"));
+  EXPECT_EQ(TableTsv(state), "x\ty = x / 2\r\n1E308\t5E307\r\n\t\r\n\t\r\n");
+}
+
 TEST_F(ValueTableTest, ExportWritesTheFileThroughTheAtomicWriter) {
   TestFolder dir("table");
   Enter("y = x ^ 2");
