@@ -48,6 +48,16 @@ TEST_F(OpenedSetupTest, ASetupIsReadWithItsButtons) {
   EXPECT_EQ(Window().GetCaption(), app.Name() + " - lesson");
 }
 
+// The file manager opens a setup by its first words, whatever its name: one
+// without ".tvo" is read as given, and a name with dots stays whole.
+TEST_F(OpenedSetupTest, ASetupWithoutItsExtensionIsReadAsGiven) {
+  Put("Klasse 7.1", "Tarvo setup \"x\"\r\n\"\"   Font name\r\n22 500   Font height and thickness\r\n-4 4 -2 2   Axes\r\n");
+  Window().OpenSetup((folder / "Klasse 7.1").string());
+  EXPECT_EQ(Window().ErrorWindow(), nullptr);
+  EXPECT_EQ(State().settings.axes.xFrom, -4.0f);
+  EXPECT_EQ(Window().GetCaption(), app.Name() + " - Klasse 7.1");
+}
+
 TEST_F(OpenedSetupTest, WhatIsNoSetupGivesError50WithItsName) {
   fs::create_directories(folder / "a folder.tvo");
   Put("notes.tvo", "Shopping list\nmilk\n");
