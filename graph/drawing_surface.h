@@ -26,6 +26,8 @@
 // to values is the same on every surface.
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
@@ -51,6 +53,13 @@ struct SurfacePoint {
 
   friend constexpr bool operator==(SurfacePoint a, SurfacePoint b) { return a.x == b.x && a.y == b.y; }
   friend constexpr bool operator!=(SurfacePoint a, SurfacePoint b) { return !(a == b); }
+};
+
+// A device position between the units: (x, y) is the top-left corner of
+// unit (x, y), as for a SurfacePoint, and fractions lie in between.
+struct FinePoint {
+  double x = 0;
+  double y = 0;
 };
 
 // A rectangle with left and top inclusive, right and bottom exclusive.
@@ -79,6 +88,8 @@ enum class HorizontalAlign { Left, Right };
 enum class VerticalAlign { Top, Bottom };
 
 class DrawingSurface {
+  static constexpr int kFineChunk = 256;
+
  public:
   virtual ~DrawingSurface() = default;
 
@@ -110,6 +121,23 @@ class DrawingSurface {
   // Lines joining count points in order, each as Line: the last point is
   // not drawn. Fewer than two points draw nothing.
   virtual void Polyline(const SurfacePoint* points, int count) = 0;
+  // Whether Polyline's points may lie between the units (FinePolyline): a
+  // smooth surface that draws on screens and paper. The graph then traces
+  // its curves finer than a unit.
+  virtual bool FinePositions() const { return false; }
+  // Polyline at fine positions; a surface without them gets the nearest units.
+  virtual void FinePolyline(const FinePoint* points, int count) {
+    for (int from = 0; from < count; from += kFineChunk - 1) {
+      SurfacePoint units[kFineChunk];
+      const int n = std::min(kFineChunk, count - from);
+      for (int i = 0; i < n; ++i) {
+        units[i] = {static_cast<std::int16_t>(std::lround(points[from + i].x)),
+                    static_cast<std::int16_t>(std::lround(points[from + i].y))};
+      }
+      Polyline(units, n);
+      if (from + n == count) break;
+    }
+  }
   // Outlined with the pen and filled with the fill; both corners included.
   virtual void Rectangle(int left, int top, int right, int bottom) = 0;
   // The ellipse inscribed in the box with both corners given, outlined with

@@ -60,6 +60,14 @@ void ExtentSurface::Polyline(const SurfacePoint* points, int count) {
   inner_.Polyline(points, count);
 }
 
+void ExtentSurface::FinePolyline(const FinePoint* points, int count) {
+  const auto unit = [](double v) { return static_cast<int>(std::floor(v)); };
+  for (int i = 1; i < count; ++i) {
+    Cover(unit(points[i - 1].x), unit(points[i - 1].y), unit(points[i].x) + 1, unit(points[i].y) + 1, true);
+  }
+  inner_.FinePolyline(points, count);
+}
+
 void ExtentSurface::Rectangle(int left, int top, int right, int bottom) {
   Cover(left, top, right, bottom, true);
   inner_.Rectangle(left, top, right, bottom);

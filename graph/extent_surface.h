@@ -38,6 +38,8 @@ class ExtentSurface final : public DrawingSurface {
 
   void Line(SurfacePoint from, SurfacePoint to) override;
   void Polyline(const SurfacePoint* points, int count) override;
+  bool FinePositions() const override { return inner_.FinePositions(); }
+  void FinePolyline(const FinePoint* points, int count) override;
   void Rectangle(int left, int top, int right, int bottom) override;
   void Ellipse(int left, int top, int right, int bottom) override;
   void FillRect(const SurfaceRect& rect, Rgb color) override;

@@ -116,6 +116,14 @@ void RecordingSurface::Line(SurfacePoint from, SurfacePoint to) {
   PaintLine(from, to);
 }
 
+void RecordingSurface::FinePolyline(const FinePoint* points, int count) {
+  Call& call = Record(Op::Polyline);
+  call.fine.assign(points, points + std::max(count, 0));
+  for (const FinePoint& p : call.fine) {
+    call.points.push_back({static_cast<std::int16_t>(std::lround(p.x)), static_cast<std::int16_t>(std::lround(p.y))});
+  }
+}
+
 void RecordingSurface::Polyline(const SurfacePoint* points, int count) {
   Record(Op::Polyline).points.assign(points, points + std::max(count, 0));
   for (int i = 1; i < count; ++i) PaintLine(points[i - 1], points[i]);

@@ -33,6 +33,7 @@ class RecordingSurface final : public DrawingSurface {
     // Line: from, to; Polyline: its points; Rectangle, Ellipse: the two
     // corners; Text: the reference point.
     std::vector<SurfacePoint> points;
+    std::vector<FinePoint> fine;  // FinePolyline: its points (`points` has them rounded)
     SurfaceRect rect;  // SetClipRect, FillRect
     Pen pen;           // the pen in effect (for SetPen the new one)
     Rgb color;         // SetFill, FillRect: its color; Rectangle, Ellipse: the fill in effect
@@ -53,6 +54,8 @@ class RecordingSurface final : public DrawingSurface {
   // Answered by Smooth(); FitFontToFrame keeps the last frame width it was
   // asked for (0 while never asked).
   bool smooth = false;
+  // Answered by FinePositions().
+  bool finePositions = false;
   int fittedFrameWidth = 0;
 
   std::vector<Call> calls;
@@ -79,6 +82,8 @@ class RecordingSurface final : public DrawingSurface {
   void SetClipRect(const SurfaceRect& rect) override;
   void Line(SurfacePoint from, SurfacePoint to) override;
   void Polyline(const SurfacePoint* points, int count) override;
+  bool FinePositions() const override { return finePositions; }
+  void FinePolyline(const FinePoint* points, int count) override;
   void Rectangle(int left, int top, int right, int bottom) override;
   void Ellipse(int left, int top, int right, int bottom) override;
   void FillRect(const SurfaceRect& rect, Rgb color) override;

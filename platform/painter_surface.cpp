@@ -165,13 +165,13 @@ int Straightened(const QPointF* points, int count, double tolerance, QPointF* ke
 
 }  // namespace
 
-void PainterSurface::DrawAsHairlines(const QPointF* traced, int tracedCount) {
+void PainterSurface::DrawAsHairlines(const QPointF* traced, int tracedCount, bool straighten) {
   const QPen wide = painter_.pen();
   const long width = DevicePixels(wide);
   QVarLengthArray<QPointF, 512> straightened(tracedCount);
   const QPointF* points = traced;
   int count = tracedCount;
-  if (width > kNarrowHairlines) {
+  if (width > kNarrowHairlines && straighten) {
     count = Straightened(traced, tracedCount, kStraightEnough / PixelsPerUnit(), straightened.data());
     points = straightened.constData();
   }
@@ -274,16 +274,33 @@ void PainterSurface::Polyline(const SurfacePoint* points, int count) {
   if (look_ == SurfaceLook::Smooth) {
     QVarLengthArray<QPointF, 512> qpoints(count);
     for (int i = 0; i < count; ++i) qpoints[i] = StrokePoint(points[i].x, points[i].y);
-    if (HairlineStrokes()) {
-      DrawAsHairlines(qpoints.constData(), count);
-    } else {
-      painter_.drawPolyline(qpoints.constData(), count);
-    }
+    StrokeSmooth(qpoints.constData(), count, true);
     return;
   }
   QVarLengthArray<QPoint, 512> qpoints(count);
   for (int i = 0; i < count; ++i) qpoints[i] = QPoint(points[i].x, points[i].y);
   painter_.drawPolyline(qpoints.constData(), count);
+}
+
+void PainterSurface::StrokeSmooth(const QPointF* points, int count, bool straighten) {
+  if (HairlineStrokes()) {
+    DrawAsHairlines(points, count, straighten);
+  } else {
+    painter_.drawPolyline(points, count);
+  }
+}
+
+// Fine points are already within a fraction of a unit of the curve; each
+// is drawn at the middle of its unit, as the frame's lines are.
+void PainterSurface::FinePolyline(const FinePoint* points, int count) {
+  if (count < 2) return;
+  if (look_ != SurfaceLook::Smooth) {
+    DrawingSurface::FinePolyline(points, count);
+    return;
+  }
+  QVarLengthArray<QPointF, 512> qpoints(count);
+  for (int i = 0; i < count; ++i) qpoints[i] = QPointF(points[i].x + 0.5, points[i].y + 0.5);
+  StrokeSmooth(qpoints.constData(), count, false);
 }
 
 void PainterSurface::Rectangle(int left, int top, int right, int bottom) {

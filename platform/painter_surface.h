@@ -38,6 +38,8 @@ class PainterSurface final : public DrawingSurface {
 
   void Line(SurfacePoint from, SurfacePoint to) override;
   void Polyline(const SurfacePoint* points, int count) override;
+  bool FinePositions() const override { return look_ == SurfaceLook::Smooth; }
+  void FinePolyline(const FinePoint* points, int count) override;
   void Rectangle(int left, int top, int right, int bottom) override;
   void Ellipse(int left, int top, int right, int bottom) override;
   void FillRect(const SurfaceRect& rect, Rgb color) override;
@@ -52,7 +54,8 @@ class PainterSurface final : public DrawingSurface {
   double PixelsPerUnit() const;
   // Whether the current pen is drawn from hairlines (see there).
   bool HairlineStrokes() const;
-  void DrawAsHairlines(const QPointF* points, int count);
+  void DrawAsHairlines(const QPointF* points, int count, bool straighten = true);
+  void StrokeSmooth(const QPointF* points, int count, bool straighten);
   // The unsmoothed middle of a wide stroke, `half` units to either side
   // of the points along their normals.
   void DrawPlainCore(const QPointF* points, const QPointF* normals, int count, double half);
