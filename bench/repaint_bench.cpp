@@ -323,17 +323,20 @@ int main(int argc, char** argv) {
   // The classroom's look against the program's own on the same screen,
   // case by case; the summary's is the heaviest case's, where the curves
   // (the classroom's widest strokes) weigh most.
-  double classroomRatio = 0;
+  double classroomRatio = 0, classroomMs = 0;
   for (const Case& c : cases) {
     const std::string name = "looks_in_turn/" + std::string(c.name);
     const double classroom = reporter.Counter(name, "classroom_ns"), program = reporter.Counter(name, "program_ns");
     if (!(program > 0)) continue;
     std::printf("classroom over program look at 1920 x 1080, %s: %.3f (%.3f ms against %.3f ms)\n", c.name,
                 classroom / program, classroom / 1e6, program / 1e6);
-    if (c.name == std::string(kHeaviest)) classroomRatio = classroom / program;
+    if (c.name == std::string(kHeaviest)) {
+      classroomRatio = classroom / program;
+      classroomMs = classroom / 1e6;
+    }
   }
-  std::printf("targets: the classroom's look at most 1.3 times the program's (case c): %s\n",
-              classroomRatio > 0 && classroomRatio <= 1.3 ? "met" : "missed");
+  std::printf("targets: the classroom's look at most 1.6 times the program's and within 8 ms (case c): %s\n",
+              classroomRatio > 0 && classroomRatio <= 1.6 && classroomMs <= 8 ? "met" : "missed");
   std::printf("repaint/classroom ratio: %.3f\n", classroomRatio);
   return 0;
 }

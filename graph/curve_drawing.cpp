@@ -11,13 +11,10 @@ void DrawCurvesOfKind(const TraceSetup& setup, CurveKind kind, int count) {
     case CurveKind::FunctionOfY:
       // A function of one coordinate: one sweep along its argument, finer
       // than a unit where the surface can draw it.
-      if (!setup.surface.FinePositions()) {
+      if (setup.surface.FinePositions()) {
+        TraceCurvesFinely(setup, kind, count);
+      } else {
         TraceCurves(setup, kind, count);
-        return;
-      }
-      for (int j = 0; j < count; ++j) {
-        if (setup.beforeCurve) setup.beforeCurve(kind, j);
-        TraceCurveFinely(setup, kind, j);
       }
       return;
   }

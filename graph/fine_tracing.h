@@ -12,7 +12,8 @@ namespace plotvane {
 // The most a chord's middle may lie off the curve, in device units.
 constexpr double kFineTolerance = 0.2;
 
-// Curve j of `kind` of the entry, drawn with FinePolyline.
-void TraceCurveFinely(const TraceSetup& setup, CurveKind kind, int j);
+// Curves 0 .. count-1 of `kind` of the entry, drawn with FinePolyline, the
+// first samples of all of them from one batch of runs.
+void TraceCurvesFinely(const TraceSetup& setup, CurveKind kind, int count);
 
 }  // namespace plotvane
