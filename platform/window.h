@@ -149,6 +149,8 @@ class TWindow {
   virtual void EvClose() { CloseWindow(); }
   // The client area got a new size (also once when it is first shown).
   virtual void EvSize(int width, int height) {}
+  // A top-level window was moved on the screen.
+  virtual void EvMove() {}
 
   void OnCommand(int command, MessageMap::Handler handler);
   void OnNotify(int controlId, Notification notification, MessageMap::Handler handler);

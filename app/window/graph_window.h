@@ -93,6 +93,7 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   void SetupWindow() override;
   void Paint(QPainter& painter, const TRect& area) override;
   void EvSize(int width, int height) override;
+  void EvMove() override { DockLessonWindows(); }  // the lesson windows go along
   void EvLButtonDown(int x, int y) override;
   void EvLButtonUp(int x, int y) override;
   void EvLButtonDblClk(int x, int y) override;

@@ -25,6 +25,7 @@ struct WindowAccess {
   static void MouseWheel(TWindow& window, int x, int y, int delta) { window.EvMouseWheel(x, y, delta); }
   static void Close(TWindow& window) { window.EvClose(); }
   static void Size(TWindow& window, int width, int height) { window.EvSize(width, height); }
+  static void Move(TWindow& window) { window.EvMove(); }
   static QWidget* Inner(const TWindow& window) { return window.inner_; }
   // Gives the focus the way the user would, activating the window if needed.
   static void Focus(TWindow& window, Qt::FocusReason reason);

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QMoveEvent>
 #include <QResizeEvent>
 #include <QWheelEvent>
 #include <QVBoxLayout>
@@ -19,6 +20,11 @@ FrameWidget::FrameWidget(QWidget* parent, Qt::WindowFlags flags) : QWidget(paren
 void FrameWidget::closeEvent(QCloseEvent* event) {
   event->ignore();  // the window decides, and destroys the frame itself
   if (TWindow* window = WindowAccess::Owner(this)) WindowAccess::Close(*window);
+}
+
+void FrameWidget::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  if (TWindow* window = WindowAccess::Owner(this)) WindowAccess::Move(*window);
 }
 
 DialogFrameWidget::DialogFrameWidget(QWidget* parent) : QDialog(parent) {}

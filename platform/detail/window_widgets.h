@@ -13,6 +13,7 @@ class FrameWidget : public QWidget {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 };
 
 class DialogFrameWidget : public QDialog {

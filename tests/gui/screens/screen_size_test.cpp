@@ -230,6 +230,11 @@ TEST_F(ScreenSizeTest, TheLessonWindowsLeaveTheGraphFreeAndFollowTheMainWindow) 
     }
     Shoot(maximized ? "lesson_both" : "lesson_both_normal");
   }
+  // Moved by its title bar, the window takes the lesson windows along.
+  const QPoint sliderAt = sliders->Widget()->frameGeometry().topLeft();
+  main.move(main.pos() + QPoint(-20, -16));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return sliders->Widget()->frameGeometry().topLeft() != sliderAt; }));
+  EXPECT_EQ(sliders->Widget()->frameGeometry().topLeft(), sliderAt + QPoint(-20, -16));
   main.showMaximized();
   ASSERT_TRUE(QTest::qWaitFor([&] { return main.isMaximized(); }));
   sliders->Destroy();
