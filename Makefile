@@ -3,7 +3,7 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 
-.PHONY: deps build run test test-sanitize package bench fuzz fuzz-build test-fuzz clean web web-run web-bench test-web
+.PHONY: pot po-update deps build run test test-sanitize package bench fuzz fuzz-build test-fuzz clean web web-run web-bench test-web
 
 deps:
 	tools/install-deps
@@ -23,6 +23,15 @@ test: build
 	$(MAKE) test-sanitize
 	$(MAKE) test-fuzz
 	$(MAKE) test-web
+
+# The gettext template of the catalog of texts, for translators, and every
+# translation brought up to it (new texts added untranslated, old ones kept
+# as obsolete comments); `make test` then names what is left to translate.
+pot:
+	tools/make-pot resources/texts.txt > po/plotvane.pot
+
+po-update: pot
+	for po in po/*.po; do msgmerge --quiet --update --backup=none --no-fuzzy-matching "$$po" po/plotvane.pot; done
 
 # The Debian package plotvane_VERSION_amd64.deb in the build folder.
 package: build

@@ -10,6 +10,7 @@
 
 #include "app/calc/calc_session.h"
 #include "app/logic/command_line.h"
+#include "resources/languages.h"
 #ifdef PLOTVANE_HAVE_GUI
 #include "app/window/graph_app.h"
 #include "platform/graph_export.h"
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
   // Like any desktop program, take the user's locale; numbers are read and
   // written without it.
   std::setlocale(LC_ALL, "");
+  // The texts speak the language the environment asks for, as gettext reads
+  // it; C and POSIX keep English.
+  plotvane::ChooseLanguage(plotvane::TranslationFromEnvironment(plotvane::ProcessLanguageEnvironment()));
   std::vector<std::string> args(argv + 1, argv + argc);
   if (!args.empty() && (args[0] == "--calc" || args[0] == "--export")) {
     const bool exporting = args[0] == "--export";

@@ -2,15 +2,15 @@
 
 #include <QString>
 
-#include "resources/text_catalog.h"
+#include "resources/languages.h"
 
 namespace plotvane {
 
 std::string ResourceText(int id) {
-  const char* text = EnglishCatalog().Windows1252(id);
+  const char* text = ChosenCatalog().Windows1252(id);
   return text ? std::string(text) : std::string();
 }
 
-QString ResourceQString(int id) { return QString::fromUtf8(EnglishCatalog().Utf8(id)); }
+QString ResourceQString(int id) { return QString::fromUtf8(ChosenCatalog().Utf8(id)); }
 
 }  // namespace plotvane

@@ -1,9 +1,9 @@
 #include "resources/string_table.h"
 
-#include "resources/text_catalog.h"
+#include "resources/languages.h"
 
 namespace plotvane {
 
-const char* StringText(int id) { return EnglishCatalog().Windows1252(id); }
+const char* StringText(int id) { return ChosenCatalog().Windows1252(id); }
 
 }  // namespace plotvane

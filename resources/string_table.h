@@ -25,8 +25,8 @@ enum StringId : int {
   kStrNotDefined = 803,
 };
 
-// The text of number `id` of the English catalog as Windows-1252 bytes, or
-// nullptr when the catalog has none. The texts never change.
+// The text of number `id` of the chosen language's catalog as Windows-1252
+// bytes, or nullptr when the catalog has none. The texts never change.
 const char* StringText(int id);
 
 }  // namespace plotvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "resources/languages.h"
 #include "resources/windows1252.h"
 
 namespace plotvane {
@@ -146,7 +147,7 @@ TextCatalog::TextCatalog(std::string_view translation) {
     Entry& entry = entries_[line.id];
     if (entry.present && !entry.fixed) entry.utf8 = std::move(line.text);
   });
-  for (Entry& entry : entries_) entry.windows1252 = Windows1252FromUtf8(entry.utf8);
+  for (Entry& entry : entries_) entry.windows1252 = Windows1252FromUtf8(WithPlainLetters(entry.utf8));
 }
 
 const TextCatalog::Entry* TextCatalog::Find(int id) const {
@@ -174,7 +175,7 @@ const TextCatalog& EnglishCatalog() {
   return catalog;
 }
 
-const char* CatalogText(int id) { return EnglishCatalog().Utf8(id); }
+const char* CatalogText(int id) { return ChosenCatalog().Utf8(id); }
 
 std::string WithArguments(std::string_view text, std::initializer_list<std::string_view> arguments) {
   std::string out;

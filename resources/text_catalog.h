@@ -44,8 +44,9 @@ class TextCatalog {
   // The UTF-8 text of number `id`, or nullptr when the catalog has none.
   const char* Utf8(int id) const;
   // The same text in the formula language's Windows-1252, for the places
-  // where it meets typed text (fields, setup files, the log); a character
-  // that code page lacks becomes kUnmappableByte.
+  // where it meets typed text (fields, setup files, the log); a letter
+  // that code page lacks stands as its plain letter (WithPlainLetters), any
+  // other such character as kUnmappableByte.
   const char* Windows1252(int id) const;
   // True for a text a translation never replaces.
   bool IsFixed(int id) const;
@@ -64,7 +65,8 @@ class TextCatalog {
 // The catalog of the English texts, built once; it never changes.
 const TextCatalog& EnglishCatalog();
 
-// Text `id` of the English catalog in UTF-8, or nullptr when it has none.
+// Text `id` of the chosen language's catalog (resources/languages.h) in
+// UTF-8, or nullptr when it has none.
 const char* CatalogText(int id);
 
 // `text` with every "%1" replaced by the first of `arguments`, "%2" by the

@@ -141,4 +141,28 @@ std::size_t Utf8CharacterCount(std::string_view text) {
   return count;
 }
 
+std::string WithPlainLetters(std::string_view text) {
+  // Latin Extended-A, U+0100 to U+017F, two bytes each in UTF-8: its plain
+  // letter, or 0 for one Windows-1252 holds itself (Œ, œ, Š, š, Ÿ, Ž, ž).
+  static constexpr char kPlain[] =
+      "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiJjJjKkkLlLlLlLlLlNnNnNnnNnOoOoOo\0\0RrRrRrSsSsSs\0\0"
+      "TtTtTtUuUuUuUuUuUuWwYy\0ZzZz\0\0s";
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char lead = static_cast<unsigned char>(text[i]);
+    if ((lead == 0xC4 || lead == 0xC5) && i + 1 < text.size()) {
+      const unsigned char next = static_cast<unsigned char>(text[i + 1]);
+      const int index = (lead - 0xC4) * 64 + (next - 0x80);
+      if (next >= 0x80 && next <= 0xBF && kPlain[index] != 0) {
+        out += kPlain[index];
+        ++i;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
 }  // namespace plotvane

@@ -25,6 +25,12 @@ std::string Utf8FromWindows1252(std::string_view text);
 // kUnmappableByte for its longest valid beginning, or for a single bad byte.
 std::string Windows1252FromUtf8(std::string_view text);
 
+// `text` with the letters of Central European alphabets that Windows-1252
+// lacks (Polish ą, ł, ś, ż, Czech ě, ř, ...) written as their plain letter,
+// so that a translated text for a field or a setup file stays readable
+// rather than showing kUnmappableByte.
+std::string WithPlainLetters(std::string_view text);
+
 // True when `text` holds no malformed sequence, as defined above.
 bool IsWellFormedUtf8(std::string_view text);
 

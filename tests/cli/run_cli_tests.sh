@@ -108,14 +108,25 @@ check "a bare number too long for the x field" "The number is too long for this 
 printf 'y = x\n' | "$plotvane" --calc >/dev/null
 check "status at end of input" "0" "$?"
 
-# The user's locale changes nothing.
+# The user's locale changes no number (its messages stay English here).
 lines=$'1/3\n1000000 * 1.2345\n0,5 + 0.25\na = 2,5'
 expected=$(printf '%s\n' "$lines" | LC_ALL=C "$plotvane" --calc --json)
 if localedef -i de_DE -f UTF-8 "$tmp/de_DE.UTF-8" 2>/dev/null; then
-  check "german locale" "$expected" "$(printf '%s\n' "$lines" | LOCPATH="$tmp" LC_ALL=de_DE.UTF-8 "$plotvane" --calc --json)"
+  check "german locale" "$expected" "$(printf '%s\n' "$lines" | LOCPATH="$tmp" LANG=de_DE.UTF-8 LC_MESSAGES=C "$plotvane" --calc --json)"
 else
   echo "note: localedef unavailable, locale check skipped"
 fi
+
+# The texts speak the language the environment asks for, as gettext reads
+# it: LC_ALL before LC_MESSAGES before LANG, LANGUAGE first unless the
+# locale is C or POSIX.
+for case in "de_DE.UTF-8||Unbekannter Name." "de_DE.UTF-8|pl|Nieznana nazwa." "C|de|Unknown name." \
+            "POSIX||Unknown name." "sv_SE.UTF-8||Unknown name." "fr_FR.UTF-8|sv:it|Nome sconosciuto."; do
+  locale=${case%%|*}; rest=${case#*|}; language=${rest%%|*}; message=${rest#*|}
+  check "messages for LC_ALL=$locale LANGUAGE=$language" "$message" \
+    "$(env -u LANG -u LC_MESSAGES LC_ALL="$locale" LANGUAGE="$language" "$plotvane" --calc "y = foo" | sed -n 1p)"
+done
+check "help in German" "Aufruf: plotvane [SETUP.tvo]" "$(LC_ALL=de_DE.UTF-8 "$plotvane" --help | head -c 28)"
 
 # The x and y fields: ">x TEXT" and ">y TEXT" type into them and press Enter.
 check "plain solving with the marked point" "(1 curve entry on the graph)

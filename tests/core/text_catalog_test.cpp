@@ -136,12 +136,13 @@ TEST(TextCatalogTest, MalformedLinesAreFoundByNumber) {
 }
 
 // A translation replaces the texts it holds, leaves the others English and
-// never touches a fixed one; its Windows-1252 view marks what the code page
-// lacks rather than dropping it.
+// never touches a fixed one; its Windows-1252 view writes a letter the code
+// page lacks as its plain letter and marks any other such character rather
+// than dropping it.
 TEST(TextCatalogTest, ATranslationReplacesOnlyItsOwnTextsAndNoFixedOne) {
-  const TextCatalog german("1 \"Unbekanntes Zeichen \u00BB\u0142\u00AB.\"\n838 \"Format\"\n1999 \"nobody\"\n");
-  EXPECT_STREQ(german.Utf8(1), "Unbekanntes Zeichen \u00BB\u0142\u00AB.");
-  EXPECT_EQ(std::string(german.Windows1252(1)), "Unbekanntes Zeichen \xBB\x1A\xAB.");
+  const TextCatalog german("1 \"Unbekanntes Zeichen \u00BB\u0142\u2192\u00AB.\"\n838 \"Format\"\n1999 \"nobody\"\n");
+  EXPECT_STREQ(german.Utf8(1), "Unbekanntes Zeichen \u00BB\u0142\u2192\u00AB.");
+  EXPECT_EQ(std::string(german.Windows1252(1)), "Unbekanntes Zeichen \xBBl\x1A\xAB.");
   EXPECT_STREQ(german.Utf8(2), CatalogText(2));
   EXPECT_TRUE(german.IsFixed(838));
   EXPECT_FALSE(german.IsFixed(1));
