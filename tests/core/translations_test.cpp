@@ -40,6 +40,11 @@ std::string FormatPlaces(const std::string& text) {
   return ordered;
 }
 
+long Words(const std::string& text) {
+  static const std::regex kWord("[A-Za-z]{2,}");
+  return std::distance(std::sregex_iterator(text.begin(), text.end(), kWord), std::sregex_iterator());
+}
+
 long Ampersands(const std::string& text) { return std::count(text.begin(), text.end(), '&'); }
 
 TEST(TranslationsTest, TheSevenLanguagesAreBuiltIn) {
@@ -66,7 +71,7 @@ TEST(TranslationsTest, EveryTextIsTranslatedWhole) {
       const std::string translated = catalog.Utf8(id);
       // A word or two may be the same in both languages ("Solutions",
       // "error %1: %2"); a sentence left the same is an untranslated copy.
-      const bool same_allowed = std::count(english.begin(), english.end(), ' ') < 3;
+      const bool same_allowed = Words(english) < 3;
       EXPECT_TRUE(translated != english || same_allowed) << code << ": text " << id << " is still English";
       EXPECT_EQ(FormatPlaces(translated), FormatPlaces(english)) << code << ": text " << id;
       EXPECT_EQ(Ampersands(translated), Ampersands(english)) << code << ": text " << id;
