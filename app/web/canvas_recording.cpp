@@ -56,6 +56,15 @@ void CanvasRecording::Polyline(const SurfacePoint* points, int count) {
   }
 }
 
+void CanvasRecording::FinePolyline(const FinePoint* points, int count) {
+  if (count < 2) return;
+  Put(CanvasOp::FinePolyline, {count});
+  for (int i = 0; i < count; ++i) {
+    ops_.push_back(static_cast<std::int32_t>(std::lround(points[i].x * kFinePerUnit)));
+    ops_.push_back(static_cast<std::int32_t>(std::lround(points[i].y * kFinePerUnit)));
+  }
+}
+
 void CanvasRecording::Rectangle(int left, int top, int right, int bottom) {
   Put(CanvasOp::Rectangle, {left, top, right, bottom});
 }

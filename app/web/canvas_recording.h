@@ -28,7 +28,11 @@ enum class CanvasOp : std::int32_t {
   FillRect = 11,         // left, top, right, bottom (exclusive), red, green, blue
   Text = 12,             // x, y, right aligned, bottom aligned, byte count, then one UTF-8 byte each
   SetFontPixels = 13,    // pixel height of the font
+  FinePolyline = 14,     // count, then count pairs x, y in 1/kFinePerUnit units
 };
+
+// The fraction of a unit that a fine position is written in.
+constexpr int kFinePerUnit = 256;
 
 // Width of a character in units of the font's pixel height, and the
 // height of a line.
@@ -61,6 +65,8 @@ class CanvasRecording final : public DrawingSurface {
   void SetClipRect(const SurfaceRect& rect) override;
   void Line(SurfacePoint from, SurfacePoint to) override;
   void Polyline(const SurfacePoint* points, int count) override;
+  bool FinePositions() const override { return true; }
+  void FinePolyline(const FinePoint* points, int count) override;
   void Rectangle(int left, int top, int right, int bottom) override;
   void Ellipse(int left, int top, int right, int bottom) override;
   void FillRect(const SurfaceRect& rect, Rgb color) override;

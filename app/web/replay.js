@@ -2,7 +2,7 @@
 // app/web/canvas_recording.h) on a canvas, or writes it as SVG. Smooth, as
 // the desktop's screen: a line of odd width runs through the middle of its
 // units, fills stay on the unit grid.
-import { Op, lineHeightPerPixel } from './tables.js';
+import { Op, finePerUnit, lineHeightPerPixel } from './tables.js';
 
 export const fontFamily = '"DejaVu Sans Mono", "Liberation Mono", Menlo, Consolas, monospace';
 
@@ -36,6 +36,15 @@ function walk(ops, fontPixels, target) {
         i += 2 * n;
         break;
       }
+      case Op.finePolyline: {
+        // Positions between the units, drawn at the middle of their units.
+        const n = ops[i++];
+        const points = new Float64Array(2 * n);
+        for (let k = 0; k < 2 * n; ++k) points[k] = ops[i + k] / finePerUnit + 0.5;
+        target.polyline(state, points, true);
+        i += 2 * n;
+        break;
+      }
       case Op.rectangle: target.rectangle(state, ops[i], ops[i + 1], ops[i + 2], ops[i + 3]); i += 4; break;
       case Op.ellipse: target.ellipse(state, ops[i], ops[i + 1], ops[i + 2], ops[i + 3]); i += 4; break;
       case Op.fillRect: target.fillRect(state, ops[i], ops[i + 1], ops[i + 2], ops[i + 3], rgb(ops[i + 4], ops[i + 5], ops[i + 6])); i += 7; break;
@@ -62,6 +71,8 @@ const shiftOf = (width) => (width % 2 === 1 ? 0.5 : 0);
 // wide is drawn as that many hairlines side by side, each point moved along
 // the bisector of its two segments' normals, a little closer than a unit
 // apart so that their smoothed edges overlap into one even stroke.
+// Wider pens are stroked whole: hairlines that far apart show as stripes.
+const kNarrowHairlines = 3;
 function strokeAsHairlines(ctx, points, shift, width) {
   const n = points.length / 2;
   const normals = new Float64Array(points.length);
@@ -133,10 +144,11 @@ export function replayOnCanvas(ctx, ops, fontPixels) {
       for (const [x1, y1, x2, y2] of segments) { ctx.moveTo(x1 + s, y1 + s); ctx.lineTo(x2 + s, y2 + s); }
       ctx.stroke();
     },
-    polyline(state, points) {
-      const s = stroke(state);
+    polyline(state, points, fine = false) {
+      const shift = stroke(state);
+      const s = fine ? 0 : shift;
       const { width, dotted } = state.pen;
-      if (width > 1 && width <= 12 && !dotted) {
+      if (width > 1 && width <= kNarrowHairlines && !dotted) {
         strokeAsHairlines(ctx, points, s, width);
         return;
       }
@@ -211,8 +223,8 @@ export function svgOfRecording({ ops, width, height, shiftX, shiftY, fontPixels 
         body.push(`<line x1="${x1 + s}" y1="${y1 + s}" x2="${x2 + s}" y2="${y2 + s}"${penAttributes(state)}/>`);
       }
     },
-    polyline(state, points) {
-      const s = shiftOf(state.pen.width);
+    polyline(state, points, fine = false) {
+      const s = fine ? 0 : shiftOf(state.pen.width);
       const list = [];
       for (let k = 0; k < points.length; k += 2) list.push(`${points[k] + s},${points[k + 1] + s}`);
       body.push(`<polyline fill="none" points="${list.join(' ')}"${penAttributes(state)}/>`);

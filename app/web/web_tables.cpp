@@ -98,7 +98,8 @@ std::string ProtocolJs() {
                                          {"clip", int(CanvasOp::SetClipRect)}, {"line", int(CanvasOp::Line)},
                                          {"polyline", int(CanvasOp::Polyline)}, {"rectangle", int(CanvasOp::Rectangle)},
                                          {"ellipse", int(CanvasOp::Ellipse)}, {"fillRect", int(CanvasOp::FillRect)},
-                                         {"text", int(CanvasOp::Text)}, {"font", int(CanvasOp::SetFontPixels)}}) + ";\n";
+                                         {"text", int(CanvasOp::Text)}, {"font", int(CanvasOp::SetFontPixels)},
+                                         {"finePolyline", int(CanvasOp::FinePolyline)}}) + ";\n";
   out += "export const Mouse = " + Object({{"down", int(WebMouse::Down)}, {"move", int(WebMouse::Move)},
                                             {"up", int(WebMouse::Up)}, {"doubleClick", int(WebMouse::DoubleClick)},
                                             {"wheel", int(WebMouse::Wheel)}}) + ";\n";
@@ -115,6 +116,7 @@ std::string ProtocolJs() {
                                            {"lastField", kRingLastField}, {"firstButton", kRingFirstButton}}) + ";\n";
   out += "export const pictureFontPixels = " + std::to_string(kPictureStartFontPixels) + ";\n";
   out += "export const lineHeightPerPixel = " + JsonNumber(kLineHeightPerPixel) + ";\n";
+  out += "export const finePerUnit = " + JsonNumber(kFinePerUnit) + ";\n";
   return out;
 }
 
