@@ -22,7 +22,13 @@ struct ResultValues {
 };
 
 // The point marked on the graph.
-enum PointMarkKind : int { kMarkNone = 0, kMarkCurvePoint = 1, kMarkAxisPoint = 2, kMarkIntersection = 3 };
+enum PointMarkKind : int {
+  kMarkNone = 0,
+  kMarkCurvePoint = 1,
+  kMarkAxisPoint = 2,
+  kMarkIntersection = 3,
+  kMarkTurningPoint = 4,  // a local maximum or minimum of its curve
+};
 
 struct PointMark {
   int kind = kMarkNone;

@@ -7,6 +7,7 @@
 
 #include "equations/curve_kind.h"
 #include "equations/root_finder.h"
+#include "equations/turning_points.h"
 #include "language/evaluator.h"
 #include "language/math_functions.h"
 #include "language/number_format.h"
@@ -122,6 +123,7 @@ class Pick {
   // are 0.
   bool SnapToCurves(Axis values, const Samples& s);
   bool SnapToAxisLine(Axis values, const Samples& s);
+  void SnapToTurningPoint();
   void BecomeIntersection(double x, double y, const Curve& curve);
   void Show();
 
@@ -369,6 +371,30 @@ void Pick::Snap() {
     const Axis argument = Other(values);
     const Samples s = SampleAround(argument, On(point, argument));
     if (SnapToCurves(values, s) || SnapToAxisLine(values, s)) return;
+  }
+  SnapToTurningPoint();
+}
+
+// Nothing else near: a local maximum or minimum of the current curve
+// within the neighbourhood, whose value lies as near, takes the point.
+void Pick::SnapToTurningPoint() {
+  const std::optional<Curve> current = CurrentCurve(equations_);
+  if (!current) return;
+  const Axis values = CurrentGives(kAxisY) ? kAxisY : kAxisX;
+  const Axis argument = Other(values);
+  const PointMark point = equations_.mark;
+  const double t = On(point, argument), wt = axis_[argument].neighbourhood;
+  TurningPointList list;
+  AddTurningPoints(session_, *current, t - wt, t + wt, list);
+  const TurningPoint* nearest = nullptr;
+  for (const TurningPoint& p : list.points) {
+    const double away = std::fabs((argument == kAxisX ? p.x : p.y) - t);
+    if (!nearest || away < std::fabs((argument == kAxisX ? nearest->x : nearest->y) - t)) nearest = &p;
+  }
+  if (!nearest) return;
+  const double v = values == kAxisY ? nearest->y : nearest->x;
+  if (std::fabs(v - On(point, values)) < 2 * axis_[values].neighbourhood) {
+    equations_.mark = {kMarkTurningPoint, nearest->x, nearest->y};
   }
 }
 

@@ -249,7 +249,7 @@ void DrawMark(Drawing& d) {
   const PointMark& mark = d.session.equations.mark;
   const Axes& a = d.axes;
   const PlotFrame& f = d.frame;
-  if (mark.kind < kMarkCurvePoint || mark.kind > kMarkIntersection) return;
+  if (mark.kind < kMarkCurvePoint || mark.kind > kMarkTurningPoint) return;
   if (ClassifyX(mark.x, a) != ValueClass::Inside || ClassifyY(mark.y, a) != ValueClass::Inside) return;
   const int column = ColumnOf(f, a, mark.x);
   const int row = RowOf(f, a, mark.y);

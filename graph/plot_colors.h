@@ -44,7 +44,7 @@ inline const char* CurveColorName(int index) { return CatalogText(kTextFirstCurv
 
 // The color of the marked point by its kind: a point of a curve, a point on
 // an axis, an intersection of two curves. Kind 0 (no mark) is never drawn.
-inline constexpr std::array<Rgb, 4> MarkColors{{{0, 0, 0}, {0, 0, 0}, {0, 0, 255}, {255, 0, 0}}};
+inline constexpr std::array<Rgb, 5> MarkColors{{{0, 0, 0}, {0, 0, 0}, {0, 0, 255}, {255, 0, 0}, {128, 0, 128}}};
 
 // The light grey behind the graph on the screen.
 inline constexpr Rgb BackgroundColor{192, 192, 192};

@@ -6,6 +6,16 @@ namespace plotvane {
 
 enum CalculusText : int {
   kStrDerivativeCaption = 1250,
+  // The turning points' box
+  kStrTurningPointsCaption = 1251,
+  kStrMaximumAt = 1252,
+  kStrMinimumAt = 1253,
+  kStrMoreTurningPoints = 1254,
+  kStrFlatStretch = 1255,
+  kStrNoTurningPoints = 1256,
+  // The calculator's
+  kStrTurningPointColor = 1262,
+  kStrExtremaUsage = 1263,
 };
 
 }  // namespace plotvane

@@ -7,6 +7,7 @@
 #include "app/calc/calc_session.h"
 #include "language/windows1252.h"
 #include "resources/calc_texts.h"
+#include "resources/calculus_texts.h"
 #include "resources/text_catalog.h"
 
 namespace plotvane {
@@ -29,6 +30,7 @@ const CalcSession::Line CalcSession::kLines[] = {
     {">color", kTextColorsUsage, &CalcSession::ColorLine},
     {">freeze", kTextColorsUsage, &CalcSession::FreezeLine},
     {">delete", kTextColorsUsage, &CalcSession::DeleteLine},
+    {">extrema", kStrExtremaUsage, &CalcSession::ExtremaLine},
     {">derivative", kTextDerivativeUsage, &CalcSession::DerivativeLine},
     {">button", kTextButtonsUsage, &CalcSession::ButtonLine},
     {">unbutton", kTextButtonsUsage, &CalcSession::UnbuttonLine},

@@ -9,6 +9,7 @@
 #include "graph/view_operations.h"
 #include "language/number_format.h"
 #include "language/windows1252.h"
+#include "resources/calculus_texts.h"
 #include "resources/string_table.h"
 #include "resources/text_catalog.h"
 
@@ -19,6 +20,7 @@ const char* MarkColorName(int kind) {
   switch (kind) {
     case kMarkCurvePoint: return CatalogText(kTextFirstMarkColor);
     case kMarkAxisPoint: return CatalogText(kTextFirstMarkColor + 1);
+    case kMarkTurningPoint: return CatalogText(kStrTurningPointColor);
     default: return CatalogText(kTextFirstMarkColor + 2);
   }
 }
@@ -181,6 +183,7 @@ std::string CalcSession::JsonReport() {
   shown.errorReports = ui_.errorReports;
   shown.boxText = boxShown_ ? &ui_.messageText : nullptr;
   shown.boxCaption = boxShown_ ? &ui_.messageCaption : nullptr;
+  shown.extrema = extrema_ ? &*extrema_ : nullptr;
   shown.clipboard = shown_ == Shown::Clipboard ? &clipboard_ : nullptr;
   return StateJson(state_, ui_, tools_, shown) + "\n";
 }

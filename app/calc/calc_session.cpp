@@ -39,6 +39,7 @@ std::string CalcSession::Enter(const std::string& line) {
   if (!text.empty() && text.back() == '\r') text.pop_back();
   const int boxesBefore = ui_.messageCount;
   shown_ = Shown::Fields;
+  extrema_.reset();
   ui_.CloseErrorWindow();
   std::string problem;
   bool accepted = true;

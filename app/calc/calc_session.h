@@ -5,9 +5,11 @@
 
 #include <array>
 #include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/logic/calculus_operations.h"
 #include "app/logic/program_state.h"
 #include "app/logic/slider_operations.h"
 #include "app/logic/table_operations.h"
@@ -112,6 +114,7 @@ class CalcSession {
   bool ColorLine(const Line& line, const std::string& arguments, std::string& problem);
   bool FreezeLine(const Line& line, const std::string& arguments, std::string& problem);
   bool DerivativeLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool ExtremaLine(const Line& line, const std::string& arguments, std::string& problem);
   bool DeleteLine(const Line& line, const std::string& arguments, std::string& problem);
   bool ColorsWindowReady();
   bool ButtonLine(const Line& line, const std::string& arguments, std::string& problem);
@@ -170,6 +173,7 @@ class CalcSession {
   std::string tableReport_;  // what the last >table-export did
   // What the last line showed besides the fields.
   bool boxShown_ = false;
+  std::optional<TurningPointList> extrema_;  // listed by this line
   bool lastLineFailed_ = false;
   Shown shown_ = Shown::Fields;
   std::string setupReport_;  // what the last >read or >save did

@@ -5,6 +5,7 @@
 
 #include "app/calc/calc_session.h"
 #include "app/calc/calc_text.h"
+#include "app/logic/calculus_operations.h"
 #include "app/logic/formula_buttons.h"
 #include "app/logic/tool_windows.h"
 #include "graph/axes_operations.h"
@@ -212,6 +213,12 @@ bool CalcSession::DerivativeLine(const Line& line, const std::string& arguments,
   bool on = false;
   if (!ReadOnOff(SplitWords(arguments, 0), on)) return Wrong(line, problem);
   if (ColorsWindowReady()) DrawDerivative(state_.session, ui_, on);
+  return true;
+}
+
+bool CalcSession::ExtremaLine(const Line& line, const std::string& arguments, std::string& problem) {
+  if (!SplitWords(arguments, 0).empty()) return Wrong(line, problem);
+  extrema_ = ShowTurningPoints(state_, ui_);
   return true;
 }
 

@@ -49,6 +49,7 @@ enum Command : int {
   kCmdAxes = 621,
   kCmdSliders = 625,
   kCmdTable = 626,
+  kCmdTurningPoints = 627,
   kCmdColorsFreeze = 630,
   kCmdPrint = 641,
   kCmdExport = 642,

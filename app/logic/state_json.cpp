@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/logic/calculus_operations.h"
 #include "app/logic/json_writer.h"
 #include "app/logic/slider_operations.h"
 #include "app/logic/table_operations.h"
@@ -225,6 +226,7 @@ std::string StateJson(ProgramState& state, UserInterface& ui, PlainToolFields& f
   std::string out = "{" + MainWindowJson(state.session, ui);
   if (shown.boxText) out += ", \"box\": " + Text(*shown.boxText);
   if (shown.clipboard && !shown.error) out += ", \"clipboard\": " + Text(*shown.clipboard);
+  if (shown.extrema) out += TurningPointsJson(*shown.extrema);
   out += TangentJson(state.session) + TableJson(state) + SettingsJson(state);
   const SliderList sliders = FindSliders(state.lessons.sliders, ui);
   out += SlidersJson(sliders);

@@ -8,6 +8,7 @@
 
 #include "app/logic/program_state.h"
 #include "app/logic/tool_window_fields.h"
+#include "equations/turning_points.h"
 
 namespace plotvane {
 
@@ -25,6 +26,7 @@ struct FaceShown {
   const std::string* boxText = nullptr;     // the message box the command opened (Windows-1252)
   const std::string* boxCaption = nullptr;
   const std::string* clipboard = nullptr;   // the text the command put on the clipboard (Windows-1252)
+  const TurningPointList* extrema = nullptr;  // the turning points the command listed
 };
 
 // The tool windows' names in the JSON, indexed by WindowOwner.

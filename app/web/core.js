@@ -73,6 +73,7 @@ export class Core {
   color(k) { this.call('pv_color', ['number'], [k]); }
   freeze(on) { this.call('pv_freeze', ['number'], [on ? 1 : 0]); }
   derivative(on) { this.call('pv_derivative', ['number'], [on ? 1 : 0]); }
+  turningPoints() { this.call('pv_turning_points', [], []); }
   deleteCurves(all) { this.call('pv_delete_curves', ['number'], [all ? 1 : 0]); }
   colorsRegret() { this.call('pv_colors_regret', [], []); }
   makeButton() { this.call('pv_make_button', [], []); }

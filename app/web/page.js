@@ -492,6 +492,7 @@ const menuCommands = {
   colors: () => openTool(Window.colors),
   sliders: () => openTool(Window.sliders),
   table: () => openTool(Window.table),
+  'turning-points': () => act(() => core.turningPoints()),
   about: () => showHelp(core.about(), document.querySelector('[data-command="about"]').textContent),
 };
 

@@ -111,6 +111,7 @@ EMSCRIPTEN_KEEPALIVE void pv_grid(Handle* h, int on) { h->face.Grid(on != 0); }
 EMSCRIPTEN_KEEPALIVE void pv_color(Handle* h, int k) { h->face.PickColor(k); }
 EMSCRIPTEN_KEEPALIVE void pv_freeze(Handle* h, int on) { h->face.Freeze(on != 0); }
 EMSCRIPTEN_KEEPALIVE void pv_derivative(Handle* h, int on) { h->face.Derivative(on != 0); }
+EMSCRIPTEN_KEEPALIVE void pv_turning_points(Handle* h) { h->face.TurningPoints(); }
 EMSCRIPTEN_KEEPALIVE void pv_delete_curves(Handle* h, int all) { h->face.DeleteCurves(all != 0); }
 EMSCRIPTEN_KEEPALIVE void pv_colors_regret(Handle* h) { h->face.ColorsRegret(); }
 EMSCRIPTEN_KEEPALIVE void pv_make_button(Handle* h) { h->face.MakeButton(); }

@@ -215,6 +215,7 @@ void WebFace::Grid(bool on) { ShowGrid(state.session, *this, on); }
 void WebFace::PickColor(int k) { PickCurveColor(state.session, *this, k); }
 void WebFace::Freeze(bool on) { FreezeCurve(state.session, on); }
 void WebFace::Derivative(bool on) { DrawDerivative(state.session, *this, on); }
+void WebFace::TurningPoints() { extremaShown_ = ShowTurningPoints(state, *this); }
 void WebFace::DeleteCurves(bool all) {
   if (all) {
     DeleteAllCurves(state.session, *this);

@@ -5,10 +5,12 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "app/logic/calculus_operations.h"
 #include "app/logic/graph_mouse.h"
 #include "app/logic/program_state.h"
 #include "app/logic/tool_window_fields.h"
@@ -96,6 +98,7 @@ class WebFace final : public UserInterface, public GraphPictures {
   void PickColor(int k);
   void Freeze(bool on);
   void Derivative(bool on);
+  void TurningPoints();
   void DeleteCurves(bool all);
   void ColorsRegret();
   void MakeButton();
@@ -165,6 +168,7 @@ class WebFace final : public UserInterface, public GraphPictures {
   ToolWindowFields toolFields_ = tools_.Pointers();
   GraphMouse mouse_;
   bool repaint_ = true;
+  std::optional<TurningPointList> extremaShown_;  // listed since the state was last read
   bool clipboardShown_ = false;  // Copy result put a text there since the state was last read
 };
 

@@ -14,8 +14,11 @@ std::string WebFace::StateJson() {
   shown.boxCaption = message.pending ? &message.caption : nullptr;
   shown.clipboard = clipboardShown_ ? &clipboard : nullptr;
   clipboardShown_ = false;
+  shown.extrema = extremaShown_ ? &*extremaShown_ : nullptr;
   if (IsToolWindowOpen(state, kTableWindow)) ShowCurrentTableSetup(state, toolFields_.table);
-  return plotvane::StateJson(state, *this, tools_, shown);
+  const std::string json = plotvane::StateJson(state, *this, tools_, shown);
+  extremaShown_.reset();
+  return json;
 }
 
 }  // namespace plotvane

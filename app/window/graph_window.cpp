@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/logic/calculus_operations.h"
 #include "app/logic/dialog_folder.h"
 #include "app/logic/enter_command.h"
 #include "app/logic/formula_buttons.h"
@@ -134,6 +135,7 @@ void TGraphWindow::MapCommands() {
   OnCommand(kCmdColorsFreeze, [this] { OpenTool(kColorsWindow); });
   OnCommand(kCmdSliders, [this] { OpenTool(kSlidersWindow); });
   OnCommand(kCmdTable, [this] { OpenTool(kTableWindow); });
+  OnCommand(kCmdTurningPoints, [this] { ShowTurningPoints(state_, *this); });
   // The tracing keys: the mark of the last click along its curve, or to another curve.
   for (const auto& [command, steps] : {std::pair{kCmdTraceLeft, -1}, std::pair{kCmdTraceRight, 1},
                                        std::pair{kCmdTraceLeftTen, -10}, std::pair{kCmdTraceRightTen, 10}}) {

@@ -30,4 +30,17 @@ check "derivative usage" "usage: >derivative on|off  (the Derivative box of the 
 check "the derivative is drawn" "differ" "$(cmp -s plain.svg with.svg && echo same || echo differ)"
 check "off draws as before" "same" "$(cmp -s plain.svg without.svg && echo same || echo differ)"
 
+# The turning points in the box and the JSON; a click snaps to one.
+check "turning points" "$(printf 'Turning points:\n  maximum: x = -1, y = 0,66667\n  minimum: x = 1, y = -0,66667')" \
+  "$("$plotvane" --calc "y = x ^ 3 / 3 - x" ">extrema" | tail -n 3)"
+check "turning points in the JSON" '"extrema": [{"kind": "maximum", "x": 1, "y": 0.36787944117144233}]' \
+  "$("$plotvane" --calc --json "y = x * exp(-x)" ">extrema" | json_key extrema)"
+check "a flat stretch has none" '"extrema": []' "$("$plotvane" --calc --json "y = round(x)" ">extrema" | json_key extrema)"
+check "extrema only in the line's answer" "" \
+  "$("$plotvane" --calc --json "y = x ^ 2" ">extrema" "y = x ^ 2 + 1" | json_key extrema)"
+check "a click snaps to a minimum" '"mark": {"kind": 4, "x": 1, "y": -0.6666666666666666}' \
+  "$("$plotvane" --calc --json "y = x ^ 3 / 3 - x" ">click 1.1 -0.6" | json_key mark)"
+check "extrema usage" "usage: >extrema  (the turning points of the selected entry inside the view)" \
+  "$("$plotvane" --calc ">extrema now")"
+
 report_checks "calculus line"

@@ -52,6 +52,18 @@ TEST_F(PickingTest, ClickNearAnIntersectionSnapsToItInRed) {
   EXPECT_EQ(State().equations.pickedKind, kPickedYCurve);
 }
 
+TEST_F(PickingTest, ClickNearAMinimumSnapsToItInItsOwnColor) {
+  Draw("y = x ^ 3 / 3 - x");
+  ClickAt(1.15, -0.6);
+  const PointMark& mark = State().equations.mark;
+  EXPECT_EQ(mark.kind, kMarkTurningPoint);
+  EXPECT_EQ(mark.x, 1);
+  EXPECT_EQ(mark.y, -2.0 / 3);
+  EXPECT_EQ(Text(kXField), "x = 1");
+  EXPECT_EQ(Text(kYField), "y = -0,66667");
+  EXPECT_GT(ColorNear(1.0, -2.0 / 3, MarkColors[kMarkTurningPoint]), 3);
+}
+
 TEST_F(PickingTest, ClickNearAnAxisCrossingMarksItBlueAndChoosesTheCurve) {
   Draw("y = 5 - x, y = x ^ 2 - 4");
   ClickAt(-2.05, 0.2);  // near where x ^ 2 - 4 crosses the x axis

@@ -145,6 +145,7 @@ const lineActions = {
   async '>color'(page, words) { await press(page, `#color-buttons button:nth-child(${Number(words[0]) + 1})`); },
   async '>freeze'(page, words) { await setCheck(page, '#freeze', words[0] === 'on'); },
   async '>derivative'(page, words) { await setCheck(page, '#derivative', words[0] === 'on'); },
+  async '>extrema'(page) { await press(page, '[data-command="turning-points"]'); },
   async '>delete'(page, words) { await press(page, words[0] === 'all' ? '#delete-all' : '#delete-curve'); },
   async '>button'(page, words, rest) {
     const [name, formula1 = '', formula2 = ''] = rest.slice(rest.indexOf(' ') + 1).split('\t');
