@@ -44,6 +44,26 @@ struct Drawing {
 
 Pen LinePen(const Drawing& d) { return Pen{kBlack, d.look.linePen, PenStyle::Solid}; }
 
+// The grey of the graph area, all but the frame, which its white fill
+// covers: each pixel is filled once.
+void FillAroundFrame(Drawing& d, const SurfaceRect& area) {
+  const PlotFrame& f = d.frame;
+  const int left = std::max(area.left, static_cast<int>(f.frameLeft));
+  const int right = std::min(area.right, f.frameRight + 1);
+  const int top = std::max(area.top, static_cast<int>(f.frameTop));
+  const int bottom = std::min(area.bottom, f.frameBottom + 1);
+  if (left >= right || top >= bottom) {
+    d.surface.FillRect(area, BackgroundColor);
+    return;
+  }
+  for (const SurfaceRect& r : {SurfaceRect{area.left, area.top, area.right, top},
+                               SurfaceRect{area.left, top, left, bottom},
+                               SurfaceRect{right, top, area.right, bottom},
+                               SurfaceRect{area.left, bottom, area.right, area.bottom}}) {
+    if (r.left < r.right && r.top < r.bottom) d.surface.FillRect(r, BackgroundColor);
+  }
+}
+
 void SetUpDevice(Drawing& d, GraphView& view) {
   DrawingSurface& s = d.surface;
   switch (d.device) {
@@ -51,7 +71,7 @@ void SetUpDevice(Drawing& d, GraphView& view) {
       s.SetTransparentText();
       view.plotFrame = d.frame;
       view.graphArea = {0, 0, view.graphAreaRight, d.bottom + 2 * d.charHeight};
-      s.FillRect(view.graphArea, BackgroundColor);
+      FillAroundFrame(d, view.graphArea);
       s.SetFill(kWhite);
       break;
     case PlotDevice::Printer:

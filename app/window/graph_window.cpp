@@ -30,6 +30,7 @@
 #include "app/window/print_command.h"
 #include "equations/pick_point.h"
 #include "equations/trace_mark.h"
+#include "graph/plot_frame.h"
 #include "graph/view_operations.h"
 #include "graph/plot_colors.h"
 #include "platform/application.h"
@@ -276,9 +277,18 @@ void TGraphWindow::Paint(QPainter& painter, const TRect& area) {
   if (!busy) GetApplication().BusyCursor(true);
   PainterSurface surface(painter, SurfaceLook::Smooth);
   const TRect client = GetClientRect();
-  surface.FillRect({0, 0, client.right, client.bottom}, BackgroundColor);
   DrawGraph(surface, PlotDevice::Screen, graphFrame_.left, graphFrame_.right, graphFrame_.bottom, graphFrame_.top,
             state_.session, state_.graph);
+  // The rest of the window's grey, around the graph area that the drawing
+  // filled (all of it when axes out of order left nothing drawn).
+  const SurfaceRect graph = state_.graph.graphArea;
+  const bool drawn = AxesInOrder(state_.session.settings.axes) && graph.right > graph.left;
+  if (!drawn) {
+    surface.FillRect({0, 0, client.right, client.bottom}, BackgroundColor);
+  } else {
+    surface.FillRect({graph.right, 0, client.right, client.bottom}, BackgroundColor);
+    surface.FillRect({0, graph.bottom, graph.right, client.bottom}, BackgroundColor);
+  }
   if (!busy) GetApplication().BusyCursor(false, TApplication::QueuedInput::Keep);
 }
 

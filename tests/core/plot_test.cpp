@@ -170,9 +170,19 @@ TEST_P(DeviceTest, DrawsWithTheDevicesDifferences) {
   const auto fills = surface.Find(Op::FillRect);
   EXPECT_EQ(!fills.empty(), t.grey);
   if (t.grey) {
-    EXPECT_EQ(fills[0]->color, BackgroundColor);
-    EXPECT_EQ(fills[0]->rect.right, 485);
-    EXPECT_EQ(fills[0]->rect.bottom, t.bottom + 2 * 16);
+    // The graph area's grey covers it all but the frame, which is filled
+    // white: every pixel once.
+    const SurfaceRect area{0, 0, 485, t.bottom + 2 * 16};
+    const SurfacePoint a = t.frame[0], b = t.frame[1];
+    long covered = 0;
+    for (const RecordingSurface::Call* c : fills) {
+      if (c->color != BackgroundColor) continue;
+      const SurfaceRect& r = c->rect;
+      EXPECT_TRUE(area.left <= r.left && r.right <= area.right && area.top <= r.top && r.bottom <= area.bottom);
+      EXPECT_FALSE(r.left <= b.x && a.x < r.right && r.top <= b.y && a.y < r.bottom);
+      covered += static_cast<long>(r.right - r.left) * (r.bottom - r.top);
+    }
+    EXPECT_EQ(covered, 485L * area.bottom - static_cast<long>(b.x - a.x + 1) * (b.y - a.y + 1));
   }
   EXPECT_EQ(surface.Count(Op::SetTransparentText), t.grey ? 1 : 0);
   EXPECT_EQ(surface.Count(Op::SaveState), t.restored ? 1 : 0);
