@@ -1,6 +1,7 @@
 #include "resources/help_topics.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "resources/number_chars.h"
 #include "resources/text_catalog.h"
@@ -23,6 +24,26 @@ std::string JoinTexts(int first_id, int count, StringLookup lookup) {
 
 std::string HelpTopicText(int topic) {
   return JoinTexts(kHelpTextBase + topic, kHelpTextsPerTopic, &CatalogText);
+}
+
+namespace {
+
+// Desktop text, the page's text in its place.
+constexpr std::pair<int, int> kPageVariants[] = {
+    {522, 1194}, {544, 1190}, {545, 1191}, {546, 1192}, {547, 1193}, {665, 1195},
+};
+
+const char* PageCatalogText(int id) {
+  for (const auto& [desktop, page] : kPageVariants) {
+    if (id == desktop) return CatalogText(page);
+  }
+  return CatalogText(id);
+}
+
+}  // namespace
+
+std::string PageHelpTopicText(int topic) {
+  return JoinTexts(kHelpTextBase + topic, kHelpTextsPerTopic, &PageCatalogText);
 }
 
 std::string FormatVersionText(std::string_view format, double version) {

@@ -68,6 +68,11 @@ std::string JoinTexts(int first_id, int count, StringLookup lookup);
 // when its first text is missing.
 std::string HelpTopicText(int topic);
 
+// Topic `topic` as the page shows it: where the page's keys differ from
+// the desktop's (no Ctrl+X, no Alt+Backspace, no File / Exit), the
+// catalog's page variant of a text stands in for the desktop's.
+std::string PageHelpTopicText(int topic);
+
 // `format` with its "%4.2f" conversion replaced by `version` (fixed, two
 // decimals, at least four characters wide) and "%%" by "%". Independent of
 // the process locale; any other '%' is kept as it stands.

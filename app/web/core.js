@@ -95,6 +95,8 @@ export class Core {
   // The table as Copy (tab-separated) or Export (CSV) gives it, '' when an error stopped it.
   tableText(csv) { return this.call('pv_table_text', ['number'], [csv ? 1 : 0], 'string'); }
   tableView() { return this.call('pv_table_view', [], [], 'string'); }
+  // The graph in words: the axes, each curve with its color, the marked point.
+  graphText() { return this.call('pv_graph_text', [], [], 'string'); }
   // Whether the core asked for a repaint since the last call.
   repaintNeeded() { return this.call('pv_repaint', [], [], 'number') !== 0; }
 

@@ -4,7 +4,10 @@
 // textContent or as the value of a field.
 import { Core, Mouse, Window } from './core.js';
 import { commandOfKey } from './keys.js';
-import { buildMenu } from './menu.js';
+import { announceState, describeGraph, markInvalid } from './a11y.js';
+import { buildMenu, closeMenus, wireMenuKeys } from './menu.js';
+import { followGraphPlace, showFormulaFont } from './layout.js';
+import { askBeforeLeaving, keepForOffline } from './offline.js';
 import { replayOnCanvas, svgOfRecording, pngOfRecording } from './replay.js';
 import { Ring, signs, windowHelp } from './tables.js';
 import { wireToolPanels, showToolPanels, lessonErrorField } from './tool_panels.js';
@@ -24,13 +27,19 @@ let shownReport = 0;
 // --- start ------------------------------------------------------------------
 
 async function start() {
+  document.documentElement.dataset.modules = 'started';
   // A school's standard setup next to the page is read as the desktop reads its own.
   let standard = null;
   try {
     const response = await fetch('STANDARD.TVO', { cache: 'no-cache' });
     if (response.ok) standard = new Uint8Array(await response.arrayBuffer());
   } catch { /* none offered */ }
-  core = await Core.start(standard);
+  try {
+    core = await Core.start(standard);
+  } catch (error) {
+    globalThis.showStartFailure('core');
+    throw error;
+  }
   buildMenu($('menu'), (id) => core.text(id));
   // Each tool window's number and Help topic, as the core numbers them.
   for (const section of document.querySelectorAll('.tool[data-tool]')) {
@@ -48,12 +57,15 @@ async function start() {
   wireToolPanels({ core, act, download, status, closeTool });
   wireKeys();
   new ResizeObserver(() => paint()).observe($('graph-box'));
+  followGraphPlace($('graph-box'));
+  askBeforeLeaving(() => state.entries > 0 || fieldTexts().some((text) => text !== ''));
   matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => paint());
   refresh();
   // The state after the last command, the object `plotvane --calc --json` prints, for tests and scripts.
   window.plotvaneState = () => structuredClone(state);
   fields[0].focus();
   document.body.dataset.ready = 'true';
+  keepForOffline();
 }
 
 // Every text of the page from the catalog: contents, names for screen
@@ -80,9 +92,11 @@ function refresh() {
   state = core.state();
   fieldTexts().forEach((text, i) => showField(fields[i], text));
   showButtons();
+  showFormulaFont(state.font);
   showTools();
   showToolPanels(state);
   showError();
+  announceState(state);
   showMessage();
   if (core.repaintNeeded()) paint();
 }
@@ -114,6 +128,7 @@ function showError() {
   const error = state.error;
   if (!error) {
     box.hidden = true;
+    markInvalid(null);
     return;
   }
   // A new report (not only a new box) takes the focus to its field.
@@ -126,6 +141,7 @@ function showError() {
   box.hidden = false;
   // The field keeps the focus, so that its marked characters show; the box stands next to it.
   const input = markError();
+  markInvalid(input);
   if (input && wasHidden) input.focus();
   else if (wasHidden) $('explanation-ok').focus();
   explanationField = input;
@@ -218,6 +234,7 @@ function paint() {
   replayOnCanvas(ctx, drawing.ops, drawing.fontPixels);
   // Where the frame and the axes are, for scripts that look at the picture.
   canvas.dataset.frame = JSON.stringify(drawing.frame);
+  describeGraph(core.graphText());
 }
 
 function wireGraph() {
@@ -496,20 +513,8 @@ const menuCommands = {
   about: () => showHelp(core.about(), document.querySelector('[data-command="about"]').textContent),
 };
 
-function closeMenus() {
-  for (const items of document.querySelectorAll('.menu-items')) items.hidden = true;
-}
-
 function wireMenu() {
-  for (const group of document.querySelectorAll('.menu-group')) {
-    const title = group.querySelector('.menu-title');
-    const items = group.querySelector('.menu-items');
-    title.addEventListener('click', () => {
-      const open = items.hidden;
-      closeMenus();
-      items.hidden = !open;
-    });
-  }
+  wireMenuKeys($('menu'));
   document.addEventListener('click', (event) => { if (!event.target.closest('.menu-group')) closeMenus(); });
   for (const item of document.querySelectorAll('[data-command]')) {
     item.addEventListener('click', () => { closeMenus(); menuCommands[item.dataset.command](); });

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/logic/focus_ring.h"
+#include "app/logic/graph_description.h"
 #include "app/logic/slider_operations.h"
 #include "app/web/web_face.h"
 #include "app/web/web_protocol.h"
@@ -136,6 +137,8 @@ EMSCRIPTEN_KEEPALIVE void pv_table_enter(Handle* h) { h->face.TableEnter(); }
 // The table as Copy (0, tab-separated) or Export (1, CSV) gives it; empty when an error stopped it.
 EMSCRIPTEN_KEEPALIVE const char* pv_table_text(Handle* h, int csv) { return Answer(h, h->face.TableText(csv != 0)); }
 EMSCRIPTEN_KEEPALIVE const char* pv_table_view(Handle* h) { return Answer(h, h->face.TableView()); }
+// The graph in words, for the screen reader.
+EMSCRIPTEN_KEEPALIVE const char* pv_graph_text(Handle* h) { return Answer(h, plotvane::GraphDescription(h->face.state.session)); }
 // 1 when the graph is to be painted again.
 EMSCRIPTEN_KEEPALIVE int pv_repaint(Handle* h) { return h->face.TakeRepaint(); }
 
@@ -178,7 +181,7 @@ EMSCRIPTEN_KEEPALIVE const char* pv_text_with(Handle* h, int id, const char* fir
   const char* text = plotvane::CatalogText(id);
   return Answer(h, plotvane::WithArguments(text ? text : "", {first, second}));
 }
-EMSCRIPTEN_KEEPALIVE const char* pv_help(Handle* h, int topic) { return Answer(h, plotvane::HelpTopicText(topic)); }
+EMSCRIPTEN_KEEPALIVE const char* pv_help(Handle* h, int topic) { return Answer(h, plotvane::PageHelpTopicText(topic)); }
 EMSCRIPTEN_KEEPALIVE const char* pv_about(Handle* h) { return Answer(h, plotvane::AboutText()); }
 
 }  // extern "C"

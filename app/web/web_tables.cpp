@@ -16,6 +16,8 @@
 #include "app/web/web_face.h"
 #include "app/web/web_protocol.h"
 #include "language/windows1252.h"
+#include "resources/text_catalog.h"
+#include "settings/formula_font.h"
 #include "language/input_field.h"
 
 namespace plotvane {
@@ -117,6 +119,7 @@ std::string ProtocolJs() {
   out += "export const pictureFontPixels = " + std::to_string(kPictureStartFontPixels) + ";\n";
   out += "export const lineHeightPerPixel = " + JsonNumber(kLineHeightPerPixel) + ";\n";
   out += "export const finePerUnit = " + JsonNumber(kFinePerUnit) + ";\n";
+  out += "export const standardFormulaFontHeight = " + std::to_string(FormulaFont{}.height) + ";\n";
   return out;
 }
 
@@ -131,13 +134,21 @@ std::string WindowsJs() {
   return "export const Window = " + Object(windows) + ";\n" + "export const windowHelp = " + topics + "});\n";
 }
 
+// start_texts.js, a plain script: what the page says when its modules or
+// its core cannot load, and so cannot ask the core for a text.
+std::string StartTextsJs() {
+  return "// Generated from the catalog of texts by app/web/web_tables.cpp. Do not edit.\n"
+         "self.plotvaneStartTexts = Object.freeze({file: " + JsonString(CatalogText(1186)) +
+         ", core: " + JsonString(CatalogText(1187)) + "});\n";
+}
+
 }  // namespace
 }  // namespace plotvane
 
 int main(int argc, char** argv) {
   using namespace plotvane;
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: web_tables OUTPUT-FILE\n");
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: web_tables TABLES.JS START_TEXTS.JS\n");
     return 2;
   }
   std::ofstream out(argv[1], std::ios::binary | std::ios::trunc);
@@ -145,5 +156,7 @@ int main(int argc, char** argv) {
       << "export const menu = " << MenuJs(MainMenuTable(), "  ") << ";\n\n"
       << "export const keys = " << KeysJs() << ";\n\n"
       << SignsJs() << ProtocolJs() << WindowsJs();
-  return out ? 0 : 1;
+  std::ofstream texts(argv[2], std::ios::binary | std::ios::trunc);
+  texts << StartTextsJs();
+  return out && texts ? 0 : 1;
 }

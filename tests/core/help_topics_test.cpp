@@ -79,6 +79,27 @@ TEST(HelpTopicsTest, EveryTopicOpensWithItsLineAndJoinsExactlyItsTexts) {
   }
 }
 
+// The page has no Ctrl+X or Ctrl+Y (the browser's cut and redo), no
+// Alt+Backspace (its undo is Ctrl+Z) and no File / Exit: its topics never
+// promise them, and a topic the page does not change reads as the desktop's.
+TEST(HelpTopicsTest, ThePageTopicsDescribeOnlyThePagesKeys) {
+  int changed = 0;
+  for (const TopicRow& row : AllTopics()) {
+    SCOPED_TRACE(row.topic);
+    const std::string page = PageHelpTopicText(row.topic);
+    for (const char* missing : {"Ctrl+X", "Ctrl+Y", "Alt+Backspace", "\"Exit\""}) {
+      EXPECT_EQ(page.find(missing), std::string::npos) << missing;
+    }
+    EXPECT_EQ(page.rfind(row.first_line + "\n", 0), 0u) << page.substr(0, 80);
+    if (page != HelpTopicText(row.topic)) ++changed;
+  }
+  EXPECT_EQ(changed, 3);  // finding x and y, the keyboard, the Sliders window
+  for (int id = 1190; id <= 1195; ++id) {
+    ASSERT_NE(CatalogText(id), nullptr) << id;
+    EXPECT_LE(Utf8CharacterCount(CatalogText(id)), static_cast<std::size_t>(kHelpTextMaxChars)) << id;
+  }
+}
+
 TEST(HelpTopicsTest, ShortTopicsStopAtTheirLastText) {
   // Arithmetic signs has three texts, Print size one: the next number is
   // free, so the join ends there and does not run into another topic.

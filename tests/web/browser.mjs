@@ -9,6 +9,7 @@ import puppeteer from 'puppeteer-core';
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '.css': 'text/css',
   '.wasm': 'application/wasm', '.png': 'image/png', '.tvo': 'application/octet-stream',
+  '.webmanifest': 'application/manifest+json',
 };
 
 export function serve(folder) {
@@ -47,6 +48,8 @@ export async function openPage(browser, url, { width = 1000, height = 760, ratio
   const page = await browser.newPage();
   const problems = [];
   page.on('pageerror', (error) => problems.push(`page error: ${error.message}`));
+  // A reload with work on the page asks first: the tests' reloads go on.
+  page.on('dialog', (dialog) => { if (dialog.type() === 'beforeunload') dialog.accept(); });
   await page.setViewport({ width, height, deviceScaleFactor: ratio });
   await page.goto(url);
   await page.waitForSelector('body[data-ready="true"]', { timeout: 30000 });

@@ -2,11 +2,14 @@
 // on a 1000 x 1000 canvas, and the heaviest repaint (40 frozen sines) on the
 // same canvas, each against the same work of the native build on this
 // machine (bench/web_native_bench). A canvas read after each drawing makes
-// the browser finish the pixels before the clock stops.
+// the browser finish the pixels before the clock stops. Then the load of a
+// first visit: its time and the bytes served.
 //
 //   node web_bench.mjs --site build-web/site --native build-bench/bench/web_native_bench
 import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
 import os from 'node:os';
+import zlib from 'node:zlib';
 import path from 'node:path';
 import { argument, openPage, serve, startChromium } from './browser.mjs';
 
@@ -73,11 +76,35 @@ const browser = await page.evaluate(async (heaviest) => {
   }
   return { enter: median(enterTimes), repaint: median(repaintTimes), side };
 }, native.heaviest);
+
+// A first visit, as a pupil's: a fresh browser context each time (no cache,
+// no service worker) from the request to the page ready for input; the
+// bytes are what the server sent, and what gzip would make of them.
+const loads = [];
+let served = [];
+for (let i = 0; i < 5; ++i) {
+  const context = await started.browser.createBrowserContext();
+  const fresh = await context.newPage();
+  await fresh.setViewport({ width: 1280, height: 1024 });
+  const start = performance.now();
+  await fresh.goto(server.url);
+  await fresh.waitForSelector('body[data-ready="true"]', { timeout: 30000 });
+  loads.push(performance.now() - start);
+  served = await fresh.evaluate(() => [performance.getEntriesByType('navigation')[0], ...performance.getEntriesByType('resource')]
+    .filter((e) => e.responseStatus === 200).map((e) => new URL(e.name).pathname));
+  await context.close();
+}
 await started.browser.close();
 server.close();
+const files = [...new Set(served)].map((name) => path.join(site, name === '/' ? 'index.html' : name));
+const bytes = files.reduce((sum, file) => sum + fs.statSync(file).size, 0);
+const gzipped = files.reduce((sum, file) => sum + zlib.gzipSync(fs.readFileSync(file), { level: 9 }).length, 0);
 
 const line = (what, b, n, target) =>
   console.log(`web/${what}: browser ${b.toFixed(2)} ms, native ${n.toFixed(2)} ms, ratio: ${(b / n).toFixed(2)}   (${target})`);
 console.log(`${os.cpus()[0].model}, ${os.cpus().length} cores; canvas 1000 x 1000, frame ${browser.side} (native ${native.side})`);
 line('enter-to-curve', browser.enter, native.enter, 'target: under 16 ms');
 line('heaviest-repaint', browser.repaint, native.repaint, 'target: ratio at most 4');
+const kb = (n) => `${(n / 1024).toFixed(0)} KB`;
+console.log(`web/load: ${loads.sort((a, b) => a - b)[2].toFixed(0)} ms to a page ready for input (median of 5 first visits), `
+  + `${files.length} files, ${kb(bytes)} served (${kb(gzipped)} with gzip)`);
