@@ -29,7 +29,7 @@ std::string GraphDescription(Session& session) {
   const TableColumns columns = ValueTableColumns(session);
   const std::vector<int> colors = TableColumnColors(session, columns);
   for (int i = 0; i < columns.count; ++i) {
-    out += "\n" + Catalog(kTextCurve, {TableColumnHead(columns, i), CurveColorNames[colors[i] % CurveColorNames.size()]});
+    out += "\n" + Catalog(kTextCurve, {TableColumnHead(columns, i), CurveColorName(colors[i])});
   }
   if (columns.count == 0) out += "\n" + Catalog(kTextNoCurve);
   const PointMark& mark = session.equations.mark;
