@@ -30,7 +30,7 @@ namespace {
 
 // Desktop text, the page's text in its place.
 constexpr std::pair<int, int> kPageVariants[] = {
-    {522, 1194}, {544, 1190}, {545, 1191}, {546, 1192}, {547, 1193}, {665, 1195},
+    {522, 1194}, {544, 1190}, {545, 1191}, {547, 1193}, {665, 1195},
 };
 
 const char* PageCatalogText(int id) {

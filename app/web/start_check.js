@@ -5,7 +5,10 @@
 
 // Shows why the page cannot start, in place of the window.
 function showStartFailure(which) {
-  const texts = self.plotvaneStartTexts || {};
+  const all = self.plotvaneStartTexts || {};
+  // The first of the reader's languages that has the texts ("pt-BR" finds "pt_BR", then "pt").
+  const wanted = [...(navigator.languages || []), 'en'].flatMap((tag) => [tag.replace('-', '_'), tag.split('-')[0]]);
+  const texts = all[wanted.find((code) => all[code])] || {};
   const box = document.getElementById('start-failure');
   if (!box || !texts[which]) return;
   box.textContent = texts[which];

@@ -16,6 +16,7 @@
 #include "app/web/web_face.h"
 #include "app/web/web_protocol.h"
 #include "language/windows1252.h"
+#include "resources/languages.h"
 #include "resources/text_catalog.h"
 #include "settings/formula_font.h"
 #include "language/input_field.h"
@@ -135,11 +136,19 @@ std::string WindowsJs() {
 }
 
 // start_texts.js, a plain script: what the page says when its modules or
-// its core cannot load, and so cannot ask the core for a text.
+// its core cannot load, and so cannot ask the core for a text, in every
+// language of the catalog ("en" and the translations).
 std::string StartTextsJs() {
-  return "// Generated from the catalog of texts by app/web/web_tables.cpp. Do not edit.\n"
-         "self.plotvaneStartTexts = Object.freeze({file: " + JsonString(CatalogText(1186)) +
-         ", core: " + JsonString(CatalogText(1187)) + "});\n";
+  std::vector<std::string> codes = {"en"};
+  for (const std::string& code : TranslatedLanguages()) codes.push_back(code);
+  std::string out = "// Generated from the catalog of texts by app/web/web_tables.cpp. Do not edit.\n"
+                    "self.plotvaneStartTexts = Object.freeze({";
+  for (const std::string& code : codes) {
+    const TextCatalog& catalog = LanguageCatalog(code == "en" ? "" : code);
+    const auto text = [&catalog](int id) { return JsonString(catalog.Utf8(id) ? catalog.Utf8(id) : ""); };
+    out += "\n  " + JsonString(code) + ": {file: " + text(1186) + ", core: " + text(1187) + "},";
+  }
+  return out + "\n});\n";
 }
 
 }  // namespace

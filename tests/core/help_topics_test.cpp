@@ -94,7 +94,7 @@ TEST(HelpTopicsTest, ThePageTopicsDescribeOnlyThePagesKeys) {
     if (page != HelpTopicText(row.topic)) ++changed;
   }
   EXPECT_EQ(changed, 3);  // finding x and y, the keyboard, the Sliders window
-  for (int id = 1190; id <= 1195; ++id) {
+  for (int id : {1190, 1191, 1193, 1194, 1195}) {
     ASSERT_NE(CatalogText(id), nullptr) << id;
     EXPECT_LE(Utf8CharacterCount(CatalogText(id)), static_cast<std::size_t>(kHelpTextMaxChars)) << id;
   }
