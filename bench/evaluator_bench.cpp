@@ -395,14 +395,21 @@ bool PrintSummary(const TimeCollectingReporter& reporter, const std::vector<Form
   met = school.PrintTarget(kEvaluator, kExprTk, "school evaluator/exprtk", 0.9) && met;
   met = power.PrintTarget(kEvaluator, kNative, "power/native", 3.0) && met;
   std::printf("information, no target: the batch and the exact loop against the double array loop and ExprTk\n");
-  school.Print(kEvaluator, kNative, "school evaluator/native");
-  ratios.Print(kBatch, kNativeArray, "batch/native-array");
-  school.Print(kBatch, kNativeArray, "school batch/native-array");
-  school.Print(kBatch, kExprTk, "school batch/exprtk");
-  power.Print(kBatch, kNativeArray, "power batch/native-array");
-  ratios.Print(kNativeExtended, kNativeArray, "native-extended/native-array");
-  school.Print(kNativeExtended, kExprTk, "school native-extended/exprtk");
-  power.Print(kNativeExtended, kNativeArray, "power native-extended/native-array");
+  struct Information {
+    const Ratios& set;
+    int what, base;
+    const char* label;
+  };
+  for (const Information& i : {Information{school, kEvaluator, kNative, "school evaluator/native"},
+                               {ratios, kBatch, kNativeArray, "batch/native-array"},
+                               {school, kBatch, kNativeArray, "school batch/native-array"},
+                               {school, kBatch, kExprTk, "school batch/exprtk"},
+                               {power, kBatch, kNativeArray, "power batch/native-array"},
+                               {ratios, kNativeExtended, kNativeArray, "native-extended/native-array"},
+                               {school, kNativeExtended, kExprTk, "school native-extended/exprtk"},
+                               {power, kNativeExtended, kNativeArray, "power native-extended/native-array"}}) {
+    i.set.Print(i.what, i.base, i.label);
+  }
   std::printf("targets of the exact native loop, the school formulas and the powers: %s\n", met ? "met" : "missed");
   std::fflush(stdout);
   return ourAllocations == 0;

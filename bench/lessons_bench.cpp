@@ -3,7 +3,8 @@
 // 1920 x 1080 main window's graph) against that case's plain repaint, and
 // a table of 1000 rows. Targets: the move at most 1.5 times the repaint and
 // at most 8 ms (60 frames a second with room to spare), the table at most
-// 2 ms.
+// 2 ms; on a 3840 x 2160 screen, smooth, a slider step and an Enter with
+// the forty frozen curves at most 1.5 times the same without them.
 #include <benchmark/benchmark.h>
 
 #include <QImage>
@@ -34,6 +35,8 @@ constexpr double kSliderTargetRatio = 1.5;
 constexpr double kSliderBudgetMs = 8;
 constexpr double kTableBudgetMs = 2;
 constexpr int kBenchTableRows = 1000;
+constexpr int kTallWidth = 3840, kTallHeight = 2160;
+constexpr double kHeavyOverLightTarget = 1.5;
 
 // The heaviest repaint's forty sines, frozen in ten entries of four.
 std::vector<std::string> HeaviestEntries() {
@@ -50,12 +53,15 @@ std::vector<std::string> HeaviestEntries() {
 struct Lesson {
   ProgramState state;
   PlainUserInterface ui;
-  MainWindowLayout layout = LayOutMainWindow(kScreenWidth, kScreenHeight);
-  QImage image{kScreenWidth, kScreenHeight, QImage::Format_RGB32};
+  MainWindowLayout layout;
+  QImage image;
+  SurfaceLook look;
   int letter = LetterIndex('a');
   int position = 0;
 
-  explicit Lesson(bool heaviest = true) {
+  explicit Lesson(bool heaviest = true, int width = kScreenWidth, int height = kScreenHeight,
+                  SurfaceLook surfaceLook = SurfaceLook::Exact)
+      : layout(LayOutMainWindow(width, height)), image(width, height, QImage::Format_RGB32), look(surfaceLook) {
     StartProgram(state);
     if (heaviest) EnterFrozenEntries(state.session, HeaviestEntries(), "lesson");
     ui.Plain(kEquationField1).Type("y = a * x ^ 2 + b, a = 1, b = -2");
@@ -64,7 +70,7 @@ struct Lesson {
   }
   void Repaint() {
     QPainter painter(&image);
-    PainterSurface surface(painter);
+    PainterSurface surface(painter, look);
     const SurfaceRect& f = layout.graphFrame;
     DrawGraph(surface, PlotDevice::Screen, f.left, f.right, f.bottom, f.top, state.session, state.graph);
   }
@@ -74,7 +80,41 @@ struct Lesson {
     MoveSliderTo(state, ui, letter, position);
     Repaint();
   }
+  // Enter in the equation field, as it stands, and the repaint after it.
+  void EnterAndRepaint() {
+    ProcessEnter(state.session, ui);
+    Repaint();
+  }
 };
+
+// A slider step and an Enter with the forty frozen curves and without,
+// on the tall screen.
+void RegisterTallLessons() {
+  for (const bool heavy : {true, false}) {
+    auto lesson = std::make_shared<Lesson>(heavy, kTallWidth, kTallHeight, SurfaceLook::Smooth);
+    const std::string weight = heavy ? "heavy" : "light";
+    benchmark::RegisterBenchmark(("4k/slider_" + weight).c_str(), [lesson](benchmark::State& state) {
+      for (auto _ : state) lesson->MoveSlider();
+    })->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("4k/enter_" + weight).c_str(), [lesson](benchmark::State& state) {
+      for (auto _ : state) lesson->EnterAndRepaint();
+    })->Unit(benchmark::kMillisecond);
+  }
+}
+
+// "LABEL ratio: heavy over light" of one action; true when within the target.
+bool PrintHeavyOverLight(const TimeCollectingReporter& reporter, const char* action) {
+  double heavy = 0, light = 0;
+  const std::string name = std::string("4k/") + action;
+  if (!reporter.NanosecondsPerEvaluation(name + "_heavy", heavy) ||
+      !reporter.NanosecondsPerEvaluation(name + "_light", light) || !(light > 0)) {
+    std::printf("4k-%s/heavy-over-light ratio: n/a\n", action);
+    return false;
+  }
+  std::printf("4k-%s/heavy-over-light ratio: %.3f  (%.2f ms against %.2f ms)\n", action, heavy / light, heavy / 1e6,
+              light / 1e6);
+  return heavy / light <= kHeavyOverLightTarget;
+}
 
 }  // namespace
 }  // namespace plotvane_bench
@@ -117,6 +157,7 @@ int main(int argc, char** argv) {
     program.lessons.table = {true, -10, 0.02, kBenchTableRows};
     for (auto _ : state) benchmark::DoNotOptimize(TableTsv(program));
   })->Unit(benchmark::kMillisecond);
+  RegisterTallLessons();
   TimeCollectingReporter reporter(1);
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
@@ -144,5 +185,10 @@ int main(int argc, char** argv) {
     std::printf("the heaviest case's 1000 rows of 41 curves: %.3f ms the values, %.3f ms as text\n", heavyValues / 1e6,
                 heavyText / 1e6);
   }
+  std::printf("targets: at 3840 x 2160 a slider step and an Enter with forty frozen curves at most %.1f times "
+              "without them\n", kHeavyOverLightTarget);
+  const bool slider = PrintHeavyOverLight(reporter, "slider");
+  const bool enter = PrintHeavyOverLight(reporter, "enter");
+  if (!slider || !enter) std::printf("heavy over light at 4K: target missed\n");
   return 0;
 }
