@@ -41,6 +41,10 @@ struct Settings {
   // A choice of the user's that the window keeps between runs, never in
   // setup files (which stay as every reader knows them).
   Look look = Look::Program;
+  // Whether an input with x and y together, an inequality, a parametric or
+  // a polar curve is taken as a curve (the Relations switch); off, every
+  // input answers as it always has. Kept like the look.
+  bool relations = false;
 };
 
 static_assert(ProgramCache::kEntryRanges >= kMaxCurveEntries,

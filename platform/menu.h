@@ -12,6 +12,8 @@ struct TMenuItem {
   std::vector<TMenuItem> items;  // not empty: a popup menu
   bool enabled = true;           // a disabled item is shown greyed and sends nothing
   bool atRightEnd = false;       // on the menu bar: shown at its right end (the Help menu)
+  bool checkable = false;        // a check item, shown with a tick while `checked`
+  bool checked = false;
 
   static TMenuItem Separator() { return TMenuItem{}; }
 };

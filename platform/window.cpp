@@ -45,6 +45,8 @@ void FillMenu(QMenu& menu, const std::vector<TMenuItem>& items, TApplication& ap
       const int command = item.command;
       QAction* action = menu.addAction(QStringFromWindows1252(item.text));
       action->setEnabled(item.enabled);
+      action->setCheckable(item.checkable);
+      action->setChecked(item.checked);
       QObject::connect(action, &QAction::triggered,
                        [&application, command] { application.RouteCommand(command); });
     }
@@ -412,6 +414,8 @@ void TWindow::BuildMenu() {
       TApplication& application = application_;
       QAction* action = bar->addAction(QStringFromWindows1252(item.text));
       action->setEnabled(item.enabled);
+      action->setCheckable(item.checkable);
+      action->setChecked(item.checked);
       QObject::connect(action, &QAction::triggered,
                        [&application, command] { application.RouteCommand(command); });
     }

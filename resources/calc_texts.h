@@ -90,6 +90,8 @@ enum CalcText : int {
   kTextNoWindowBuild = 1589,
   kTextDerivativeUsage = 1590,
   kTextWithDerivative = 1591,
+  // The Relations switch's line
+  kTextRelationsUsage = 1701,
 };
 
 }  // namespace plotvane

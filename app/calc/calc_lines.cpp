@@ -27,6 +27,7 @@ const CalcSession::Line CalcSession::kLines[] = {
     {">home", kTextViewUsage, &CalcSession::HomeLine},
     {">grid", kTextViewUsage, &CalcSession::GridLine},
     {">look", kTextLookUsage, &CalcSession::LookLine},
+    {">relations", kTextRelationsUsage, &CalcSession::RelationsLine},
     {">color", kTextColorsUsage, &CalcSession::ColorLine},
     {">freeze", kTextColorsUsage, &CalcSession::FreezeLine},
     {">delete", kTextColorsUsage, &CalcSession::DeleteLine},

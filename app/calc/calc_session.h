@@ -109,6 +109,8 @@ class CalcSession {
   bool HomeLine(const Line& line, const std::string& arguments, std::string& problem);
   bool GridLine(const Line& line, const std::string& arguments, std::string& problem);
   bool LookLine(const Line& line, const std::string& arguments, std::string& problem);
+  // >relations on|off: the Relations switch of the Define menu.
+  bool RelationsLine(const Line& line, const std::string& arguments, std::string& problem);
   const AxisLimitFields* OpenAxisFields() const;
   // Colors / Freeze, Define button and Decimals.
   bool ColorLine(const Line& line, const std::string& arguments, std::string& problem);

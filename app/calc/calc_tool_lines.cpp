@@ -7,6 +7,7 @@
 #include "app/calc/calc_text.h"
 #include "app/logic/calculus_operations.h"
 #include "app/logic/formula_buttons.h"
+#include "app/logic/relations_switch.h"
 #include "app/logic/tool_windows.h"
 #include "graph/axes_operations.h"
 #include "graph/colors_operations.h"
@@ -182,6 +183,13 @@ bool CalcSession::GridLine(const Line& line, const std::string& arguments, std::
   if (!ReadOnOff(SplitWords(arguments, 0), on)) return Wrong(line, problem);
   shown_ = Shown::Axes;
   ShowGrid(state_.session, ui_, on);
+  return true;
+}
+
+bool CalcSession::RelationsLine(const Line& line, const std::string& arguments, std::string& problem) {
+  bool on = false;
+  if (!ReadOnOff(SplitWords(arguments, 0), on)) return Wrong(line, problem);
+  SwitchRelations(state_.session, on);
   return true;
 }
 

@@ -17,6 +17,12 @@ MenuEntry Popup(int text, std::vector<MenuEntry> items) { return MenuEntry{text,
 
 MenuEntry Separator(unsigned faces = kOnBoth) { return MenuEntry{0, 0, -1, faces, false, {}}; }
 
+MenuEntry CheckItem(int text, int command) {
+  MenuEntry item = Item(text, command);
+  item.check = true;
+  return item;
+}
+
 // The Help menu stands at the right end of the bar.
 MenuEntry HelpMenu() {
   MenuEntry help = Popup(914, {
@@ -47,7 +53,8 @@ std::vector<MenuEntry> BuildMainMenu() {
                   Item(927, kCmdExportSvg, kOnPage), Item(928, kCmdCopyResult, kOnPage),
                   Separator(kOnDesktop), Item(906, kCmdExit, kOnDesktop)}),
       Popup(907, {Item(908, kCmdDecimals), Item(909, kCmdButtons), Separator(), Item(910, kCmdSliders),
-                  Item(911, kCmdTable), Separator(), Item(1251, kCmdTurningPoints)}),
+                  Item(911, kCmdTable), Separator(), Item(1251, kCmdTurningPoints), Separator(),
+                  CheckItem(1700, kCmdRelations)}),
       Item(912, kCmdAxes),
       Item(913, kCmdColorsFreeze),
       HelpMenu(),
@@ -156,6 +163,7 @@ constexpr std::pair<int, const char*> kCommandNames[] = {
     {kCmdSliders, "sliders"},
     {kCmdTable, "table"},
     {kCmdTurningPoints, "turning-points"},
+    {kCmdRelations, "relations"},
     {kCmdColorsFreeze, "colors"},
     {kCmdPrint, "print"},
     {kCmdExport, "export"},

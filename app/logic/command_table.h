@@ -50,6 +50,7 @@ enum Command : int {
   kCmdSliders = 625,
   kCmdTable = 626,
   kCmdTurningPoints = 627,
+  kCmdRelations = 628,  // the Relations switch, a check item
   kCmdColorsFreeze = 630,
   kCmdPrint = 641,
   kCmdExport = 642,
@@ -85,6 +86,7 @@ struct MenuEntry {
   unsigned faces = kOnBoth;
   bool atRightEnd = false;     // on the menu bar: at its right end (Help)
   std::vector<MenuEntry> items;
+  bool check = false;  // a check item: the face shows whether its choice is on
 };
 
 // The menu bar with its popups, every face's items included.

@@ -13,7 +13,16 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char kLookKey[] = "look";
+constexpr char kRelationsKey[] = "relations";
+constexpr char kOn[] = "on";
+constexpr char kOff[] = "off";
 constexpr int kErrChoiceNotKept = 54;
+
+void KeepChoice(KeptChoices& kept, UserInterface& ui, const char* key, const std::string& value) {
+  if (kept.path.empty() || WritePreference(kept.path, key, value).Ok() || kept.problemShown) return;
+  kept.problemShown = true;
+  ReportProblem(ui, kErrChoiceNotKept, ShownName(kept.path).c_str());
+}
 
 }  // namespace
 
@@ -32,10 +41,14 @@ Look KeptLook(const KeptChoices& kept) {
   return look;
 }
 
-void KeepLook(KeptChoices& kept, UserInterface& ui, Look look) {
-  if (kept.path.empty() || WritePreference(kept.path, kLookKey, LookName(look)).Ok() || kept.problemShown) return;
-  kept.problemShown = true;
-  ReportProblem(ui, kErrChoiceNotKept, ShownName(kept.path).c_str());
+void KeepLook(KeptChoices& kept, UserInterface& ui, Look look) { KeepChoice(kept, ui, kLookKey, LookName(look)); }
+
+bool KeptRelations(const KeptChoices& kept) {
+  return PreferenceValue(ReadPreferences(kept.path), kRelationsKey, kOff) == kOn;
+}
+
+void KeepRelations(KeptChoices& kept, UserInterface& ui, bool on) {
+  KeepChoice(kept, ui, kRelationsKey, on ? kOn : kOff);
 }
 
 }  // namespace plotvane

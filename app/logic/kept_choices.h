@@ -1,5 +1,5 @@
-// The look kept for the next run in the user's preferences file; a choice
-// that cannot be kept is said once a run.
+// The look and the Relations switch kept for the next run in the user's
+// preferences file; a choice that cannot be kept is said once a run.
 #pragma once
 
 #include <string>
@@ -22,5 +22,10 @@ Look KeptLook(const KeptChoices& kept);
 // Keeps `look` for the next run. The first choice of a run that cannot be
 // written is error 54, naming the file; later ones are silent.
 void KeepLook(KeptChoices& kept, UserInterface& ui, Look look);
+
+// The Relations switch of the last run (off when none was kept), and
+// keeping it as KeepLook keeps the look.
+bool KeptRelations(const KeptChoices& kept);
+void KeepRelations(KeptChoices& kept, UserInterface& ui, bool on);
 
 }  // namespace plotvane

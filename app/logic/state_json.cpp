@@ -129,6 +129,7 @@ std::string SettingsJson(const ProgramState& state) {
          std::to_string(font.height) + ", " + std::to_string(font.weight) + "]";
   out += std::string(", \"grid\": ") + Bool(settings.grid);
   out += std::string(", \"look\": \"") + LookName(settings.look) + "\"";
+  out += std::string(", \"relations\": ") + Bool(settings.relations);
   return out;
 }
 

@@ -58,6 +58,7 @@ export class Core {
     };
   }
   look(classroom) { this.call('pv_look', ['number'], [classroom ? 1 : 0]); }
+  relations(on) { this.call('pv_relations', ['number'], [on ? 1 : 0]); }
   trace(steps) { this.call('pv_trace', ['number'], [steps]); }
   traceToCurve(direction) { this.call('pv_trace_curve', ['number'], [direction]); }
   mouse(event, x, y, value = 0) { this.call('pv_mouse', ['number', 'number', 'number', 'number'], [event, x, y, value]); }

@@ -29,6 +29,10 @@ function menuButton(entry, textOf) {
   button.textContent = shown(textOf(entry.text));
   if (entry.help !== undefined) button.dataset.help = String(entry.help);
   else if (entry.command) button.dataset.command = entry.command;
+  if (entry.check) {
+    button.setAttribute('role', 'menuitemcheckbox');
+    button.setAttribute('aria-checked', 'false');
+  }
   return button;
 }
 

@@ -49,6 +49,7 @@ async function start() {
   showTexts();
   // The look of the last visit, kept by the browser as the desktop keeps it in the user's configuration.
   if (keptLook() === 'classroom') core.look(true);
+  if (kept('plotvane.relations') === 'on') core.relations(true);
   makeColorButtons();
   wireMenu();
   wireFields();
@@ -198,6 +199,7 @@ function showTools() {
   tools.axes.forEach((f, i) => showField($(`axis${i}`), f.text));
   $('grid').checked = state.grid;
   $('classroom-look').checked = state.look === 'classroom';
+  document.querySelector('[data-command="relations"]')?.setAttribute('aria-checked', String(state.relations));
   $('freeze').checked = state.freeze;
   $('derivative').checked = Boolean((state.curves[state.selected] || {}).derivative);
   showField($('button-number'), tools.buttonNumber.text);
@@ -510,6 +512,7 @@ const menuCommands = {
   sliders: () => openTool(Window.sliders),
   table: () => openTool(Window.table),
   'turning-points': () => act(() => core.turningPoints()),
+  relations: switchRelations,
   about: () => showHelp(core.about(), document.querySelector('[data-command="about"]').textContent),
 };
 
@@ -584,8 +587,17 @@ function logLine(line) {
 
 // --- keys ----------------------------------------------------------------------------
 
-function keptLook() {
-  try { return localStorage.getItem('plotvane.look'); } catch { return null; }
+function kept(key) {
+  try { return localStorage.getItem(key); } catch { return null; }
+}
+
+function keptLook() { return kept('plotvane.look'); }
+
+// The Relations switch, kept by the browser as the look is.
+function switchRelations() {
+  const on = !state.relations;
+  act(() => core.relations(on));
+  try { localStorage.setItem('plotvane.relations', on ? 'on' : 'off'); } catch { /* not kept */ }
 }
 
 function keepLook(classroom) {

@@ -96,6 +96,7 @@ EMSCRIPTEN_KEEPALIVE void pv_mouse(Handle* h, int event, int x, int y, int value
 }
 
 EMSCRIPTEN_KEEPALIVE void pv_look(Handle* h, int classroom) { h->face.ChooseLook(classroom != 0); }
+EMSCRIPTEN_KEEPALIVE void pv_relations(Handle* h, int on) { h->face.SwitchRelations(on != 0); }
 EMSCRIPTEN_KEEPALIVE void pv_trace(Handle* h, int steps) { h->face.TraceAlong(steps); }
 EMSCRIPTEN_KEEPALIVE void pv_trace_curve(Handle* h, int direction) { h->face.TraceToCurve(direction); }
 

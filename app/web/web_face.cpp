@@ -157,6 +157,8 @@ void WebFace::ChooseLook(bool classroom) {
   plotvane::ChooseLook(state.session, *this, classroom ? Look::Classroom : Look::Program);
 }
 
+void WebFace::SwitchRelations(bool on) { plotvane::SwitchRelations(state.session, on); }
+
 void WebFace::TraceAlong(int steps) { TraceAlongCurve(state.session, *this, state.graph.plotFrame, steps); }
 void WebFace::TraceToCurve(int direction) { plotvane::TraceToCurve(state.session, *this, direction); }
 

@@ -72,6 +72,8 @@ class WebFace final : public UserInterface, public GraphPictures {
   void Mouse(WebMouse event, int x, int y, int value);
   // The look of the Axes window's box: the classroom's or the program's own.
   void ChooseLook(bool classroom);
+  // The Relations switch of the Define menu.
+  void SwitchRelations(bool on);
   // The tracing keys: the mark `steps` pixel columns along its curve
   // (Alt+Left and Alt+Right), or over to the previous or next curve at the
   // same x (Alt+Page Up and Alt+Page Down).

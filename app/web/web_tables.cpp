@@ -44,6 +44,7 @@ std::string MenuJs(const std::vector<MenuEntry>& entries, const std::string& ind
     if (entry.command) out += ", command: " + JsonString(CommandName(entry.command));
     if (entry.helpTopic >= 0) out += ", help: " + std::to_string(entry.helpTopic);
     if (entry.atRightEnd) out += ", atRightEnd: true";
+    if (entry.check) out += ", check: true";
     if (!entry.items.empty()) out += ", items: " + MenuJs(entry.items, indent + "  ");
     out += "},";
   }

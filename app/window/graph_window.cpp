@@ -9,6 +9,7 @@
 #include "app/logic/kept_choices.h"
 #include "app/logic/log_operations.h"
 #include "app/logic/opened_setup.h"
+#include "app/logic/relations_switch.h"
 #include "app/logic/setup_operations.h"
 #include "app/logic/slider_operations.h"
 #include "app/logic/tool_windows.h"
@@ -78,7 +79,7 @@ TGraphWindow::TGraphWindow(TApplication& application, ProgramState& state)
   MoveWindow(area.left + marginX, area.top + marginY, area.Width() - 2 * marginX, area.Height() - 2 * marginY);
   SetIcon(kProgramIcon);
   SetBackgroundColor(BackgroundColor.red, BackgroundColor.green, BackgroundColor.blue);
-  SetMenu(MainMenu());
+  ShowMenu();
   application.SetAcceleratorTable(MainAccelerators());
   SetShownOnCreate(false);  // shown maximized at the end of the set-up
   MaskFloatingPointExceptions();
@@ -137,6 +138,7 @@ void TGraphWindow::MapCommands() {
   OnCommand(kCmdSliders, [this] { OpenTool(kSlidersWindow); });
   OnCommand(kCmdTable, [this] { OpenTool(kTableWindow); });
   OnCommand(kCmdTurningPoints, [this] { ShowTurningPoints(state_, *this); });
+  OnCommand(kCmdRelations, [this] { SwitchRelations(!state_.session.settings.relations); });
   // The tracing keys: the mark of the last click along its curve, or to another curve.
   for (const auto& [command, steps] : {std::pair{kCmdTraceLeft, -1}, std::pair{kCmdTraceRight, 1},
                                        std::pair{kCmdTraceLeftTen, -10}, std::pair{kCmdTraceRightTen, 10}}) {
@@ -161,6 +163,8 @@ void TGraphWindow::SetupWindow() {
   // The look of the last run (the calculator always starts in the program's).
   state_.kept = UserKeptChoices();
   plotvane::ChooseLook(state_.session, *this, KeptLook(state_.kept));
+  plotvane::SwitchRelations(state_.session, KeptRelations(state_.kept));
+  ShowMenu();
   Layout();
   PlaceLog(state_.session);
   // The standard configuration replaces the default button, silently when there is none.
@@ -329,6 +333,16 @@ void TGraphWindow::ChooseLook(Look look) {
   KeepLook(state_.kept, *this, look);
   Layout();
   Invalidate();
+}
+
+void TGraphWindow::SwitchRelations(bool on) {
+  plotvane::SwitchRelations(state_.session, on);
+  KeepRelations(state_.kept, *this, on);
+  ShowMenu();
+}
+
+void TGraphWindow::ShowMenu() {
+  SetMenu(MainMenu([this](int command) { return MenuItemChecked(state_.session, command); }));
 }
 
 void TGraphWindow::RebuildFormulaButton(int slot) {

@@ -84,6 +84,9 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   // captions of the small fields and the focus frame follow, and it is
   // kept for the next run.
   void ChooseLook(Look look);
+  // Turns the Relations switch, ticks its menu item and keeps it for the
+  // next run.
+  void SwitchRelations(bool on);
   TStatic& ValueCaption(int i) { return *valueCaptions_.at(i); }
   bool ShowsFocusFrame() const { return focusFrame_.IsShown(); }
   // The control the focus frame is drawn around now, in any window.
@@ -101,6 +104,7 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   void EvMouseWheel(int x, int y, int delta) override;
 
  private:
+  void ShowMenu();
   // ErrorWindowOwner
   void MarkErrorField() override;
   void FocusAfterError() override;

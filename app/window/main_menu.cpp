@@ -9,7 +9,9 @@ namespace {
 // The bar's titles stand apart by two blanks, as the program's menus have them.
 constexpr char kBarTitleGap[] = "  ";
 
-std::vector<TMenuItem> DesktopItems(const std::vector<MenuEntry>& entries, bool onBar) {
+using Checked = std::function<bool(int command)>;
+
+std::vector<TMenuItem> DesktopItems(const std::vector<MenuEntry>& entries, bool onBar, const Checked& checked) {
   std::vector<TMenuItem> items;
   for (const MenuEntry& entry : entries) {
     if (!(entry.faces & kOnDesktop)) continue;
@@ -18,8 +20,10 @@ std::vector<TMenuItem> DesktopItems(const std::vector<MenuEntry>& entries, bool 
       continue;
     }
     TMenuItem item{ResourceText(entry.text) + (onBar ? kBarTitleGap : ""), entry.command,
-                   DesktopItems(entry.items, false)};
+                   DesktopItems(entry.items, false, checked)};
     item.atRightEnd = entry.atRightEnd;
+    item.checkable = entry.check;
+    item.checked = entry.check && checked(entry.command);
     items.push_back(std::move(item));
   }
   return items;
@@ -50,7 +54,7 @@ unsigned ModifiersOf(unsigned bits) {
 
 }  // namespace
 
-std::vector<TMenuItem> MainMenu() { return DesktopItems(MainMenuTable(), true); }
+std::vector<TMenuItem> MainMenu(const Checked& checked) { return DesktopItems(MainMenuTable(), true, checked); }
 
 TAcceleratorTable MainAccelerators() {
   std::vector<Accelerator> table;

@@ -218,6 +218,13 @@ check "the look in the JSON state" '"look": "program"
 "look": "program"' "$("$plotvane" --calc --json "1" ">look classroom" ">look program" | grep -o '"look": "[a-z]*"')"
 check "a wrong look" "usage: >look classroom (thick curves in colors of their own, numbers at the ticks, the grid) or >look program (the program's own look)" \
   "$("$plotvane" --calc ">look bright")"
+# The Relations switch starts off in the calculator and answers a wrong word
+# with its usage.
+check "the Relations switch in the JSON state" '"relations": false
+"relations": true
+"relations": false' "$("$plotvane" --calc --json "1" ">relations on" ">relations off" | grep -o '"relations": [a-z]*')"
+check "a wrong Relations switch" "usage: >relations on|off  (the Relations item of the Define menu)" \
+  "$("$plotvane" --calc ">relations yes")"
 if [ "$painters" = yes ]; then
 (cd "$tmp" && "$plotvane" --export program.png "y = x, y = -x" >/dev/null &&
   "$plotvane" --export classroom.png ">look classroom" "y = x, y = -x" >/dev/null &&

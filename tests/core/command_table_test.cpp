@@ -48,9 +48,10 @@ TEST(CommandTableTest, EachFaceSeesWholePopups) {
             (Texts{"Read setup", "Save setup", "-", "Log-file", "-", "Print", "Export", "-", "E&xit"}));
   EXPECT_EQ(Shown(bar[0].items, kOnPage), (Texts{"Read setup", "Save setup", "-", "Log-file", "Download log", "-",
                                                   "Export as PNG", "Export as SVG", "Copy result"}));
-  EXPECT_EQ(Shown(bar[1].items, kOnDesktop),
-            (Texts{"Decimals", "Buttons", "-", "Sliders", "Table", "-", "Turning points"}));
-  EXPECT_EQ(Shown(bar[1].items, kOnPage), (Texts{"Decimals", "Buttons", "-", "Sliders", "Table", "-", "Turning points"}));
+  const Texts define{"Decimals", "Buttons", "-", "Sliders", "Table", "-", "Turning points", "-", "Relations"};
+  EXPECT_EQ(Shown(bar[1].items, kOnDesktop), define);
+  EXPECT_EQ(Shown(bar[1].items, kOnPage), define);
+  EXPECT_TRUE(bar[1].items.back().check);
   EXPECT_TRUE(bar[4].atRightEnd);
   for (const MenuEntry& popup : bar) {
     for (unsigned face : {kOnDesktop, kOnPage}) {

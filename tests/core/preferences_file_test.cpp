@@ -46,6 +46,22 @@ TEST_F(PreferencesFileTest, AChoiceIsKeptBesideTheOthersInItsMadeFolder) {
   EXPECT_EQ(Error(), 0);
 }
 
+// The Relations switch is kept in the same file and leaves the look as it is.
+TEST_F(PreferencesFileTest, TheRelationsSwitchIsKeptBesideTheLook) {
+  KeptChoices kept{Path(), false};
+  EXPECT_FALSE(KeptRelations(kept));  // no file yet: off
+  KeepLook(kept, ui, Look::Classroom);
+  KeepRelations(kept, ui, true);
+  EXPECT_TRUE(KeptRelations(kept));
+  EXPECT_EQ(KeptLook(kept), Look::Classroom);
+  KeepRelations(kept, ui, false);
+  EXPECT_FALSE(KeptRelations(kept));
+  EXPECT_EQ(Read(Path()), "look=classroom\nrelations=off\n");
+  Put(Path(), "relations=maybe\n");  // a value it never wrote reads as off
+  EXPECT_FALSE(KeptRelations(kept));
+  EXPECT_EQ(Error(), 0);
+}
+
 // A huge file is read only as far as the program writes: its start holds
 // the choices, and writing keeps only those.
 TEST_F(PreferencesFileTest, AHugeFileIsReadOnlyAsFarAsTheProgramWrites) {

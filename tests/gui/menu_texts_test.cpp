@@ -37,12 +37,41 @@ TEST_F(MainWindowTest, TheMenuBarShowsItsTextsInTheirOrder) {
   EXPECT_EQ(Texts(Popup(*bar, 0)->actions()),
             (Strings{"Read setup", "Save setup", "-", "Log-file", "-", "Print", "Export", "-", "E&xit"}));
   ASSERT_NE(Popup(*bar, 1), nullptr);
-  EXPECT_EQ(Texts(Popup(*bar, 1)->actions()), (Strings{"Decimals", "Buttons", "-", "Sliders", "Table", "-", "Turning points"}));
+  EXPECT_EQ(Texts(Popup(*bar, 1)->actions()),
+            (Strings{"Decimals", "Buttons", "-", "Sliders", "Table", "-", "Turning points", "-", "Relations"}));
   ASSERT_NE(Popup(*bar, 5), nullptr);
   EXPECT_EQ(Texts(Popup(*bar, 5)->actions()),
             (Strings{"How to make a curve", "Several curves", "How to find x and y", "How to solve equations",
                      "Arithmetic signs", "Mathematical functions", "Use as pocket calculator", "-",
                      "Using the mouse", "Using the keyboard", "-", "About Plotvane"}));
+}
+
+// The Define menu's Relations item is a check item: choosing it turns the
+// switch, the tick follows, and the next run starts as this one left it.
+TEST_F(MainWindowTest, TheRelationsItemTicksAndIsKeptForTheNextRun) {
+  const auto relationsItem = [](TGraphWindow& window) {
+    QAction* item = Popup(*window.Widget()->findChild<QMenuBar*>(), 1)->actions().back();
+    EXPECT_TRUE(item->isCheckable());
+    return item;
+  };
+  EXPECT_FALSE(State().settings.relations);
+  EXPECT_FALSE(relationsItem(Window())->isChecked());
+  relationsItem(Window())->trigger();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(State().settings.relations);
+  EXPECT_TRUE(relationsItem(Window())->isChecked());
+  delete app.MainWindow();
+  QCoreApplication::processEvents();
+  TGraphApp next(argc, nullptr);
+  ASSERT_TRUE(next.CreateMainWindow());
+  EXPECT_TRUE(next.State().session.settings.relations);
+  EXPECT_TRUE(relationsItem(*next.GraphWindow())->isChecked());
+  next.GraphWindow()->DispatchCommand(kCmdRelations);  // off again, and kept so
+  EXPECT_FALSE(next.State().session.settings.relations);
+  EXPECT_FALSE(relationsItem(*next.GraphWindow())->isChecked());
+  delete next.MainWindow();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(app.CreateMainWindow());  // for the fixture's end
 }
 
 // A style that reckons menu items narrower than their texts, as some
