@@ -10,6 +10,7 @@
 #include "app/logic/focus_ring.h"
 #include "app/logic/formula_buttons.h"
 #include "app/logic/log_operations.h"
+#include "app/logic/relations_switch.h"
 #include "app/logic/setup_operations.h"
 #include "app/logic/lesson_fields.h"
 #include "app/logic/slider_operations.h"
