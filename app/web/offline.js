@@ -2,13 +2,19 @@
 // for use with no network, and a reload or a closed tab with work on the
 // page asks first, as the desktop asks before Exit.
 
-// Registers the worker and hands it the files this first load fetched
-// before it served the page. Resolves when they are kept.
+// Registers the worker and, on the first visit, hands it the files this
+// load fetched before it served the page. Resolves when they are kept.
 export async function keepForOffline() {
   if (!('serviceWorker' in navigator)) return;
   try {
+    // A page the worker served already had every file kept as it came.
+    const served = Boolean(navigator.serviceWorker.controller);
     const registration = await navigator.serviceWorker.register('sw.js');
     await navigator.serviceWorker.ready;
+    if (served) {
+      document.documentElement.dataset.offline = 'kept';
+      return;
+    }
     const files = [location.href.split('#')[0], ...performance.getEntriesByType('resource').map((entry) => entry.name)];
     const done = new Promise((resolve) => {
       navigator.serviceWorker.addEventListener('message', (event) => { if (event.data?.kept !== undefined) resolve(); });

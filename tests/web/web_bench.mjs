@@ -66,7 +66,7 @@ const browser = await page.evaluate(async (heaviest) => {
     repaintCore.freeze(true);
     repaintCore.closeTool(2);
   }
-  if (repaintCore.state().curves !== heaviest.length) throw new Error('the heaviest case did not enter');
+  if (repaintCore.state().curves.length !== heaviest.length) throw new Error('the heaviest case did not enter');
   let side = 0;
   const repaintTimes = [];
   for (let i = 0; i < 40; ++i) {
