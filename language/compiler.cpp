@@ -176,7 +176,7 @@ CompileResult Compiler::CompileOperator(int start, int end, int opPos) {
 
   if ((left & right & kPending) && PendingLetter(left) != PendingLetter(right)) right |= kPendingLetterMask;
   const CompileResult result = left | right;
-  if (UsesXAtAll(result) && UsesYAtAll(result)) Raise(kErrXAndYOnRight, opPos, opPos + 1);
+  if (!c_.xAndYTogether && UsesXAtAll(result) && UsesYAtAll(result)) Raise(kErrXAndYOnRight, opPos, opPos + 1);
   return result;
 }
 

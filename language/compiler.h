@@ -71,6 +71,8 @@ struct CompileContext {
   ErrorSpan& span;
   AnalysisMode& mode;
   DefinitionHandler* definitions = nullptr;
+  // A relation's sides: x and y may stand together in one expression.
+  bool xAndYTogether = false;
 };
 
 class Compiler {
