@@ -290,6 +290,7 @@ void Analysis::Results() {
   if (!calculator && !(flags_[kLetterY] & kFlagYCurve) && results_.yCount > 0) ShowConstantYResults();
 
   if (CurvesIn(results_) != 0) {
+    curves.typed[curves.count] = {ui_.Field(kEquationField1).Text(), ui_.Field(kEquationField2).Text()};
     ++curves.count;
     curves.start[curves.count] = static_cast<std::uint16_t>(code.position);
     SetCurrentCurve(eq_, std::nullopt);

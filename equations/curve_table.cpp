@@ -1,6 +1,7 @@
 #include "equations/curve_table.h"
 
 #include <cstring>
+#include <utility>
 
 namespace plotvane {
 
@@ -13,6 +14,7 @@ void CurveTable::Remove(int i, CodeArea& code) {
       color[k] = color[k + 1];
       frozen[k] = frozen[k + 1];
       derivative[k] = derivative[k + 1];
+      typed[k] = std::move(typed[k + 1]);
     }
   }
   --count;

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "language/expression_code.h"
 #include "language/shared_types.h"
@@ -14,6 +15,8 @@ constexpr int kMaxCurveEntries = 57;
 // An analysis refuses to start a new entry once this many remain.
 constexpr int kMaxFrozenEntries = 55;
 
+using EntryTexts = std::array<std::string, 2>;
+
 struct CurveTable {
   int count = 0;
   // Entry i occupies the code from start[i] to start[i + 1].
@@ -21,6 +24,9 @@ struct CurveTable {
   std::array<std::int8_t, kMaxCurveEntries> color{};
   std::array<std::int8_t, kMaxCurveEntries> frozen{};
   std::array<std::int8_t, kMaxCurveEntries> derivative{};
+  // The texts of the two equation fields that made each entry: what a
+  // lesson keeps, so that reading it makes every entry again as Enter did.
+  std::array<EntryTexts, kMaxCurveEntries> typed{};
   int runStart = 0;  // where the code of the analysis now running begins
 
   int End() const { return start[count]; }
@@ -30,6 +36,7 @@ struct CurveTable {
     color.fill(0);
     frozen.fill(0);
     derivative.fill(0);
+    typed.fill({});
     runStart = 0;
   }
   // Removes entry i, moving the code and flags of the following entries down.

@@ -24,6 +24,7 @@ void TakeColorsSnapshot(const Session& session, ColorsSnapshot& snapshot) {
   snapshot.frozen = curves.frozen;
   snapshot.derivative = curves.derivative;
   snapshot.nextDerivative = session.settings.derivative;
+  snapshot.typed = curves.typed;
   snapshot.count = curves.count;
   snapshot.selectedEntry = session.equations.selectedEntry;
   snapshot.currentColor = session.settings.currentColor;
@@ -95,6 +96,7 @@ void RegretColors(ColorsSnapshot& saved, Session& session, UserInterface& ui) {
   std::swap(saved.frozen, curves.frozen);
   std::swap(saved.derivative, curves.derivative);
   std::swap(saved.nextDerivative, session.settings.derivative);
+  std::swap(saved.typed, curves.typed);
   std::swap(saved.count, curves.count);
   std::swap(saved.selectedEntry, eq.selectedEntry);
   std::swap(saved.currentColor, session.settings.currentColor);

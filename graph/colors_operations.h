@@ -19,6 +19,7 @@ struct ColorsSnapshot {
   std::array<std::int8_t, kMaxCurveEntries> frozen{};
   std::array<std::int8_t, kMaxCurveEntries> derivative{};
   bool nextDerivative = false;
+  std::array<EntryTexts, kMaxCurveEntries> typed{};
   int count = 0;
   int selectedEntry = 0;
   int currentColor = 0;

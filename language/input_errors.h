@@ -53,6 +53,12 @@ enum ErrorCode : int {
   kErrFileProtected = 52,
   kErrCannotCreateFile = 53,
   kErrDontAskMe = 56,
+  // Lesson files.
+  kErrNotALesson = 70,
+  kErrLessonDamaged = 71,
+  kErrLessonTooLarge = 72,
+  kErrLessonOutOfRange = 73,
+  kErrLessonNeedsNewer = 74,
   kErrFirstReply = 58,
 };
 

@@ -25,6 +25,7 @@ enum CalcText : int {
   kTextTangentUsage = 1516,
   kTextTraceUsage = 1517,
   kTextPrintUsage = 1518,
+  kTextLessonFileUsage = 1595,
   kTextUnknownLine = 1519,  // %1 the line, %2 the list of lines
   kTextListAnd = 1520,
   kTextUnknownOption = 1521,
@@ -46,6 +47,10 @@ enum CalcText : int {
   kTextSetupSaved = 1535,
   kTextSetupNotSaved = 1536,
   kTextTableExported = 1537,
+  kTextLessonRead = 1596,
+  kTextLessonNotRead = 1597,
+  kTextLessonSaved = 1598,
+  kTextLessonNotSaved = 1599,
   kTextPrintedBox = 1538,
   kTextPrintedCaption = 1539,
   // The marked point

@@ -44,6 +44,8 @@ const CalcSession::Line CalcSession::kLines[] = {
     {">save-keep", kTextFileUsage, &CalcSession::SaveKeepLine},
     {">log", kTextFileUsage, &CalcSession::LogLine},
     {">log-cancel", kTextFileUsage, &CalcSession::LogCancelLine},
+    {">save-lesson", kTextLessonFileUsage, &CalcSession::SaveLessonLine},
+    {">read-lesson", kTextLessonFileUsage, &CalcSession::ReadLessonLine},
     {">export", kTextExportUsage, &CalcSession::ExportLine},
     {">copy", kTextExportUsage, &CalcSession::CopyLine},
     {">slider", kTextSliderUsage, &CalcSession::SliderLine},

@@ -151,6 +151,8 @@ class CalcSession {
   bool LogCancelLine(const Line& line, const std::string& arguments, std::string& problem);
   bool SetupPath(const Line& line, const std::string& arguments, std::string& problem, std::string& path, bool& ready);
   bool SaveSetupLine(const Line& line, const std::string& arguments, std::string& problem, bool overwrite);
+  bool SaveLessonLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool ReadLessonLine(const Line& line, const std::string& arguments, std::string& problem);
   // Opens `window` as its menu command does, closing another one first;
   // false when it cannot open.
   bool EnsureOpen(int window);

@@ -48,28 +48,6 @@ bool ReadSetupNamed(const std::string& path, const std::string& folder, std::str
   return false;
 }
 
-void ApplySetup(ProgramState& state, const SetupContents& c, SetupRead& result) {
-  Settings& settings = state.session.settings;
-  const Axes before = settings.axes;
-  settings.axes = c.axes;
-  NormalizeAxesOrRestore(settings.axes, before);
-  settings.currentColor = c.color;
-  settings.logMode = c.logMode;
-  settings.numberFormat = c.format;
-  state.buttons = c.buttons;
-  // A setup that asks for the font the fields have (the program's own at
-  // first) changes nothing that shows.
-  FormulaFont& font = state.font;
-  if (!EqualIgnoringCase(font.name.View(), c.fontName.View()) || font.height != c.fontHeight ||
-      font.weight != c.fontWeight) {
-    font.name = c.fontName;
-    font.height = c.fontHeight;
-    font.weight = c.fontWeight;
-    font.created = true;
-    result.fontChanged = true;
-  }
-}
-
 }  // namespace
 
 SetupPlaces SetupPlacesFor(const std::string& executable, const char* dataDirs) {
@@ -104,6 +82,28 @@ SetupPlaces ProgramSetupPlaces() {
   std::error_code error;
   const fs::path executable = fs::read_symlink("/proc/self/exe", error);
   return SetupPlacesFor(error ? std::string() : executable.string(), std::getenv("XDG_DATA_DIRS"));
+}
+
+void ApplySetupContents(ProgramState& state, const SetupContents& c, SetupRead& result) {
+  Settings& settings = state.session.settings;
+  const Axes before = settings.axes;
+  settings.axes = c.axes;
+  NormalizeAxesOrRestore(settings.axes, before);
+  settings.currentColor = c.color;
+  settings.logMode = c.logMode;
+  settings.numberFormat = c.format;
+  state.buttons = c.buttons;
+  // A setup that asks for the font the fields have (the program's own at
+  // first) changes nothing that shows.
+  FormulaFont& font = state.font;
+  if (!EqualIgnoringCase(font.name.View(), c.fontName.View()) || font.height != c.fontHeight ||
+      font.weight != c.fontWeight) {
+    font.name = c.fontName;
+    font.height = c.fontHeight;
+    font.weight = c.fontWeight;
+    font.created = true;
+    result.fontChanged = true;
+  }
 }
 
 SetupContents CurrentSetup(const ProgramState& state) {
@@ -143,7 +143,7 @@ SetupRead ReadSetup(ProgramState& state, UserInterface& ui, std::string& path, c
   ui.SetBusy(true);
   SetupContents contents = CurrentSetup(state);
   ReadSetupText(bytes, contents);
-  ApplySetup(state, contents, result);
+  ApplySetupContents(state, contents, result);
   if (session.settings.logMode != kLogOff && !session.log.Open()) session.settings.logMode = kLogOff;
   ui.InvalidateGraph();
   ui.SetBusy(false);

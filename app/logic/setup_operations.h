@@ -62,7 +62,9 @@ using OverwriteQuestion = std::function<bool(const std::string& path)>;
 // (errors 53 and 48). Returns whether the file was written.
 bool SaveSetup(ProgramState& state, UserInterface& ui, std::string& path, const OverwriteQuestion& askOverwrite);
 
-// What a setup holds, taken from the state, and put back into it.
+// What a setup holds, taken from the state, and put back into it (the
+// axes normalized, a new font noted in `result`).
 SetupContents CurrentSetup(const ProgramState& state);
+void ApplySetupContents(ProgramState& state, const SetupContents& contents, SetupRead& result);
 
 }  // namespace plotvane

@@ -84,8 +84,9 @@ bool EnterKeepingPick(Session& session, UserInterface& ui) {
   return ok;
 }
 
-// Whether the range is usable; the error and the control it is about otherwise.
-int RangeError(const SliderRange& r, int& control) {
+}  // namespace
+
+int SliderRangeError(const SliderRange& r, int& control) {
   control = kSliderTo;
   if (!(r.from < r.to)) return kErrRangeOrder;
   control = kSliderStep;
@@ -93,8 +94,6 @@ int RangeError(const SliderRange& r, int& control) {
   if (!((r.to - r.from) / r.step < kMaxSliderPositions - 1 + kWholeSteps)) return kErrTooManyPositions;
   return 0;
 }
-
-}  // namespace
 
 const Slider* SliderList::Find(int letter) const {
   for (int i = 0; i < count; ++i) {
@@ -254,7 +253,7 @@ bool EnterSliderFields(ProgramState& state, UserInterface& ui, int letter, const
   }
   const SliderRange range{read[kSliderFrom], read[kSliderTo], read[kSliderStep]};
   int control = 0;
-  if (const int code = RangeError(range, control)) {
+  if (const int code = SliderRangeError(range, control)) {
     // The field the user typed into, of the two a wrong order is about.
     if (code == kErrRangeOrder && typed[kSliderFrom] && !typed[kSliderTo]) control = kSliderFrom;
     ReportLessonFieldError(state, ui, kSlidersWindow, letter, control, *fields[control], code);

@@ -42,6 +42,10 @@ SliderList ListSliders(ProgramState& state, UserInterface& ui);
 // normalized as an axis is, from 0 to twice the value, in a hundredth of it.
 SliderRange DefaultSliderRange(double value);
 
+// Whether the range is usable: 0, or its error (30, 31, 36) with the
+// control it is about in `control`.
+int SliderRangeError(const SliderRange& r, int& control);
+
 // The slider's last position: From + lastPosition * Step is the last place
 // at or below To.
 int LastSliderPosition(const SliderRange& range);
