@@ -51,7 +51,7 @@ Json AxisJson(float from, float to, float step) { return Json::array({ShortFloat
 Json EntriesJson(const std::vector<LessonEntry>& entries) {
   Json out = Json::array();
   for (const LessonEntry& e : entries) {
-    out.push_back({{"fields", {Text(e.fields[0]), Text(e.fields[1])}}, {"color", e.color}, {"frozen", e.frozen}});
+    out.push_back({{"fields", {Text(e.fields[0]), Text(e.fields[1])}}, {"color", e.color}, {"frozen", e.frozen}, {"derivative", e.derivative}});
   }
   return out;
 }
@@ -177,11 +177,12 @@ void ReadAxes(LessonReader& r, const Json& v, Axes& axes) {
 
 void ReadEntry(LessonReader& r, const Json& v, std::vector<LessonEntry>& entries) {
   if (!r.IsObject(v)) return;
-  r.NoteUnknownKeys(v, {"fields", "color", "frozen"});
+  r.NoteUnknownKeys(v, {"fields", "color", "frozen", "derivative"});
   LessonEntry e;
   if (const Json* m = LessonReader::Member(v, "fields")) r.TextsOf(*m, e.fields);
   if (const Json* m = LessonReader::Member(v, "color")) r.IntOf(*m, 0, kCurveColorCount - 1, e.color);
   if (const Json* m = LessonReader::Member(v, "frozen")) r.BoolOf(*m, e.frozen);
+  if (const Json* m = LessonReader::Member(v, "derivative")) r.BoolOf(*m, e.derivative);
   entries.push_back(e);
 }
 
@@ -276,6 +277,7 @@ void ReadSettings(LessonReader& r, const Json& j, LessonContents& c) {
   if (const Json* m = LessonReader::Member(j, "axes")) ReadAxes(r, *m, c.setup.axes);
   if (const Json* m = LessonReader::Member(j, "grid")) r.BoolOf(*m, c.grid);
   if (const Json* m = LessonReader::Member(j, "tangent")) r.BoolOf(*m, c.tangent);
+  if (const Json* m = LessonReader::Member(j, "derivative")) r.BoolOf(*m, c.derivative);
   if (const Json* m = LessonReader::Member(j, "sliders")) {
     c.sliders.clear();
     r.ListOf(*m, kLetterCount, [&](const Json& s) { ReadSlider(r, s, c.sliders); });
@@ -335,6 +337,7 @@ std::string LessonText(const LessonContents& c) {
                {"y", AxisJson(setup.axes.yFrom, setup.axes.yTo, setup.axes.yStep)}};
   j["grid"] = c.grid;
   j["tangent"] = c.tangent;
+  j["derivative"] = c.derivative;
   j["sliders"] = SlidersJson(c.sliders);
   j["table"] = TableJson(c.table);
   const NumberFormat& f = setup.format;
@@ -368,7 +371,7 @@ LessonParse ReadLessonText(std::string_view bytes, LessonContents& contents) {
   if (versionKey) r.IntOf(*versionKey, 1, INT32_MAX, version);
   if (version > kLessonFormatVersion) parse.newer = true;
   r.NoteUnknownKeys(j, {"format", "version", "fields", "x", "y", "entries", "color", "axes", "grid", "tangent",
-                        "sliders", "table", "numbers", "buttons", "font", "look"});
+                        "derivative", "sliders", "table", "numbers", "buttons", "font", "look"});
   LessonContents read = contents;
   ReadFieldsAndEntries(r, j, read);
   ReadSettings(r, j, read);

@@ -27,6 +27,7 @@ struct LessonEntry {
   EntryTexts fields;  // the two equation fields that made the entry
   int color = 0;
   bool frozen = false;
+  bool derivative = false;  // its derivative is drawn too
 };
 
 struct LessonSlider {
@@ -55,6 +56,7 @@ struct LessonContents {
   LessonTable table;
   bool grid = false;
   bool tangent = false;
+  bool derivative = false;  // the next entry's derivative is drawn
   Look look = Look::Program;
 };
 

@@ -77,6 +77,7 @@ void KeepMade(Session& session, const LessonEntry& entry, MadeEntries& made) {
   const int e = curves.count - 1;
   curves.color[e] = static_cast<std::int8_t>(entry.color);
   curves.frozen[e] = 1;
+  curves.derivative[e] = entry.derivative ? 1 : 0;
   made.frozen.push_back(entry.frozen);
 }
 
@@ -180,7 +181,7 @@ LessonContents CurrentLesson(const ProgramState& state, UserInterface& ui) {
   lesson.x = ui.Field(kXField).Text();
   lesson.y = ui.Field(kYField).Text();
   const CurveTable& curves = session.equations.curves;
-  for (int e = 0; e < curves.count; ++e) lesson.entries.push_back({curves.typed[e], curves.color[e], curves.frozen[e] != 0});
+  for (int e = 0; e < curves.count; ++e) lesson.entries.push_back({curves.typed[e], curves.color[e], curves.frozen[e] != 0, curves.derivative[e] != 0});
   lesson.setup = CurrentSetup(state);
   const SlidersState& sliders = state.lessons.sliders;
   for (int l = 0; l < kLetterCount; ++l) {
@@ -191,6 +192,7 @@ LessonContents CurrentLesson(const ProgramState& state, UserInterface& ui) {
   lesson.table = LessonTable{table.chosen, table.from, table.step, table.rows};
   lesson.grid = session.settings.grid;
   lesson.tangent = session.settings.tangent;
+  lesson.derivative = session.settings.derivative;
   lesson.look = session.settings.look;
   return lesson;
 }
@@ -209,6 +211,7 @@ void ApplyLesson(ProgramState& state, UserInterface& ui, const LessonContents& l
   result.fontChanged = applied.fontChanged;
   session.settings.grid = lesson.grid;
   session.settings.tangent = lesson.tangent;
+  session.settings.derivative = lesson.derivative;
   ApplyTools(state, lesson);
   ForgetEntries(session);
   MadeEntries made;

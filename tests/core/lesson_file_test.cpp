@@ -36,6 +36,7 @@ class LessonTest : public testing::ProgramTest {
     Freeze(5);
     Enter("x = 3", "");
     Freeze(7);
+    session().equations.curves.derivative[2] = 1;
     session().equations.selectedEntry = 1;
     DeleteCurve(session(), ui);
     Enter("y = c * sin(x)", "c = 2");
@@ -80,8 +81,10 @@ TEST_F(LessonTest, ReadingMakesEveryEntryAgainAndWritesTheSameBytes) {
     EXPECT_EQ(after.color[e], before.color[e]);
     EXPECT_EQ(after.frozen[e], before.frozen[e]);
     EXPECT_EQ(after.typed[e], before.typed[e]);
+    EXPECT_EQ(after.derivative[e], before.derivative[e]);
   }
   EXPECT_EQ(after.typed[1][0], "x = 3");  // the deleted entry took its text with it
+  EXPECT_EQ(after.derivative[1], 1);
   // The same statements, compiled from the texts as Enter compiled them.
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(&fresh.state.session.language.code.bytes[0]), after.End()),
             code);
