@@ -47,7 +47,8 @@ MenuEntry HelpMenu() {
 // menu downloads and copies instead of printing and exporting.
 std::vector<MenuEntry> BuildMainMenu() {
   return {
-      Popup(900, {Item(901, kCmdReadSetup), Item(902, kCmdSaveSetup), Separator(), Item(903, kCmdLogFile),
+      Popup(900, {Item(901, kCmdReadSetup), Item(902, kCmdSaveSetup), Item(929, kCmdReadLesson),
+                  Item(930, kCmdSaveLesson), Separator(), Item(903, kCmdLogFile),
                   Item(925, kCmdDownloadLog, kOnPage), Separator(), Item(904, kCmdPrint, kOnDesktop),
                   Item(905, kCmdExport, kOnDesktop), Item(926, kCmdExportPng, kOnPage),
                   Item(927, kCmdExportSvg, kOnPage), Item(928, kCmdCopyResult, kOnPage),
@@ -159,6 +160,8 @@ constexpr std::pair<int, const char*> kCommandNames[] = {
     {kCmdReadSetup, "read-setup"},
     {kCmdSaveSetup, "save-setup"},
     {kCmdDownloadLog, "download-log"},
+    {kCmdReadLesson, "read-lesson"},
+    {kCmdSaveLesson, "save-lesson"},
     {kCmdAxes, "axes"},
     {kCmdSliders, "sliders"},
     {kCmdTable, "table"},

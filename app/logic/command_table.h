@@ -45,7 +45,9 @@ enum Command : int {
   kCmdLogFile = 613,
   kCmdReadSetup = 614,
   kCmdSaveSetup = 615,
-  kCmdDownloadLog = 616,  // the page's: the log file or the session's lines as a download
+  kCmdDownloadLog = 616,
+  kCmdReadLesson = 617,
+  kCmdSaveLesson = 618,  // the page's: the log file or the session's lines as a download
   kCmdAxes = 621,
   kCmdSliders = 625,
   kCmdTable = 626,

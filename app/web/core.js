@@ -111,6 +111,11 @@ export class Core {
   }
   // The bytes of the saved setup, or null when the core refused.
   saveSetup(name) { return this.call('pv_save_setup', ['string'], [name], 'number') ? this.fileBytes() : null; }
+  readLesson(name, bytes) {
+    this.withBytes(bytes, (pointer) => this.call('pv_read_lesson', ['string', 'number', 'number'], [name, pointer, bytes.length]));
+  }
+  // The lesson's bytes, as the desktop writes them.
+  saveLesson() { this.call('pv_save_lesson', [], [], 'number'); return this.fileBytes(); }
   logBytes() { this.call('pv_log', [], [], 'number'); return this.fileBytes(); }
   // { width, height, shiftX, shiftY, ops }, or null when the core refused (no curve).
   exportPicture(svg) {

@@ -500,6 +500,8 @@ function makeColorButtons() {
 const menuCommands = {
   'read-setup': () => $('setup-file').click(),
   'save-setup': saveSetup,
+  'read-lesson': () => $('lesson-file').click(),
+  'save-lesson': saveLesson,
   'log-file': () => openTool(Window.log),
   'download-log': downloadLog,
   'export-png': () => exportPicture(false),
@@ -530,6 +532,14 @@ function wireMenu() {
     act(() => core.readSetup(file.name, bytes));
     status(state.error ? '' : core.textWith(1112, file.name));
   });
+  $('lesson-file').addEventListener('change', async () => {
+    const file = $('lesson-file').files[0];
+    $('lesson-file').value = '';
+    if (!file) return;
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    act(() => core.readLesson(file.name, bytes));
+    status(state.error ? '' : core.textWith(1112, file.name));
+  });
 }
 
 function download(name, blob) {
@@ -550,6 +560,12 @@ function saveSetup() {
   let bytes = null;
   act(() => { bytes = core.saveSetup(name); });
   if (bytes) download(state.file || name, new Blob([bytes], { type: 'application/octet-stream' }));
+}
+
+function saveLesson() {
+  let bytes = null;
+  act(() => { bytes = core.saveLesson(); });
+  download(core.text(1135), new Blob([bytes], { type: 'application/x-plotvane-lesson' }));
 }
 
 async function exportPicture(svg) {

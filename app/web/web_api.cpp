@@ -147,6 +147,10 @@ EMSCRIPTEN_KEEPALIVE void pv_read_setup(Handle* h, const char* name, const std::
   h->face.ReadSetupFile(name, Bytes(data, size));
 }
 EMSCRIPTEN_KEEPALIVE int pv_save_setup(Handle* h, const char* name) { return h->face.SaveSetupFile(name); }
+EMSCRIPTEN_KEEPALIVE void pv_read_lesson(Handle* h, const char* name, const std::uint8_t* data, int size) {
+  h->face.ReadLessonFile(name, Bytes(data, size));
+}
+EMSCRIPTEN_KEEPALIVE void pv_save_lesson(Handle* h) { h->face.SaveLessonFile(); }
 // The bytes of the last saved setup or log: a pointer, and their count.
 EMSCRIPTEN_KEEPALIVE const std::uint8_t* pv_file_data(Handle* h) { return h->face.file.data(); }
 EMSCRIPTEN_KEEPALIVE int pv_file_size(Handle* h) { return static_cast<int>(h->face.file.size()); }

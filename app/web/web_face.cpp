@@ -10,6 +10,7 @@
 #include "app/logic/focus_ring.h"
 #include "app/logic/formula_buttons.h"
 #include "app/logic/log_operations.h"
+#include "app/logic/lesson_file.h"
 #include "app/logic/relations_switch.h"
 #include "app/logic/setup_operations.h"
 #include "app/logic/lesson_fields.h"
@@ -298,6 +299,18 @@ bool WebFace::SaveSetupFile(const std::string& nameUtf8) {
   std::remove(path.c_str());
   state.filePath.Assign(path);
   return saved;
+}
+
+void WebFace::ReadLessonFile(const std::string& nameUtf8, const std::vector<std::uint8_t>& bytes) {
+  CloseErrorWindow();
+  const std::string name = Windows1252FromUtf8(BaseName(nameUtf8));
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  ReadLessonBytes(state, *this, text, ShownName(name));
+}
+
+void WebFace::SaveLessonFile() {
+  const std::string text = CurrentLessonText(state, *this);
+  file.assign(text.begin(), text.end());
 }
 
 bool WebFace::ExportPicture(bool svg) {

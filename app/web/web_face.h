@@ -130,6 +130,10 @@ class WebFace final : public UserInterface, public GraphPictures {
   void ReadSetupFile(const std::string& nameUtf8, const std::vector<std::uint8_t>& bytes);
   // Save setup: true with `file` holding the bytes to download.
   bool SaveSetupFile(const std::string& nameUtf8);
+  // Read lesson of a file the user chose, and Save lesson into `file`: the
+  // bytes the desktop writes for the same lesson.
+  void ReadLessonFile(const std::string& nameUtf8, const std::vector<std::uint8_t>& bytes);
+  void SaveLessonFile();
   // Export: true with `picture` holding the drawing of the large picture.
   bool ExportPicture(bool svg);
   // Copy result: true with `clipboard` holding the text.

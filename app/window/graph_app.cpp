@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/logic/command_line.h"
+#include "app/logic/lesson_file.h"
 #include "platform/command_line.h"
 #include "platform/resource_text.h"
 #include "resources/string_table.h"
@@ -29,7 +30,11 @@ int RunDesktop(int& argc, char** argv) {
   }
   TGraphApp application(argc, argv);
   if (!application.CreateMainWindow()) return kExitFailed;
-  if (!arguments.file.empty()) application.GraphWindow()->OpenSetup(arguments.file);
+  if (!arguments.file.empty() && NamesLesson(arguments.file)) {
+    application.GraphWindow()->OpenLesson(arguments.file);
+  } else if (!arguments.file.empty()) {
+    application.GraphWindow()->OpenSetup(arguments.file);
+  }
   return application.Run();
 }
 

@@ -153,6 +153,8 @@ void TGraphWindow::MapCommands() {
   OnCommand(kCmdReadSetup, [this] { ReadSetupFile(); });
   OnCommand(kCmdExport, [this] { Export(); });
   OnCommand(kCmdSaveSetup, [this] { SaveSetupFile(); });
+  OnCommand(kCmdReadLesson, [this] { ReadLessonFile(); });
+  OnCommand(kCmdSaveLesson, [this] { SaveLessonFile(); });
   for (const MenuEntry* item : MenuCommands(kOnDesktop)) {
     if (item->helpTopic >= 0) OnCommand(item->command, [this, topic = item->helpTopic] { ShowHelpTopic(topic, this); });
   }

@@ -54,6 +54,8 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   // Reads the setup named on the command line, as Read setup does after
   // its dialog (error 50 for a file that is missing or not a setup).
   void OpenSetup(const std::string& path);
+  // A lesson named on the command line, as Read lesson reads it.
+  void OpenLesson(const std::string& path);
   // Presses formula button slot (0 .. 7).
   void PressFormulaButton(int slot);
   // The open tool window `which` (kAxesWindow .. kLogFileWindow), or null.
@@ -133,6 +135,8 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   void Export();
   void ReadSetupFile();
   void SaveSetupFile();
+  void ReadLessonFile();
+  void SaveLessonFile();
   // After a setup was read: every formula button and the font of the fields.
   void SetupApplied(bool fontChanged);
   void MapCommands();

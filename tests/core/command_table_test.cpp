@@ -45,9 +45,11 @@ TEST(CommandTableTest, EachFaceSeesWholePopups) {
   const std::vector<MenuEntry>& bar = MainMenuTable();
   ASSERT_EQ(bar.size(), 5u);
   EXPECT_EQ(Shown(bar[0].items, kOnDesktop),
-            (Texts{"Read setup", "Save setup", "-", "Log-file", "-", "Print", "Export", "-", "E&xit"}));
-  EXPECT_EQ(Shown(bar[0].items, kOnPage), (Texts{"Read setup", "Save setup", "-", "Log-file", "Download log", "-",
-                                                  "Export as PNG", "Export as SVG", "Copy result"}));
+            (Texts{"Read setup", "Save setup", "Read lesson", "Save lesson", "-", "Log-file", "-", "Print",
+                   "Export", "-", "E&xit"}));
+  EXPECT_EQ(Shown(bar[0].items, kOnPage),
+            (Texts{"Read setup", "Save setup", "Read lesson", "Save lesson", "-", "Log-file", "Download log", "-",
+                   "Export as PNG", "Export as SVG", "Copy result"}));
   const Texts define{"Decimals", "Buttons", "-", "Sliders", "Table", "-", "Turning points", "-", "Relations"};
   EXPECT_EQ(Shown(bar[1].items, kOnDesktop), define);
   EXPECT_EQ(Shown(bar[1].items, kOnPage), define);

@@ -35,7 +35,8 @@ TEST_F(MainWindowTest, TheMenuBarShowsItsTextsInTheirOrder) {
   EXPECT_EQ(Texts(bar->actions()), (Strings{"&File  ", "&Define  ", "&Axes  ", "&Colors / Freeze  ", "-", "&Help  "}));
   ASSERT_NE(Popup(*bar, 0), nullptr);
   EXPECT_EQ(Texts(Popup(*bar, 0)->actions()),
-            (Strings{"Read setup", "Save setup", "-", "Log-file", "-", "Print", "Export", "-", "E&xit"}));
+            (Strings{"Read setup", "Save setup", "Read lesson", "Save lesson", "-", "Log-file", "-", "Print",
+                     "Export", "-", "E&xit"}));
   ASSERT_NE(Popup(*bar, 1), nullptr);
   EXPECT_EQ(Texts(Popup(*bar, 1)->actions()),
             (Strings{"Decimals", "Buttons", "-", "Sliders", "Table", "-", "Turning points", "-", "Relations"}));

@@ -397,6 +397,38 @@ const tests = {
     equal(await page.$eval('#explanation-message', (p) => p.textContent), 'There is no curve to export.', 'error 47');
   },
 
+  async 'a lesson of the desktop reads on the page, which saves the same bytes'(browser, url) {
+    const { page } = await openPage(browser, url);
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'plotvane-downloads-'));
+    const client = await page.createCDPSession();
+    await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+    // Two curves, the first frozen in red, a slider range and the classroom look.
+    const nativeFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'plotvane-native-'));
+    const lines = ['y = a * x ^ 2 + b, a = 1, b = -2', '>freeze on', '>color 2', '>close', 'y = c * sin(x), c = 2',
+      '>slider-range c -4 4 0.5', '>close', '>look classroom', '>save-lesson made'];
+    native(lines, nativeFolder);
+    const made = fs.readFileSync(path.join(nativeFolder, 'made.pvl'));
+    const expected = native(['>read-lesson made'], nativeFolder)[0];
+    await (await page.$('#lesson-file')).uploadFile(path.join(nativeFolder, 'made.pvl'));
+    await page.waitForFunction(() => window.plotvaneState().entries === 2);
+    const state = await page.evaluate(() => window.plotvaneState());
+    equal([state.fields, state.curves, state.look], [expected.fields, expected.curves, expected.look],
+      'the page makes the entries again as the desktop does');
+    await page.click('.menu-group:nth-child(1) .menu-title');
+    await page.click('[data-command="save-lesson"]');
+    const file = path.join(folder, 'lesson.pvl');
+    for (let k = 0; k < 100 && !fs.existsSync(file); ++k) await new Promise((r) => setTimeout(r, 50));
+    const saved = fs.existsSync(file) ? fs.readFileSync(file) : null;
+    check(saved && saved.equals(made), `the page saves the desktop's bytes:\n${saved}\n---\n${made}`);
+    // A setup chosen as a lesson: error 70, and the curves stay.
+    fs.writeFileSync(path.join(nativeFolder, 'setup.pvl'), 'Tarvo setup "lesson"\r\n');
+    await (await page.$('#lesson-file')).uploadFile(path.join(nativeFolder, 'setup.pvl'));
+    await page.waitForFunction(() => !document.getElementById('explanation').hidden);
+    equal(await page.$eval('#explanation-message', (p) => p.textContent), 'This file is no Plotvane lesson:\nsetup.pvl',
+      'error 70');
+    equal(await page.evaluate(() => window.plotvaneState().entries), 2, 'the curves stay');
+  },
+
   async 'a tap picks and the keys a browser leaves to the page work'(browser, url) {
     const { page } = await openPage(browser, url);
     await enterLine(page, 'y = x ^ 2 - 4');
