@@ -546,8 +546,8 @@ const tests = {
         file: [...document.querySelectorAll('#menu .menu-group:first-child .menu-items button')].map((b) => b.textContent) };
     });
     equal(found.got, found.expected, 'the menu built from the table');
-    equal(found.file, ['Read setup', 'Save setup', 'Log-file', 'Download log', 'Export as PNG', 'Export as SVG', 'Copy result'],
-      'the File menu');
+    equal(found.file, ['Read setup', 'Save setup', 'Read lesson', 'Save lesson', 'Log-file', 'Download log',
+      'Export as PNG', 'Export as SVG', 'Copy result'], 'the File menu');
     equal(found.wrongTexts, [], 'texts, names and tips that are not the catalog\'s');
     equal(found.unhandled, [], 'commands of the key table that the page does not carry out');
     equal(found.menuUnhandled, [], 'commands of the menu table that the page does not carry out');
