@@ -227,8 +227,9 @@ void ApplyLesson(ProgramState& state, UserInterface& ui, const LessonContents& l
 
 LessonRead ReadLessonBytes(ProgramState& state, UserInterface& ui, std::string_view bytes,
                            const std::string& shownName) {
+  // A key the file lacks takes the value the program starts with.
   LessonContents lesson;
-  lesson.setup = CurrentSetup(state);
+  lesson.setup.buttons.SetDefault();
   LessonParse parse = ReadLessonText(bytes, lesson);
   if (parse.fault == LessonFault::None && !SlidersUsable(lesson)) parse.fault = LessonFault::OutOfRange;
   LessonRead result;

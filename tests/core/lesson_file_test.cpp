@@ -134,8 +134,10 @@ TEST_F(LessonTest, AnEntryThatIsAnErrorComesLastIntoTheFieldsWithItsError) {
   EXPECT_EQ(session().settings.currentColor, 0);
 }
 
-TEST_F(LessonTest, MissingKeysKeepTheirValuesAndUnknownOnesAreNoted) {
+TEST_F(LessonTest, MissingKeysTakeTheStartValuesAndUnknownOnesAreNoted) {
   axes().xTo = 20;
+  state.buttons.count = 0;
+  session().settings.grid = true;
   const std::string text =
       "{\"format\": \"plotvane-lesson\", \"version\": 3, \"fields\": [\"y = x\", \"\"],"
       " \"entries\": [{\"fields\": [\"y = x\", \"\"], \"color\": 4, \"frozen\": false, \"kind\": \"relation\"}],"
@@ -146,7 +148,9 @@ TEST_F(LessonTest, MissingKeysKeepTheirValuesAndUnknownOnesAreNoted) {
   ASSERT_EQ(Curves().count, 1);
   EXPECT_EQ(Curves().color[0], 4);
   EXPECT_EQ(Curves().frozen[0], 0);
-  EXPECT_EQ(axes().xTo, 20);
+  EXPECT_EQ(axes().xTo, 10);
+  EXPECT_EQ(state.buttons.count, 1);
+  EXPECT_FALSE(session().settings.grid);
 }
 
 TEST_F(LessonTest, AFileThatIsNoLessonIsRefusedAndChangesNothing) {
