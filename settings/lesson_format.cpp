@@ -278,6 +278,7 @@ void ReadSettings(LessonReader& r, const Json& j, LessonContents& c) {
   if (const Json* m = LessonReader::Member(j, "grid")) r.BoolOf(*m, c.grid);
   if (const Json* m = LessonReader::Member(j, "tangent")) r.BoolOf(*m, c.tangent);
   if (const Json* m = LessonReader::Member(j, "derivative")) r.BoolOf(*m, c.derivative);
+  if (const Json* m = LessonReader::Member(j, "relations")) r.BoolOf(*m, c.relations);
   if (const Json* m = LessonReader::Member(j, "sliders")) {
     c.sliders.clear();
     r.ListOf(*m, kLetterCount, [&](const Json& s) { ReadSlider(r, s, c.sliders); });
@@ -338,6 +339,7 @@ std::string LessonText(const LessonContents& c) {
   j["grid"] = c.grid;
   j["tangent"] = c.tangent;
   j["derivative"] = c.derivative;
+  j["relations"] = c.relations;
   j["sliders"] = SlidersJson(c.sliders);
   j["table"] = TableJson(c.table);
   const NumberFormat& f = setup.format;
@@ -371,7 +373,7 @@ LessonParse ReadLessonText(std::string_view bytes, LessonContents& contents) {
   if (versionKey) r.IntOf(*versionKey, 1, INT32_MAX, version);
   if (version > kLessonFormatVersion) parse.newer = true;
   r.NoteUnknownKeys(j, {"format", "version", "fields", "x", "y", "entries", "color", "axes", "grid", "tangent",
-                        "derivative", "sliders", "table", "numbers", "buttons", "font", "look"});
+                        "derivative", "relations", "sliders", "table", "numbers", "buttons", "font", "look"});
   LessonContents read = contents;
   ReadFieldsAndEntries(r, j, read);
   ReadSettings(r, j, read);

@@ -57,6 +57,7 @@ struct LessonContents {
   bool grid = false;
   bool tangent = false;
   bool derivative = false;  // the next entry's derivative is drawn
+  bool relations = false;   // the Relations switch, under which the entries are made
   Look look = Look::Program;
 };
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "app/logic/file_reports.h"
+#include "app/logic/relations_switch.h"
 #include "app/logic/slider_operations.h"
 #include "equations/safe_paths.h"
 #include "graph/axes.h"
@@ -193,6 +194,7 @@ LessonContents CurrentLesson(const ProgramState& state, UserInterface& ui) {
   lesson.grid = session.settings.grid;
   lesson.tangent = session.settings.tangent;
   lesson.derivative = session.settings.derivative;
+  lesson.relations = session.settings.relations;
   lesson.look = session.settings.look;
   return lesson;
 }
@@ -212,6 +214,7 @@ void ApplyLesson(ProgramState& state, UserInterface& ui, const LessonContents& l
   session.settings.grid = lesson.grid;
   session.settings.tangent = lesson.tangent;
   session.settings.derivative = lesson.derivative;
+  SwitchRelations(session, lesson.relations);
   ApplyTools(state, lesson);
   ForgetEntries(session);
   MadeEntries made;

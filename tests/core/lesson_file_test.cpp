@@ -50,6 +50,7 @@ class LessonTest : public testing::ProgramTest {
     state.buttons.entries[0].name.Assign("Welle");
     ChooseLook(session(), ui, Look::Classroom);
     axes() = Axes{-5, 5, -3, 3, 0.5f, 0.5f};
+    session().settings.relations = true;
   }
   void Freeze(int color) {
     Recolor(color);
@@ -91,7 +92,7 @@ TEST_F(LessonTest, ReadingMakesEveryEntryAgainAndWritesTheSameBytes) {
   EXPECT_EQ(fresh.ui.Field(kEquationField2).Text(), "c = 2");
   EXPECT_FALSE(fresh.ui.Field(kEquationField1).IsModified());
   const Settings& s = fresh.state.session.settings;
-  EXPECT_TRUE(s.grid && s.tangent);
+  EXPECT_TRUE(s.grid && s.tangent && s.relations);
   EXPECT_EQ(s.look, Look::Classroom);
   EXPECT_EQ(s.axes.yStep, 0.5f);
   EXPECT_EQ(s.numberFormat.digits, 3);
