@@ -331,6 +331,21 @@ setup read from 日本.tvo" \
 check "the setup of its own name" '"buttons": [{"name": "Japan", "formulas": ["y = x", ""]}]' \
   "$(cd "$tmp/names" && "$plotvane" --calc --json ">read 日本" | perl -ne 'print "$1\n" if /("buttons": \[.*?\}\])/')"
 check "the names on disk" "$(printf 'Übung.tvo\n中国.tvo\n日本.tvo')" "$(cd "$tmp/names" && LC_ALL=C ls)"
+# Lessons: a name never cut at a dot, every entry made again in a fresh
+# run, and a setup read as a lesson refused with its own error.
+mkdir -p "$tmp/lessons"
+check "a lesson saved and read in another run" "lesson saved as Klasse 7.1.pvl
+lesson read from Klasse 7.1.pvl
+color: dark red
+curves: 1 black (frozen), 2 dark red (selected)" \
+  "$(cd "$tmp/lessons" && "$plotvane" --calc 'y = x ^ 2' '>freeze on' '>close' 'y = 2 * x' '>save-lesson Klasse 7.1' |
+       tail -n 1 && "$plotvane" --calc '>read-lesson Klasse 7.1' '>color 1')"
+printf 'Tarvo setup "x"\r\n' >"$tmp/lessons/setup.tvo"
+check "a setup is no lesson" '"error": {"code": 70' \
+  "$(cd "$tmp/lessons" && "$plotvane" --calc --json '>read-lesson setup.tvo' | grep -o '"error": {"code": [0-9]*')"
+check "--strict stops at a refused lesson" "1" \
+  "$(cd "$tmp/lessons" && "$plotvane" --calc --strict '>read-lesson setup.tvo' >/dev/null; echo $?)"
+
 printf 'notes' >"$tmp/names/notes.txt"
 check "a zero byte in a name" "Error in file name or path.
 
