@@ -10,6 +10,7 @@
 
 #include "app/calc/calc_session.h"
 #include "app/logic/command_line.h"
+#include "app/logic/kept_choices.h"
 #include "resources/languages.h"
 #ifdef PLOTVANE_HAVE_GUI
 #include "app/window/graph_app.h"
@@ -21,11 +22,15 @@ int main(int argc, char** argv) {
   // Like any desktop program, take the user's locale; numbers are read and
   // written without it.
   std::setlocale(LC_ALL, "");
-  // The texts speak the language the environment asks for, as gettext reads
-  // it; C and POSIX keep English.
-  plotvane::ChooseLanguage(plotvane::TranslationFromEnvironment(plotvane::ProcessLanguageEnvironment()));
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (!args.empty() && (args[0] == "--calc" || args[0] == "--export")) {
+  // The texts speak the language the environment asks for, as gettext reads
+  // it (C and POSIX keep English); the window, its --help included, the one
+  // chosen in its Help menu before that.
+  const bool terminal = !args.empty() && (args[0] == "--calc" || args[0] == "--export");
+  const std::string kept = terminal ? std::string() : plotvane::KeptLanguage(plotvane::UserKeptChoices());
+  plotvane::ChooseLanguage(kept.empty() ? plotvane::TranslationFromEnvironment(plotvane::ProcessLanguageEnvironment())
+                                        : kept);
+  if (terminal) {
     const bool exporting = args[0] == "--export";
     args.erase(args.begin());
     plotvane::CalcDevices devices;

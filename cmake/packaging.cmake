@@ -38,17 +38,24 @@ endforeach()
 # gzip -n, so that the same text gives the same bytes.
 find_program(GZIP gzip REQUIRED)
 set(PLOTVANE_MAN_GZ ${CMAKE_BINARY_DIR}/doc/plotvane.1.gz)
+set(PLOTVANE_MAN_DE_GZ ${CMAKE_BINARY_DIR}/doc/de/plotvane.1.gz)
 set(PLOTVANE_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/doc/changelog.gz)
 add_custom_command(OUTPUT ${PLOTVANE_MAN_GZ}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
   COMMAND sh -c "${GZIP} -9n -c '${CMAKE_SOURCE_DIR}/resources/man/plotvane.1' > '${PLOTVANE_MAN_GZ}'"
   DEPENDS ${CMAKE_SOURCE_DIR}/resources/man/plotvane.1 VERBATIM)
+add_custom_command(OUTPUT ${PLOTVANE_MAN_DE_GZ}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc/de
+  COMMAND sh -c "${GZIP} -9n -c '${CMAKE_SOURCE_DIR}/resources/man/de/plotvane.1' > '${PLOTVANE_MAN_DE_GZ}'"
+  DEPENDS ${CMAKE_SOURCE_DIR}/resources/man/de/plotvane.1 VERBATIM)
 add_custom_command(OUTPUT ${PLOTVANE_CHANGELOG_GZ}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/doc
   COMMAND sh -c "${GZIP} -9n -c '${CMAKE_SOURCE_DIR}/resources/debian/changelog' > '${PLOTVANE_CHANGELOG_GZ}'"
   DEPENDS ${CMAKE_SOURCE_DIR}/resources/debian/changelog VERBATIM)
-add_custom_target(plotvane_desktop_files ALL DEPENDS ${PLOTVANE_ICON_PNGS} ${PLOTVANE_MAN_GZ} ${PLOTVANE_CHANGELOG_GZ})
+add_custom_target(plotvane_desktop_files ALL DEPENDS ${PLOTVANE_ICON_PNGS} ${PLOTVANE_MAN_GZ} ${PLOTVANE_MAN_DE_GZ}
+                  ${PLOTVANE_CHANGELOG_GZ})
 install(FILES ${PLOTVANE_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${PLOTVANE_MAN_DE_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/de/man1)
 install(FILES ${PLOTVANE_CHANGELOG_GZ} ${CMAKE_SOURCE_DIR}/resources/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/plotvane)
 

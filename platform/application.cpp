@@ -6,6 +6,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QSettings>
 #include <QStyle>
 #include <QStyleFactory>
@@ -17,8 +20,27 @@
 #include "platform/dialog.h"
 #include "platform/text_codec.h"
 #include "platform/window.h"
+#include "resources/languages.h"
 
 namespace plotvane {
+
+namespace {
+
+// Qt's own texts (the file dialogs, the standard buttons) from Debian's Qt
+// translations, in the language the program's texts speak.
+void InstallQtTranslation() {
+  const std::string code = ChosenLanguage();
+  if (code.empty()) return;
+  auto* translator = new QTranslator(qApp);
+  if (translator->load(QLocale(QString::fromStdString(code)), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(translator);
+  } else {
+    delete translator;
+  }
+}
+
+}  // namespace
 
 TApplication::TApplication(int& argc, char** argv, std::string name) : name_(std::move(name)) {
   if (!QCoreApplication::instance()) ownQtApplication_ = std::make_unique<QApplication>(argc, argv);
@@ -45,6 +67,7 @@ TApplication::TApplication(int& argc, char** argv, std::string name) : name_(std
   busyFilter_ = std::make_unique<BusyInputFilter>();
   qApp->installEventFilter(busyFilter_.get());
   systemFont_ = QApplication::font();
+  InstallQtTranslation();
   QAccessible::installFactory(AccessibleValueFactory);
 }
 

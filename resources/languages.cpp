@@ -1,5 +1,6 @@
 #include "resources/languages.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <map>
@@ -15,13 +16,9 @@ extern const EmbeddedTranslation kEmbeddedTranslations[];
 
 namespace {
 
-struct NamedLanguage {
-  std::string_view code;
-  const char* name;
-};
-constexpr NamedLanguage kLanguageNames[] = {
-    {"de", "Deutsch"},   {"es", "Español"}, {"fr", "Français"},  {"it", "Italiano"},
-    {"nl", "Nederlands"}, {"pl", "Polski"},  {"pt", "Português"},
+// English first; each name is a fixed text of the catalog.
+const std::vector<ChoosableLanguage> kChoosable = {
+    {"en", 1310}, {"de", 1311}, {"es", 1312}, {"fr", 1313}, {"it", 1314}, {"nl", 1315}, {"pl", 1316}, {"pt", 1317},
 };
 
 const EmbeddedTranslation* FindTranslation(std::string_view code) {
@@ -32,6 +29,10 @@ const EmbeddedTranslation* FindTranslation(std::string_view code) {
 }
 
 bool IsSet(const char* value) { return value && *value; }
+
+bool IsEnglish(std::string_view name) {
+  return name.substr(0, 2) == "en" && (name.size() == 2 || name[2] == '_' || name[2] == '-');
+}
 
 // The catalogs built so far, each kept for the rest of the run.
 struct CatalogCache {
@@ -67,11 +68,13 @@ std::string_view TranslationPo(std::string_view code) {
   return t ? std::string_view(t->po, t->size) : std::string_view();
 }
 
+const std::vector<ChoosableLanguage>& ChoosableLanguages() { return kChoosable; }
+
 const char* LanguageName(std::string_view code) {
-  for (const NamedLanguage& language : kLanguageNames) {
-    if (code == language.code) return language.name;
+  for (const ChoosableLanguage& language : kChoosable) {
+    if (code == language.code) return EnglishCatalog().Utf8(language.nameText);
   }
-  return "English";
+  return EnglishCatalog().Utf8(kChoosable.front().nameText);
 }
 
 std::string TranslationFor(std::string_view name) {
@@ -80,6 +83,17 @@ std::string TranslationFor(std::string_view name) {
   if (FindTranslation(name)) return std::string(name);
   const std::string_view language = name.substr(0, name.find_first_of("_-"));
   return FindTranslation(language) ? std::string(language) : std::string();
+}
+
+std::string TranslationFromList(std::string_view list) {
+  while (!list.empty()) {
+    const std::size_t end = list.find_first_of(":,");
+    const std::string_view entry = list.substr(0, end);
+    if (IsEnglish(entry)) return {};
+    if (std::string code = TranslationFor(entry); !code.empty()) return code;
+    list.remove_prefix(end == std::string_view::npos ? list.size() : end + 1);
+  }
+  return {};
 }
 
 std::string TranslationFromEnvironment(const LanguageEnvironment& environment) {
@@ -91,13 +105,14 @@ std::string TranslationFromEnvironment(const LanguageEnvironment& environment) {
   if (TranslationFor(locale_name).empty() &&
       (locale_name.substr(0, locale_name.find('.')) == "C" || locale_name == "POSIX"))
     return {};
-  std::string_view list = IsSet(environment.language) ? environment.language : "";
-  while (!list.empty()) {
-    const std::size_t end = list.find(':');
-    const std::string_view entry = list.substr(0, end);
-    if (entry.substr(0, 2) == "en" && (entry.size() == 2 || entry[2] == '_')) return {};
-    if (std::string code = TranslationFor(entry); !code.empty()) return code;
-    list.remove_prefix(end == std::string_view::npos ? list.size() : end + 1);
+  if (IsSet(environment.language)) {
+    const std::string_view list(environment.language);
+    for (std::size_t start = 0; start < list.size();) {
+      const std::size_t end = std::min(list.find_first_of(":,", start), list.size());
+      const std::string_view entry = list.substr(start, end - start);
+      if (IsEnglish(entry) || !TranslationFor(entry).empty()) return TranslationFromList(list);
+      start = end + 1;
+    }
   }
   return TranslationFor(locale_name);
 }

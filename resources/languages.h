@@ -26,14 +26,27 @@ std::vector<std::string> TranslatedLanguages();
 // The PO file of translation `code`, or empty when there is none.
 std::string_view TranslationPo(std::string_view code);
 
-// The name of a language in that language ("Deutsch"), for the choice of
-// language; "English" for "en" and for an unknown code.
+// The languages a user can choose, English first, each with the catalog
+// number of its name, which stands in its own language ("Deutsch").
+struct ChoosableLanguage {
+  const char* code;
+  int nameText;
+};
+const std::vector<ChoosableLanguage>& ChoosableLanguages();
+
+// The name of a language in that language ("Deutsch"); "English" for "en"
+// and for an unknown code.
 const char* LanguageName(std::string_view code);
 
 // The built-in translation a locale or language name asks for ("de_DE.UTF-8",
 // "pt_BR", "fr"), its territory tried first: the code of the translation,
 // or empty for English (also for "C", "POSIX" and a language without one).
 std::string TranslationFor(std::string_view name);
+
+// The first language of `list` (names separated by ':' or ',', such as
+// LANGUAGE or the browser's "de-DE,fr") that has a translation, or empty
+// for English, also when English comes first.
+std::string TranslationFromList(std::string_view list);
 
 // The values of LANGUAGE, LC_ALL, LC_MESSAGES and LANG (nullptr when unset).
 struct LanguageEnvironment {

@@ -35,6 +35,8 @@ enum WindowText : int {
   kTextSetupButton = 967,
   // The Axes window: what a screen reader calls a limit's arrows (%1: the limit)
   kTextLimitArrowsName = 968,
+  // The Help menu's Language: what the program says after a choice
+  kTextNextStartLanguage = 1302,
 };
 
 }  // namespace plotvane

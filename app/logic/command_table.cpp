@@ -5,6 +5,7 @@
 
 #include "language/input_field.h"
 #include "resources/help_topics.h"
+#include "resources/languages.h"
 
 namespace plotvane {
 namespace {
@@ -23,6 +24,17 @@ MenuEntry CheckItem(int text, int command) {
   return item;
 }
 
+// The choice of language: the desktop keeps it for its next start, the
+// page in the browser's storage; "As the system" follows the system's (the
+// browser's) languages again.
+MenuEntry LanguageMenu() {
+  std::vector<MenuEntry> items = {Item(1301, kCmdLanguageSystem), Separator()};
+  const auto& languages = ChoosableLanguages();
+  for (std::size_t i = 0; i < languages.size(); ++i)
+    items.push_back(Item(languages[i].nameText, kCmdFirstLanguage + static_cast<int>(i)));
+  return Popup(1300, std::move(items));
+}
+
 // The Help menu stands at the right end of the bar.
 MenuEntry HelpMenu() {
   MenuEntry help = Popup(914, {
@@ -38,6 +50,8 @@ MenuEntry HelpMenu() {
       HelpItem(923, kCmdHelpUsingTheKeyboard, kHelpUsingTheKeyboard),
       Separator(),
       Item(924, kCmdHelpAbout),
+      Separator(),
+      LanguageMenu(),
   });
   help.atRightEnd = true;
   return help;
@@ -183,6 +197,15 @@ constexpr std::pair<int, const char*> kCommandNames[] = {
     {kCmdHelpUsingTheKeyboard, "help"},
     {kCmdHelpAbout, "about"},
     {kCmdHelpHowToSolveEquations, "help"},
+    {kCmdLanguageSystem, "language-system"},
+    {kCmdFirstLanguage, "language-en"},
+    {kCmdFirstLanguage + 1, "language-de"},
+    {kCmdFirstLanguage + 2, "language-es"},
+    {kCmdFirstLanguage + 3, "language-fr"},
+    {kCmdFirstLanguage + 4, "language-it"},
+    {kCmdFirstLanguage + 5, "language-nl"},
+    {kCmdFirstLanguage + 6, "language-pl"},
+    {kCmdFirstLanguage + 7, "language-pt"},
 };
 
 // Every entry of `entries` and of their popups, depth first.
@@ -241,6 +264,14 @@ int ToolWindowHelpTopic(int window) {
     case kTableWindow: return kHelpTable;
     default: return -1;
   }
+}
+
+std::optional<std::string> LanguageForCommand(int command) {
+  const auto& languages = ChoosableLanguages();
+  if (command == kCmdLanguageSystem) return std::string();
+  const int index = command - kCmdFirstLanguage;
+  if (index < 0 || index >= static_cast<int>(languages.size())) return std::nullopt;
+  return std::string(languages[index].code);
 }
 
 std::optional<int> HelpTopicForCommand(int command) {

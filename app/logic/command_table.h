@@ -6,6 +6,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace plotvane {
@@ -69,6 +70,8 @@ enum Command : int {
   kCmdHelpUsingTheKeyboard = 658,
   kCmdHelpAbout = 659,
   kCmdHelpHowToSolveEquations = 661,
+  kCmdLanguageSystem = 670,  // the Help menu's Language: follow the system
+  kCmdFirstLanguage = 671,   // 671 ..: the languages of ChoosableLanguages()
 };
 
 // The faces that offer a menu item or a key.
@@ -148,6 +151,10 @@ const char* CommandName(int command);
 // The topic that the Help button of tool window `window` (kAxesWindow ..
 // kTableWindow) shows, or -1 for any other number.
 int ToolWindowHelpTopic(int window);
+
+// The language a Language command chooses ("" for the system's, "en",
+// "de", ...), or nothing for any other command.
+std::optional<std::string> LanguageForCommand(int command);
 
 // The topic that a Help-menu command shows, or nothing for any other
 // command (the About command included).

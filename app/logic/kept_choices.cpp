@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "graph/view_operations.h"
+#include "resources/languages.h"
 #include "settings/file_names.h"
 #include "settings/preferences_file.h"
 
@@ -16,6 +17,8 @@ constexpr char kLookKey[] = "look";
 constexpr char kRelationsKey[] = "relations";
 constexpr char kOn[] = "on";
 constexpr char kOff[] = "off";
+constexpr char kLanguageKey[] = "language";
+constexpr char kSystemLanguage[] = "system";
 constexpr int kErrChoiceNotKept = 54;
 
 void KeepChoice(KeptChoices& kept, UserInterface& ui, const char* key, const std::string& value) {
@@ -49,6 +52,18 @@ bool KeptRelations(const KeptChoices& kept) {
 
 void KeepRelations(KeptChoices& kept, UserInterface& ui, bool on) {
   KeepChoice(kept, ui, kRelationsKey, on ? kOn : kOff);
+}
+
+std::string KeptLanguage(const KeptChoices& kept) {
+  const std::string code = PreferenceValue(ReadPreferences(kept.path), kLanguageKey, kSystemLanguage);
+  for (const ChoosableLanguage& language : ChoosableLanguages()) {
+    if (code == language.code) return code;
+  }
+  return {};  // the system's, also for a name this version does not know
+}
+
+void KeepLanguage(KeptChoices& kept, UserInterface& ui, const std::string& code) {
+  KeepChoice(kept, ui, kLanguageKey, code.empty() ? kSystemLanguage : code);
 }
 
 }  // namespace plotvane

@@ -28,4 +28,12 @@ void KeepLook(KeptChoices& kept, UserInterface& ui, Look look);
 bool KeptRelations(const KeptChoices& kept);
 void KeepRelations(KeptChoices& kept, UserInterface& ui, bool on);
 
+// The language chosen in the Help menu ("de"; "en" for English), or empty
+// when the program follows the system's.
+std::string KeptLanguage(const KeptChoices& kept);
+
+// Keeps `code` (empty: follow the system) for the next start, told as
+// KeepLook tells a choice that cannot be kept.
+void KeepLanguage(KeptChoices& kept, UserInterface& ui, const std::string& code);
+
 }  // namespace plotvane

@@ -7,8 +7,10 @@ import { DrawHeader, PictureHeader, pictureFontPixels } from './tables.js';
 export { Mouse, Window } from './tables.js';
 
 export class Core {
-  static async start(standardSetup) {
+  // `languages`: the page's choice or the browser's, most wanted first.
+  static async start(standardSetup, languages = []) {
     const module = await createPlotvane();
+    module.ccall('pv_choose_language', null, ['string'], [languages.join(',')]);
     return new Core(module, standardSetup);
   }
 

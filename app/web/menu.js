@@ -63,11 +63,23 @@ function popup(entry, textOf, number) {
   items.setAttribute('aria-labelledby', title.id);
   title.setAttribute('aria-controls', items.id);
   items.hidden = true;
-  for (const item of entry.items) {
+  const itemOf = (item) => {
     const element = item.text ? menuButton(item, textOf) : document.createElement('hr');
     element.setAttribute('role', item.text ? 'menuitem' : 'separator');
     if (item.text) element.tabIndex = -1;
-    items.append(element);
+    return element;
+  };
+  for (const item of entry.items) {
+    if (item.items) {
+      // A popup within a popup (Help, Language) stands as a titled group.
+      const heading = document.createElement('div');
+      heading.className = 'menu-heading';
+      heading.setAttribute('role', 'presentation');
+      heading.textContent = shown(textOf(item.text));
+      items.append(heading, ...item.items.filter((sub) => sub.text).map(itemOf));
+    } else {
+      items.append(itemOf(item));
+    }
   }
   group.append(title, items);
   return group;

@@ -26,6 +26,21 @@ let shownReport = 0;
 
 // --- start ------------------------------------------------------------------
 
+// The language chosen in the Help menu (kept in the browser), else the
+// browser's own; "system" follows the browser.
+const languageKey = 'plotvane.language';
+function pageLanguages() {
+  let chosen = null;
+  try { chosen = localStorage.getItem(languageKey); } catch { /* storage refused */ }
+  const browser = navigator.languages || [navigator.language || 'en'];
+  return chosen && chosen !== 'system' ? [chosen, ...browser] : [...browser];
+}
+
+function chooseLanguage(command) {
+  try { localStorage.setItem(languageKey, command.slice('language-'.length)); } catch { /* storage refused */ }
+  location.reload();
+}
+
 async function start() {
   document.documentElement.dataset.modules = 'started';
   // A school's standard setup next to the page is read as the desktop reads its own.
@@ -35,7 +50,7 @@ async function start() {
     if (response.ok) standard = new Uint8Array(await response.arrayBuffer());
   } catch { /* none offered */ }
   try {
-    core = await Core.start(standard);
+    core = await Core.start(standard, pageLanguages());
   } catch (error) {
     globalThis.showStartFailure('core');
     throw error;
@@ -522,7 +537,9 @@ function wireMenu() {
   wireMenuKeys($('menu'));
   document.addEventListener('click', (event) => { if (!event.target.closest('.menu-group')) closeMenus(); });
   for (const item of document.querySelectorAll('[data-command]')) {
-    item.addEventListener('click', () => { closeMenus(); menuCommands[item.dataset.command](); });
+    const command = item.dataset.command;
+    const run = command.startsWith('language-') ? () => chooseLanguage(command) : menuCommands[command];
+    item.addEventListener('click', () => { closeMenus(); run(); });
   }
   $('setup-file').addEventListener('change', async () => {
     const file = $('setup-file').files[0];

@@ -14,6 +14,7 @@
 #include "app/web/web_protocol.h"
 #include "graph/plot_colors.h"
 #include "resources/help_topics.h"
+#include "resources/languages.h"
 #include "language/letters.h"
 #include "language/windows1252.h"
 #include "resources/text_catalog.h"
@@ -43,6 +44,12 @@ int LetterOf(const char* utf8) {
 }  // namespace
 
 extern "C" {
+
+// The page's language, before pv_start: the first of the browser's
+// languages (or the one chosen on the page) that has a translation.
+EMSCRIPTEN_KEEPALIVE void pv_choose_language(const char* languages) {
+  plotvane::ChooseLanguage(plotvane::TranslationFromList(languages));
+}
 
 EMSCRIPTEN_KEEPALIVE Handle* pv_start(const std::uint8_t* standardSetup, int size) {
   return new Handle(Bytes(standardSetup, size));

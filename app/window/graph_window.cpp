@@ -7,6 +7,7 @@
 #include "app/logic/enter_command.h"
 #include "app/logic/formula_buttons.h"
 #include "app/logic/kept_choices.h"
+#include "app/logic/locale_numbers.h"
 #include "app/logic/log_operations.h"
 #include "app/logic/opened_setup.h"
 #include "app/logic/relations_switch.h"
@@ -33,6 +34,8 @@
 #include "equations/trace_mark.h"
 #include "graph/plot_frame.h"
 #include "graph/view_operations.h"
+#include "resources/languages.h"
+#include "resources/windows1252.h"
 #include "graph/plot_colors.h"
 #include "platform/application.h"
 #include "platform/message_box.h"
@@ -159,6 +162,17 @@ void TGraphWindow::MapCommands() {
     if (item->helpTopic >= 0) OnCommand(item->command, [this, topic = item->helpTopic] { ShowHelpTopic(topic, this); });
   }
   OnCommand(kCmdHelpAbout, [this] { ShowAbout(this); });
+  for (const MenuEntry* item : MenuCommands(kOnDesktop)) {
+    if (auto code = LanguageForCommand(item->command)) OnCommand(item->command, [this, code = *code] { ChooseLanguageForNextStart(code); });
+  }
+}
+
+// The window keeps its texts; the new language speaks from the next start,
+// as the box says in that language.
+void TGraphWindow::ChooseLanguageForNextStart(const std::string& code) {
+  KeepLanguage(state_.kept, *this, code);
+  const std::string language = code.empty() ? TranslationFromEnvironment(ProcessLanguageEnvironment()) : code;
+  MessageBox(this, Windows1252FromUtf8(LanguageCatalog(language).Utf8(kTextNextStartLanguage)), ResourceText(kStrAppName));
 }
 
 void TGraphWindow::SetupWindow() {
@@ -171,7 +185,11 @@ void TGraphWindow::SetupWindow() {
   PlaceLog(state_.session);
   // The standard configuration replaces the default button, silently when there is none.
   std::string standard = kStandardSetup;
-  SetupApplied(ReadSetup(state_, *this, standard, ProgramSetupPlaces()).fontChanged);
+  const SetupRead read = ReadSetup(state_, *this, standard, ProgramSetupPlaces());
+  // No setup says how to write numbers: the user's locale does.
+  if (const auto point = ProcessLocaleDecimalPoint(); point && !read.read)
+    state_.session.settings.numberFormat.pointSeparator = *point ? 1 : 0;
+  SetupApplied(read.fontChanged);
   focusRing_[kRingEnterButton] = enter_;
   for (int i = 0; i < 4; ++i) {
     focusRing_[kRingFirstField + i] = fields_[i];

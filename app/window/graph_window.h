@@ -113,6 +113,7 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   void ErrorWindowGone() override { errorWindow_ = nullptr; }
 
   void Layout();
+  void ChooseLanguageForNextStart(const std::string& code);
   DockRequest LessonDock() const;
   void ClientOrigin(int& x, int& y) const;
   void DockLessonWindows();

@@ -11,13 +11,13 @@
 namespace plotvane {
 
 TPrintSizeDialog::TPrintSizeDialog(TWindow* parent, PrintState& print) : TDialog(parent, ResourceText(kTextPrintSizeTitle)), print_(print) {
-  MoveWindow(240, 180, 250, 130);
+  MoveWindow(240, 180, 280, 130);  // room for the longest button caption of every language
   new TStatic(this, 0, ResourceText(kTextSizeCaption), 16, 18, 130, 20);
   size_ = new TEdit(this, kIdSize, std::string(), 150, 14, 80, 26, kPrintSizeFieldLength + 1);
   size_->SetTabStop(true);
-  for (auto* button : {new TButton(this, kIdOkButton, ResourceText(769), 16, 70, 64, 32, true),
-                       new TButton(this, kIdCancel, ResourceText(770), 92, 70, 64, 32),
-                       new TButton(this, kIdHelpButton, ResourceText(771), 168, 70, 64, 32)}) {
+  for (auto* button : {new TButton(this, kIdOkButton, ResourceText(769), 16, 70, 76, 32, true),
+                       new TButton(this, kIdCancel, ResourceText(770), 100, 70, 76, 32),
+                       new TButton(this, kIdHelpButton, ResourceText(771), 184, 70, 76, 32)}) {
     button->SetTabStop(true);
   }
   OnClicked(kIdOkButton, [this] {

@@ -1,4 +1,5 @@
 #include "app/logic/command_table.h"
+#include "resources/languages.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,23 @@ TEST(CommandTableTest, EveryCommandHasATextOrANameAndOnePlace) {
   }
   EXPECT_EQ(CommandName(0), nullptr);
   EXPECT_STREQ(CommandName(kCmdFirstFormulaButton + 7), "formula-button-8");
+}
+
+// Each language's command chooses it, its item shows its name, and its
+// name on the page ends in the language's code.
+TEST(CommandTableTest, TheLanguageCommandsChooseEachLanguage) {
+  std::vector<std::string> chosen;
+  for (const MenuEntry* item : MenuCommands(kOnBoth)) {
+    const std::optional<std::string> code = LanguageForCommand(item->command);
+    if (!code) continue;
+    chosen.push_back(*code);
+    const std::string name = CommandName(item->command);
+    EXPECT_EQ(name, "language-" + (code->empty() ? std::string("system") : *code));
+    if (!code->empty()) EXPECT_STREQ(CatalogText(item->text), LanguageName(*code));
+  }
+  EXPECT_EQ(chosen, (std::vector<std::string>{"", "en", "de", "es", "fr", "it", "nl", "pl", "pt"}));
+  EXPECT_EQ(LanguageForCommand(kCmdHelpAbout), std::nullopt);
+  EXPECT_EQ(LanguageForCommand(kCmdFirstLanguage + static_cast<int>(ChoosableLanguages().size())), std::nullopt);
 }
 
 // Alt+F4 closes the window on the desktop, so formula button 4 has no

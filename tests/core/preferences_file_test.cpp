@@ -62,6 +62,25 @@ TEST_F(PreferencesFileTest, TheRelationsSwitchIsKeptBesideTheLook) {
   EXPECT_EQ(Error(), 0);
 }
 
+// The language of the Help menu is kept beside the look; "system", an
+// unknown name or none follows the system's language again.
+TEST_F(PreferencesFileTest, TheLanguageIsKeptBesideTheLook) {
+  KeptChoices kept{Path(), false};
+  EXPECT_EQ(KeptLanguage(kept), "");
+  KeepLook(kept, ui, Look::Classroom);
+  KeepLanguage(kept, ui, "de");
+  EXPECT_EQ(Read(Path()), "look=classroom\nlanguage=de\n");
+  EXPECT_EQ(KeptLanguage(kept), "de");
+  KeepLanguage(kept, ui, "en");
+  EXPECT_EQ(KeptLanguage(kept), "en");
+  KeepLanguage(kept, ui, "");
+  EXPECT_EQ(Read(Path()), "look=classroom\nlanguage=system\n");
+  EXPECT_EQ(KeptLanguage(kept), "");
+  Put(Path(), "language=tlh\n");
+  EXPECT_EQ(KeptLanguage(kept), "");
+  EXPECT_EQ(Error(), 0);
+}
+
 // A huge file is read only as far as the program writes: its start holds
 // the choices, and writing keeps only those.
 TEST_F(PreferencesFileTest, AHugeFileIsReadOnlyAsFarAsTheProgramWrites) {

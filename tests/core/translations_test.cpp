@@ -160,6 +160,18 @@ TEST(TranslationsTest, TheChosenLanguageGivesEveryText) {
   ChooseLanguage("");
 }
 
+// The browser's list, with territories and English anywhere in it.
+TEST(TranslationsTest, TheFirstTranslatedLanguageOfAListIsChosen) {
+  struct Case {
+    const char* list;
+    const char* expected;
+  };
+  for (const Case& c : {Case{"de-DE,en-US", "de"}, Case{"en-US,de", ""}, Case{"sv,pt-BR,fr", "pt"},
+                        Case{"", ""}, Case{"sv,fi", ""}, Case{"pl", "pl"}, Case{"it:nl", "it"}}) {
+    EXPECT_EQ(TranslationFromList(c.list), c.expected) << c.list;
+  }
+}
+
 TEST(TranslationsTest, PlainLettersStandForThoseWindows1252Lacks) {
   EXPECT_EQ(WithPlainLetters("Zażółć gęślą jaźń ŁĘ"), "Zazólc gesla jazn LE");
   // Letters the code page has itself stay, so nothing is lost on the way.

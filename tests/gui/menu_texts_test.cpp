@@ -44,7 +44,13 @@ TEST_F(MainWindowTest, TheMenuBarShowsItsTextsInTheirOrder) {
   EXPECT_EQ(Texts(Popup(*bar, 5)->actions()),
             (Strings{"How to make a curve", "Several curves", "How to find x and y", "How to solve equations",
                      "Arithmetic signs", "Mathematical functions", "Use as pocket calculator", "-",
-                     "Using the mouse", "Using the keyboard", "-", "About Plotvane"}));
+                     "Using the mouse", "Using the keyboard", "-", "About Plotvane", "-", "Language"}));
+  // Each language under its own name, whatever language the menu speaks.
+  QMenu* language = Popup(*bar, 5)->actions().back()->menu();
+  ASSERT_NE(language, nullptr);
+  EXPECT_EQ(Texts(language->actions()), (Strings{"As the system", "-", "English", "Deutsch", "Espa\u00F1ol",
+                                                 "Fran\u00E7ais", "Italiano", "Nederlands", "Polski",
+                                                 "Portugu\u00EAs"}));
 }
 
 // The Define menu's Relations item is a check item: choosing it turns the

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "resources/languages.h"
+
 namespace {
 
 // The offscreen platform reports every raise() it cannot do; nothing to see.
@@ -21,6 +23,9 @@ int main(int argc, char** argv) {
   const QTemporaryDir configuration;
   qputenv("XDG_CONFIG_HOME", configuration.path().toLocal8Bit());
   qInstallMessageHandler(QuietMessages);
+  // The texts speak the environment's language, as the program's do: the
+  // screen tests run once in every language.
+  plotvane::ChooseLanguage(plotvane::TranslationFromEnvironment(plotvane::ProcessLanguageEnvironment()));
   QApplication application(argc, argv);
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();

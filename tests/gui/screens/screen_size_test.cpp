@@ -33,6 +33,9 @@
 #include "app/window/table_window.h"
 #include "app/window/tool_window.h"
 #include "printing/print_size.h"
+#include "resources/string_table.h"
+#include "resources/text_catalog.h"
+#include "resources/windows1252.h"
 #include "../main_window_fixture.h"
 
 namespace plotvane::testing {
@@ -294,7 +297,7 @@ TEST_F(ScreenSizeTest, UnMaximizedTheWindowStaysInsideTheScreenWithHelpAtTheRigh
   auto* bar = main.findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);
   QAction* help = bar->actions().last();
-  EXPECT_EQ(help->text().trimmed(), "&Help");
+  EXPECT_EQ(help->text().trimmed(), QString::fromUtf8(CatalogText(914)));
   const QRect place = bar->actionGeometry(help);
   EXPECT_GE(place.right(), bar->width() - place.width() / 2 - 8) << "at the right end";
   for (QAction* action : bar->actions()) {
@@ -446,7 +449,7 @@ TEST_F(ScreenSizeTest, ThePrintSizeDialogHoldsItsLongestSize) {
     EXPECT_EQ(edit->maxLength(), kPrintSizeFieldLength);
     EXPECT_LE(QFontMetrics(edit->font()).horizontalAdvance(digits), TextRoom(*edit));
     for (QPushButton* button : modal->findChildren<QPushButton*>()) {
-      if (button->text() == "Cancel") QTimer::singleShot(0, button, &QPushButton::click);
+      if (button->text() == QString::fromUtf8(CatalogText(770))) QTimer::singleShot(0, button, &QPushButton::click);
     }
   });
   timer->start(10);
@@ -476,7 +479,7 @@ TEST_F(ScreenSizeTest, TheSolutionsBoxShowsItsWholeTitleClearOfTheFields) {
     timer->deleteLater();
     QTest::qWait(50);  // it is placed once it has its size
     seen = true;
-    EXPECT_EQ(box->windowTitle().toStdString(), "Solutions");
+    EXPECT_EQ(box->windowTitle().toStdString(), Utf8FromWindows1252(StringText(812)));  // as the window shows it
     EXPECT_GE(box->width(), QFontMetrics(box->font()).horizontalAdvance(box->windowTitle()) * 2);
     EXPECT_GE(QFontMetrics(box->font()).height(), Screen().geometry().height() / 60);
     const QRect frame = box->frameGeometry();
