@@ -9,7 +9,7 @@ import { buildMenu, closeMenus, wireMenuKeys } from './menu.js';
 import { followGraphPlace, showFormulaFont } from './layout.js';
 import { askBeforeLeaving, keepForOffline } from './offline.js';
 import { replayOnCanvas, svgOfRecording, pngOfRecording } from './replay.js';
-import { Ring, signs, windowHelp } from './tables.js';
+import { Ring, menu, signs, windowHelp } from './tables.js';
 import { wireToolPanels, showToolPanels, lessonErrorField } from './tool_panels.js';
 
 const $ = (id) => document.getElementById(id);
@@ -533,13 +533,16 @@ const menuCommands = {
   about: () => showHelp(core.about(), document.querySelector('[data-command="about"]').textContent),
 };
 
+// The Language popup's commands ("language-de", "language-system").
+const menuLanguages = (entries) => entries.flatMap((e) => [
+  ...(e.command && e.command.startsWith('language-') ? [e.command] : []), ...menuLanguages(e.items || [])]);
+for (const command of menuLanguages(menu)) menuCommands[command] = () => chooseLanguage(command);
+
 function wireMenu() {
   wireMenuKeys($('menu'));
   document.addEventListener('click', (event) => { if (!event.target.closest('.menu-group')) closeMenus(); });
   for (const item of document.querySelectorAll('[data-command]')) {
-    const command = item.dataset.command;
-    const run = command.startsWith('language-') ? () => chooseLanguage(command) : menuCommands[command];
-    item.addEventListener('click', () => { closeMenus(); run(); });
+    item.addEventListener('click', () => { closeMenus(); menuCommands[item.dataset.command](); });
   }
   $('setup-file').addEventListener('change', async () => {
     const file = $('setup-file').files[0];

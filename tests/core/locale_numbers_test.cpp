@@ -29,7 +29,10 @@ TEST(LocaleNumbersTest, TheProcessLocaleIsRead) {
   const std::string before = std::setlocale(LC_NUMERIC, nullptr);
   ASSERT_NE(std::setlocale(LC_NUMERIC, "C"), nullptr);
   EXPECT_EQ(ProcessLocaleDecimalPoint(), std::nullopt);
-  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) EXPECT_EQ(ProcessLocaleDecimalPoint(), false);
+  // Where the system has a German locale with its comma (the browser's C
+  // library keeps the point in every locale).
+  if (std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && std::localeconv()->decimal_point[0] == ',')
+    EXPECT_EQ(ProcessLocaleDecimalPoint(), false);
   std::setlocale(LC_NUMERIC, before.c_str());
 }
 

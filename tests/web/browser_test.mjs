@@ -521,7 +521,9 @@ const tests = {
       const core = await Core.start(null);
       const shown = (entry) => core.text(entry.text).replace('&', '');
       const item = (entry) => (entry.text ? [shown(entry), entry.help ?? entry.command] : ['-']);
-      const expected = menu.map((entry) => [item(entry), (entry.items || []).map(item)]);
+      // A popup within a popup stands as its heading and its items.
+      const items = (entries) => entries.flatMap((e) => (e.items ? [[shown(e), undefined], ...e.items.filter((s) => s.text).map(item)] : [item(e)]));
+      const expected = JSON.parse(JSON.stringify(menu.map((entry) => [item(entry), items(entry.items || [])])));
       const nodeItem = (node) => (node.tagName === 'HR' ? ['-']
         : [node.textContent, node.dataset.help !== undefined ? Number(node.dataset.help) : node.dataset.command]);
       const got = [...document.getElementById('menu').children].map((node) => {
