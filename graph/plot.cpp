@@ -314,6 +314,7 @@ void DrawGraph(DrawingSurface& surface, PlotDevice device, int left, int right, 
   const bool tangentUnder = device == PlotDevice::Screen || device == PlotDevice::Printer;
   if (tangentUnder && session.settings.tangent) DrawTangent(d.surface, d.frame, axes, session, d.look.curvePen);
   if (DrawCurves(d, keepDrawing)) {
+    if (view.area.shaded) ShadeArea(d.surface, d.frame, session, view.area, d.look.linePen);
     if (!tangentUnder && session.settings.tangent) DrawTangent(d.surface, d.frame, axes, session, d.look.curvePen);
     DrawMark(d);
   }

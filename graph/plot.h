@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "equations/session.h"
+#include "graph/area_shading.h"
 #include "graph/axes.h"
 #include "graph/drawing_surface.h"
 #include "graph/plot_colors.h"
@@ -24,6 +25,8 @@ struct GraphView {
   // change).
   PlotFrame plotFrame;
   SurfaceRect graphArea;
+  // The region the Area window shades, while it is open.
+  GraphArea area;
 };
 
 // The texts of the two equation fields, printed under the graph on the

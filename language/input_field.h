@@ -47,7 +47,8 @@ enum WindowOwner : int {
   kLogFileWindow = 5,
   kSlidersWindow = 6,
   kTableWindow = 7,
-  kExportDialog = 8,  // a modal dialog: its explanations belong to it
+  kAreaWindow = 8,
+  kExportDialog = 9,  // a modal dialog: its explanations belong to it
 };
 
 // The services of the user interface that the equation handling calls.

@@ -16,6 +16,15 @@ enum CalculusText : int {
   // The calculator's
   kStrTurningPointColor = 1262,
   kStrExtremaUsage = 1263,
+  // The Area window
+  kErrAreaRangeOrder = 62,  // From at or above To; its explanation is 318
+  kStrAreaTitle = 1257,
+  kStrAreaNoCurve = 1258,
+  kStrAreaNotDefined = 1259,
+  kStrAreaTooFast = 1260,
+  kStrAreaTooManyRoots = 1261,
+  kStrAreaUsage = 1264,
+  kStrInAreaControl = 1265,
 };
 
 }  // namespace plotvane

@@ -5,6 +5,8 @@
 
 #include "app/calc/calc_session.h"
 #include "app/calc/calc_text.h"
+#include "app/logic/area_operations.h"
+#include "resources/calculus_texts.h"
 #include "equations/tangent.h"
 #include "equations/trace_mark.h"
 #include "app/logic/lesson_fields.h"
@@ -181,12 +183,13 @@ std::string CalcSession::PlainSliders() const {
 // The control of the window that holds the marker, and its text.
 std::string CalcSession::PlainLessonError() const {
   const LessonMarker& m = state_.lessons.marker;
-  const bool slider = m.window == kSlidersWindow;
+  const bool slider = m.window == kSlidersWindow, area = m.window == kAreaWindow;
   const char name[2] = {static_cast<char>(slider ? LetterDisplayChar(m.letter) : 0), 0};
   const std::string where =
       slider ? WithArguments(CatalogText(kTextInSliderControl), {Utf8FromWindows1252(name), kSliderControlNames[m.control]})
+      : area ? WithArguments(CatalogText(kStrInAreaControl), {kAreaControlNames[m.control]})
              : WithArguments(CatalogText(kTextInTableControl), {kTableControlNames[m.control]});
-  const PlainField& field = slider ? tools_.slider[m.control] : tools_.table[m.control];
+  const PlainField& field = slider ? tools_.slider[m.control] : area ? tools_.area[m.control] : tools_.table[m.control];
   return where + Utf8(field) + "\n" + BlanksUnder(where) + MarkerLine(m.span.start, m.span.end) + "\n";
 }
 

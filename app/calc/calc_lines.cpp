@@ -32,6 +32,7 @@ const CalcSession::Line CalcSession::kLines[] = {
     {">freeze", kTextColorsUsage, &CalcSession::FreezeLine},
     {">delete", kTextColorsUsage, &CalcSession::DeleteLine},
     {">extrema", kStrExtremaUsage, &CalcSession::ExtremaLine},
+    {">area", kStrAreaUsage, &CalcSession::AreaLine},
     {">derivative", kTextDerivativeUsage, &CalcSession::DerivativeLine},
     {">button", kTextButtonsUsage, &CalcSession::ButtonLine},
     {">unbutton", kTextButtonsUsage, &CalcSession::UnbuttonLine},

@@ -161,6 +161,8 @@ std::string CalcSession::PlainState() const {
       return PlainSliders();
     case Shown::Table:
       return PlainTable();
+    case Shown::Area:
+      return areaReport_;
     case Shown::Log: {
       const int mode = settings.logMode;
       return WithArguments(CatalogText(kTextLogState), {mode >= 0 && mode <= 2 ? CatalogText(kTextFirstLogMode + mode) : "?"}) +

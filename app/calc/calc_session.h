@@ -58,7 +58,7 @@ class CalcSession {
 
  private:
   // What the plain output of a line shows besides an error.
-  enum class Shown { Fields, Axes, Colors, Buttons, Decimals, Window, Setup, Log, Export, Clipboard, Tangent, Sliders, Table };
+  enum class Shown { Fields, Axes, Colors, Buttons, Decimals, Window, Setup, Log, Export, Clipboard, Tangent, Sliders, Table, Area };
 
   // One line of the terminal face that is not an equation: its name, the
   // usage text that answers it when its arguments are wrong, and the member
@@ -117,6 +117,7 @@ class CalcSession {
   bool FreezeLine(const Line& line, const std::string& arguments, std::string& problem);
   bool DerivativeLine(const Line& line, const std::string& arguments, std::string& problem);
   bool ExtremaLine(const Line& line, const std::string& arguments, std::string& problem);
+  bool AreaLine(const Line& line, const std::string& arguments, std::string& problem);
   bool DeleteLine(const Line& line, const std::string& arguments, std::string& problem);
   bool ColorsWindowReady();
   bool ButtonLine(const Line& line, const std::string& arguments, std::string& problem);
@@ -178,6 +179,7 @@ class CalcSession {
   // What the last line showed besides the fields.
   bool boxShown_ = false;
   std::optional<TurningPointList> extrema_;  // listed by this line
+  std::string areaReport_;                   // what the Area window shows after >area
   bool lastLineFailed_ = false;
   Shown shown_ = Shown::Fields;
   std::string setupReport_;  // what the last >read or >save did

@@ -230,6 +230,22 @@ bool CalcSession::ExtremaLine(const Line& line, const std::string& arguments, st
   return true;
 }
 
+bool CalcSession::AreaLine(const Line& line, const std::string& arguments, std::string& problem) {
+  const std::vector<Word> words = SplitWords(Windows1252FromUtf8(arguments), 0);
+  if (words.size() != kAreaControls) return Wrong(line, problem);
+  shown_ = Shown::Area;
+  if (!EnsureOpen(kAreaWindow)) return true;
+  WriteAreaFields(state_, toolFields_.area);
+  for (int c = 0; c < kAreaControls; ++c) tools_.area[c].Type(words[c].text);
+  areaReport_.clear();
+  if (!EnterAreaFields(state_, ui_, toolFields_.area)) return true;
+  for (const char c : AreaWindowText(state_)) {
+    if (c != '\r') areaReport_ += c;  // a line of the window is a line of the answer
+  }
+  areaReport_ += "\n";
+  return true;
+}
+
 bool CalcSession::DeleteLine(const Line& line, const std::string& arguments, std::string& problem) {
   const std::vector<Word> words = SplitWords(arguments, 0);
   const bool all = words.size() == 1 && words[0].text == "all";

@@ -54,6 +54,7 @@ enum Command : int {
   kCmdTable = 626,
   kCmdTurningPoints = 627,
   kCmdRelations = 628,  // the Relations switch, a check item
+  kCmdArea = 629,
   kCmdColorsFreeze = 630,
   kCmdPrint = 641,
   kCmdExport = 642,

@@ -29,6 +29,9 @@ struct ProgramState {
   PrintState print;
   LessonsState lessons;
   KeptChoices kept;
+  // The Area window's From and To, once chosen.
+  bool areaChosen = false;
+  GraphArea area;
 };
 
 // Gives every value of the state its start-up value: the letter e preset,

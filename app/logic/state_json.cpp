@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/logic/area_operations.h"
 #include "app/logic/calculus_operations.h"
 #include "app/logic/json_writer.h"
 #include "app/logic/slider_operations.h"
@@ -20,8 +21,8 @@
 namespace plotvane {
 namespace {
 
-constexpr const char* kWindowNames[kToolWindowCount] = {nullptr,    "axes",     "colors",  "buttons",
-                                                        "decimals", "log-file", "sliders", "table"};
+constexpr const char* kWindowNames[kToolWindowCount] = {nullptr,    "axes",     "colors",  "buttons", "decimals",
+                                                        "log-file", "sliders",  "table",   "area"};
 const char* const kSliderControlNames[kSliderControls] = {"value", "from", "to", "step"};
 const char* const kTableControlNames[kTableControls] = {"from", "step", "rows"};
 
@@ -190,9 +191,11 @@ std::string FaceJson(const ProgramState& state, UserInterface& ui, PlainToolFiel
 // Where the marker of an error in a field of the Sliders or Table window is.
 std::string LessonErrorJson(const LessonMarker& m) {
   const bool slider = m.window == kSlidersWindow;
-  std::string out = std::string(", \"window\": ") + (slider ? "\"sliders\"" : "\"table\"");
+  std::string out = std::string(", \"window\": \"") + kWindowNames[m.window] + "\"";
   if (slider) out += ", \"letter\": " + LetterJson(m.letter);
-  out += std::string(", \"control\": \"") + (slider ? kSliderControlNames[m.control] : kTableControlNames[m.control]) +
+  const char* const* controls =
+      slider ? kSliderControlNames : m.window == kAreaWindow ? kAreaControlNames : kTableControlNames;
+  out += std::string(", \"control\": \"") + controls[m.control] +
          "\", \"start\": " + std::to_string(m.span.start) + ", \"end\": " + std::to_string(m.span.end);
   return out;
 }
@@ -228,7 +231,7 @@ std::string StateJson(ProgramState& state, UserInterface& ui, PlainToolFields& f
   if (shown.boxText) out += ", \"box\": " + Text(*shown.boxText);
   if (shown.clipboard && !shown.error) out += ", \"clipboard\": " + Text(*shown.clipboard);
   if (shown.extrema) out += TurningPointsJson(*shown.extrema);
-  out += TangentJson(state.session) + TableJson(state) + SettingsJson(state);
+  out += TangentJson(state.session) + TableJson(state) + AreaJson(state) + SettingsJson(state);
   const SliderList sliders = FindSliders(state.lessons.sliders, ui);
   out += SlidersJson(sliders);
   // The keys the page needs besides the calculator's first ones.

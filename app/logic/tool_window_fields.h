@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "app/logic/area_operations.h"
 #include "app/logic/slider_operations.h"
 #include "app/logic/table_operations.h"
 #include "graph/axes_operations.h"
@@ -20,6 +21,7 @@ struct ToolWindowFields {
   InputField* digits = nullptr;
   SliderFields slider{};  // the row of the slider being worked on
   TableFields table{};
+  AreaFields area{};
 };
 
 struct PlainToolFields {
@@ -27,6 +29,7 @@ struct PlainToolFields {
   PlainField buttonNumber, buttonName, digits;
   std::array<PlainField, kSliderControls> slider;
   std::array<PlainField, kTableControls> table;
+  std::array<PlainField, kAreaControls> area;
 
   ToolWindowFields Pointers();
 };

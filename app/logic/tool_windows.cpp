@@ -1,5 +1,6 @@
 #include "app/logic/tool_windows.h"
 
+#include "app/logic/area_operations.h"
 #include "app/logic/log_operations.h"
 #include "graph/axes_operations.h"
 #include "graph/colors_operations.h"
@@ -25,6 +26,10 @@ ToolOpening OpenToolWindow(ProgramState& state, UserInterface& ui, int window) {
       break;
     case kLogFileWindow:
       tools.logChoice = LogChoiceOf(state.session.settings.logMode);
+      break;
+    case kAreaWindow:
+      AreaWindowOpened(state);
+      ui.InvalidateGraph();
       break;
     default:
       break;
@@ -52,6 +57,9 @@ void WriteOpeningFields(ProgramState& state, int window, const ToolWindowFields&
     case kTableWindow:
       WriteTableFields(state, fields.table);
       break;
+    case kAreaWindow:
+      WriteAreaFields(state, fields.area);
+      break;
     default:
       break;
   }
@@ -63,7 +71,10 @@ ToolOpening OpenToolWithFields(ProgramState& state, UserInterface& ui, int windo
   return opening;
 }
 
-void ToolWindowClosed(ProgramState& state, int window) { state.tools.open[window] = false; }
+void ToolWindowClosed(ProgramState& state, int window) {
+  state.tools.open[window] = false;
+  if (window == kAreaWindow) AreaWindowClosed(state);
+}
 
 bool IsToolWindowOpen(const ProgramState& state, int window) { return state.tools.open[window]; }
 
@@ -89,6 +100,7 @@ bool CloseToolWindow(ProgramState& state, UserInterface& ui, int window, const T
       closes = !Recompute(session, ui);
       break;
     case kTableWindow:
+    case kAreaWindow:
       closes = !Recompute(session, ui);
       break;
     default:
@@ -118,6 +130,7 @@ bool EscapeToolWindow(ProgramState& state, UserInterface& ui, int window, InputF
       [[fallthrough]];
     case kAxesWindow:
     case kColorsWindow:
+    case kAreaWindow:
       ui.InvalidateGraph();
       ToolWindowClosed(state, window);
       break;
@@ -188,6 +201,7 @@ ToolWindowFields PlainToolFields::Pointers() {
   f.digits = &digits;
   for (int c = 0; c < kSliderControls; ++c) f.slider[c] = &slider[c];
   for (int c = 0; c < kTableControls; ++c) f.table[c] = &table[c];
+  for (int c = 0; c < kAreaControls; ++c) f.area[c] = &area[c];
   return f;
 }
 

@@ -13,7 +13,7 @@ namespace plotvane {
 
 // Tool windows are named by the WindowOwner numbers an error window uses.
 constexpr int kFirstToolWindow = kAxesWindow;
-constexpr int kToolWindowCount = kTableWindow + 1;
+constexpr int kToolWindowCount = kAreaWindow + 1;
 
 struct ToolWindowsState {
   std::array<bool, kToolWindowCount> open{};  // indexed by WindowOwner

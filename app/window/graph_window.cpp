@@ -15,6 +15,7 @@
 #include "app/logic/slider_operations.h"
 #include "app/logic/tool_windows.h"
 #include "app/logic/window_placement.h"
+#include "app/window/area_window.h"
 #include "app/window/axes_window.h"
 #include "app/window/buttons_window.h"
 #include "app/window/colors_window.h"
@@ -142,6 +143,7 @@ void TGraphWindow::MapCommands() {
   OnCommand(kCmdTable, [this] { OpenTool(kTableWindow); });
   OnCommand(kCmdTurningPoints, [this] { ShowTurningPoints(state_, *this); });
   OnCommand(kCmdRelations, [this] { SwitchRelations(!state_.session.settings.relations); });
+  OnCommand(kCmdArea, [this] { OpenTool(kAreaWindow); });
   // The tracing keys: the mark of the last click along its curve, or to another curve.
   for (const auto& [command, steps] : {std::pair{kCmdTraceLeft, -1}, std::pair{kCmdTraceRight, 1},
                                        std::pair{kCmdTraceLeftTen, -10}, std::pair{kCmdTraceRightTen, 10}}) {
@@ -565,6 +567,7 @@ void TGraphWindow::InvalidateGraph() {
   if (auto* colors = static_cast<TColorsWindow*>(tools_[kColorsWindow])) colors->ShowFrozenFlag();
   if (auto* sliders = static_cast<TSlidersWindow*>(tools_[kSlidersWindow])) sliders->Refresh();
   if (auto* table = static_cast<TTableWindow*>(tools_[kTableWindow])) table->Refresh();
+  if (auto* area = static_cast<TAreaWindow*>(tools_[kAreaWindow])) area->Refresh();
 }
 
 // --- the tool windows --------------------------------------------------------
@@ -582,6 +585,7 @@ void TGraphWindow::OpenTool(int which) {
     case kLogFileWindow: tool = new TLogFileWindow(*this); break;
     case kSlidersWindow: tool = new TSlidersWindow(*this); break;
     case kTableWindow: tool = new TTableWindow(*this); break;
+    case kAreaWindow: tool = new TAreaWindow(*this); break;
     default: ToolWindowClosed(state_, which); return;
   }
   tools_[which] = tool;

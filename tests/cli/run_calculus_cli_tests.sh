@@ -43,4 +43,19 @@ check "a click snaps to a minimum" '"mark": {"kind": 4, "x": 1, "y": -0.66666666
 check "extrema usage" "usage: >extrema  (the turning points of the selected entry inside the view)" \
   "$("$plotvane" --calc ">extrema now")"
 
+# The Area window: the integral and the area, in the JSON while it is open,
+# and its errors, which change nothing.
+check "area" "$(printf 'integral = -3\narea = 4,1046')" "$("$plotvane" --calc "y = x ^ 2 - 2" ">area -1 2" | tail -n 2)"
+check "area in the JSON" '"area": {"from": -1, "to": 2, "integral": 1.5, "area": 1.83333333333333}' \
+  "$("$plotvane" --calc --json "y = x ^ 2, y = x" ">area -1 2" | json_key area)"
+check "area of a pole" '"area": "The integral does not exist: the curve has a pole or no value between From and To."' \
+  "$("$plotvane" --calc --json "y = 1 / x" ">area 0 1" | json_key area)"
+check "From above To" '{"code": 62, "window": "area", "control": "from"}' \
+  "$("$plotvane" --calc --json "y = x" ">area 3 -1" | tail -n 1 | python3 -c 'import json, sys; e = json.load(sys.stdin)["error"]; print(json.dumps({k: e[k] for k in ("code", "window", "control")}))')"
+check "the error changes nothing" '"area": {"from": 0, "to": 2, "integral": 2, "area": 2}' \
+  "$("$plotvane" --calc --json "y = x" ">area 0 2" ">area 3 -1" | json_key area)"
+check "no area once closed" "" "$("$plotvane" --calc --json "y = x" ">area 0 2" ">close" | json_key area)"
+check "area usage" "usage: >area FROM TO  (the Area window's From and To, each a constant without blanks)" \
+  "$("$plotvane" --calc ">area 1")"
+
 report_checks "calculus line"

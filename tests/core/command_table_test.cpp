@@ -51,9 +51,11 @@ TEST(CommandTableTest, EachFaceSeesWholePopups) {
   EXPECT_EQ(Shown(bar[0].items, kOnPage),
             (Texts{"Read setup", "Save setup", "Read lesson", "Save lesson", "-", "Log-file", "Download log", "-",
                    "Export as PNG", "Export as SVG", "Copy result"}));
-  const Texts define{"Decimals", "Buttons", "-", "Sliders", "Table", "-", "Turning points", "-", "Relations"};
-  EXPECT_EQ(Shown(bar[1].items, kOnDesktop), define);
-  EXPECT_EQ(Shown(bar[1].items, kOnPage), define);
+  // The page has no Area window yet.
+  EXPECT_EQ(Shown(bar[1].items, kOnDesktop),
+            (Texts{"Decimals", "Buttons", "-", "Sliders", "Table", "-", "Turning points", "Area", "-", "Relations"}));
+  EXPECT_EQ(Shown(bar[1].items, kOnPage),
+            (Texts{"Decimals", "Buttons", "-", "Sliders", "Table", "-", "Turning points", "-", "Relations"}));
   EXPECT_TRUE(bar[1].items.back().check);
   EXPECT_TRUE(bar[4].atRightEnd);
   for (const MenuEntry& popup : bar) {

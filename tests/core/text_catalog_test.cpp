@@ -88,7 +88,7 @@ TEST(TextCatalogTest, MessagesAndExplanationsComeInPairs) {
 // The function keywords (once 1024 to 1048) belong to the formula language,
 // not to the catalog a translation fills.
 TEST(TextCatalogTest, AbsentNumbersGiveNull) {
-  for (int id : {-1, 0, 55, 62, 256, 311, 313, 318, 511, 775, 806, 887, 1023, 1024, 1027,
+  for (int id : {-1, 0, 55, 63, 256, 311, 313, 319, 511, 775, 806, 887, 1023, 1024, 1027,
                  1048, 1049, kCatalogSize - 1, kCatalogSize, 100000}) {
     SCOPED_TRACE(id);
     EXPECT_EQ(CatalogText(id), nullptr);

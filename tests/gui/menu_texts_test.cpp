@@ -39,7 +39,7 @@ TEST_F(MainWindowTest, TheMenuBarShowsItsTextsInTheirOrder) {
                      "Export", "-", "E&xit"}));
   ASSERT_NE(Popup(*bar, 1), nullptr);
   EXPECT_EQ(Texts(Popup(*bar, 1)->actions()),
-            (Strings{"Decimals", "Buttons", "-", "Sliders", "Table", "-", "Turning points", "-", "Relations"}));
+            (Strings{"Decimals", "Buttons", "-", "Sliders", "Table", "-", "Turning points", "Area", "-", "Relations"}));
   ASSERT_NE(Popup(*bar, 5), nullptr);
   EXPECT_EQ(Texts(Popup(*bar, 5)->actions()),
             (Strings{"How to make a curve", "Several curves", "How to find x and y", "How to solve equations",

@@ -307,7 +307,7 @@ TEST_F(ScreenSizeTest, UnMaximizedTheWindowStaysInsideTheScreenWithHelpAtTheRigh
 }
 
 TEST_F(ScreenSizeTest, EveryToolWindowGrowsWithTheMainWindowAndKeepsClearOfTheFields) {
-  const char* names[] = {"", "axes", "colors", "buttons", "decimals", "logfile", "sliders", "table"};
+  const char* names[] = {"", "axes", "colors", "buttons", "decimals", "logfile", "sliders", "table", "area"};
   for (const Look look : {Look::Program, Look::Classroom}) {
     Curves(look);
     for (int which = kFirstToolWindow; which < kToolWindowCount; ++which) {
