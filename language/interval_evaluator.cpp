@@ -9,54 +9,44 @@
 namespace plotvane {
 namespace {
 
+// The two-operand operations, kOpAdd .. kOpPower.
+Interval TwoOperands(std::uint8_t op, const Interval& a, const Interval& b) {
+  switch (op) {
+    case kOpAdd: return IntervalAdd(a, b);
+    case kOpSubtract: return IntervalSubtract(a, b);
+    case kOpMultiply: return IntervalMultiply(a, b);
+    case kOpDivide: return IntervalDivide(a, b);
+    default: return IntervalPower(a, b);
+  }
+}
+
 class IntervalRun {
  public:
   IntervalRun(const std::uint8_t* p, const IntervalLetters& letters) : p_(p), letters_(letters) {}
 
-  Interval Run();
+  // The expression at the position, which moves past it.
+  Interval Run() {
+    const std::uint8_t op = *p_++;
+    if (op == kOpConstant) {
+      double v;
+      std::memcpy(&v, p_, sizeof v);
+      p_ += sizeof v;
+      return Interval::Point(v);
+    }
+    if (op == kOpLetter) return letters_[*p_++];
+    if (op == kOpPi) return AroundExtended(kPi);
+    if (op >= kOpNegate && op <= kOpLastFunction) return IntervalFunction(op, Run());
+    if (op < kOpAdd || op > kOpPower) return Interval::Nowhere();  // the compiler never writes another opcode
+    const Interval a = Run();  // the operands in their order in the code
+    const Interval b = Run();
+    return TwoOperands(op, a, b);
+  }
   const std::uint8_t* Position() const { return p_; }
 
  private:
   const std::uint8_t* p_;
   const IntervalLetters& letters_;
 };
-
-Interval IntervalRun::Run() {
-  const std::uint8_t op = *p_++;
-  switch (op) {
-    case kOpConstant: {
-      double v;
-      std::memcpy(&v, p_, sizeof v);
-      p_ += sizeof v;
-      return Interval::Point(v);
-    }
-    case kOpLetter: return letters_[*p_++];
-    case kOpAdd: {
-      const Interval a = Run(), b = Run();
-      return IntervalAdd(a, b);
-    }
-    case kOpSubtract: {
-      const Interval a = Run(), b = Run();
-      return IntervalSubtract(a, b);
-    }
-    case kOpMultiply: {
-      const Interval a = Run(), b = Run();
-      return IntervalMultiply(a, b);
-    }
-    case kOpDivide: {
-      const Interval a = Run(), b = Run();
-      return IntervalDivide(a, b);
-    }
-    case kOpPower: {
-      const Interval b = Run(), e = Run();
-      return IntervalPower(b, e);
-    }
-    case kOpPi: return AroundExtended(kPi);
-    default:
-      if (op >= kOpNegate && op <= kOpLastFunction) return IntervalFunction(op, Run());
-      return Interval::Nowhere();  // the compiler never writes another opcode
-  }
-}
 
 }  // namespace
 
