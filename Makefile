@@ -65,7 +65,7 @@ bench: deps
 	@echo
 	@cd build-bench && grep -h -E ' ratio: |missed' $(addsuffix .txt,$(BENCH_OUTPUTS))
 
-# FUZZ_SECONDS=600 make fuzz: each of the four targets that long. The corpora
+# FUZZ_SECONDS=600 make fuzz: each of the targets that long. The corpora
 # grow in FUZZ_CORPUS, outside the build folder, so that a clean keeps them
 # (the small one in the repository is where a fresh clone starts). The
 # targets that touch files run in a temporary folder of their own, so what
@@ -75,10 +75,10 @@ FUZZ_CORPUS ?= tools/fuzz/corpus
 FUZZ_FINDINGS = -artifact_prefix=$(CURDIR)/build-fuzz/
 fuzz-build: deps
 	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOTVANE_FUZZ=ON -DPLOTVANE_GUI=OFF
-	cmake --build build-fuzz -j $(JOBS) --target analysis_fuzzer calc_fuzzer setup_fuzzer lesson_fuzzer
+	cmake --build build-fuzz -j $(JOBS) --target analysis_fuzzer calc_fuzzer setup_fuzzer lesson_fuzzer relation_fuzzer
 
 fuzz: fuzz-build
-	mkdir -p $(FUZZ_CORPUS)/analysis $(FUZZ_CORPUS)/calc $(FUZZ_CORPUS)/setup $(FUZZ_CORPUS)/lesson
+	mkdir -p $(FUZZ_CORPUS)/analysis $(FUZZ_CORPUS)/calc $(FUZZ_CORPUS)/setup $(FUZZ_CORPUS)/lesson $(FUZZ_CORPUS)/relation
 	build-fuzz/tools/fuzz/analysis_fuzzer $(FUZZ_FINDINGS) -max_total_time=$(FUZZ_SECONDS) -max_len=420 \
 	  -dict=tools/fuzz/analysis.dict $(FUZZ_CORPUS)/analysis tools/fuzz/seeds
 	build-fuzz/tools/fuzz/calc_fuzzer $(FUZZ_FINDINGS) -max_total_time=$(FUZZ_SECONDS) -max_len=1024 \
@@ -87,6 +87,8 @@ fuzz: fuzz-build
 	  $(FUZZ_CORPUS)/setup tools/fuzz/setup_seeds
 	build-fuzz/tools/fuzz/lesson_fuzzer $(FUZZ_FINDINGS) -max_total_time=$(FUZZ_SECONDS) -max_len=8192 \
 	  -rss_limit_mb=1024 $(FUZZ_CORPUS)/lesson tools/fuzz/lesson_seeds
+	build-fuzz/tools/fuzz/relation_fuzzer $(FUZZ_FINDINGS) -max_total_time=$(FUZZ_SECONDS) -max_len=208 \
+	  -dict=tools/fuzz/analysis.dict $(FUZZ_CORPUS)/relation tools/fuzz/relation_seeds
 
 # In `make test`: every fuzz target for a few seconds from its seeds, with
 # what it finds kept in build-fuzz, so that a target that stops at once

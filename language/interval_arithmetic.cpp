@@ -114,7 +114,7 @@ Interval RealPower(const Interval& b, const Interval& e) {
     for (const double bb : {-b.lo, b.hi < 0 ? -b.hi : 0.0}) {
       for (const double ee : {e.lo, e.hi}) m = std::max(m, CornerPower(bb, ee).hi);
     }
-    r = Joined(b, e, -m, m);
+    r = Joined(b, e, std::min(lo, -m), std::max(hi, m));  // with the positive bases' values
     r.continuous = false;
   }
   r.maybeUndefined = r.maybeUndefined || b.lo < 0 || (bLo == 0 && e.lo <= 0);

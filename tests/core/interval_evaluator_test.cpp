@@ -217,6 +217,12 @@ TEST(IntervalEvaluatorTest, DomainsPolesAndJumpsAreTracked) {
     EXPECT_EQ(c.value.maybeUndefined, c.maybeUndefined);
     EXPECT_EQ(c.value.continuous, c.continuous);
   }
+  // A power over bases of both signs and exponents that hold whole ones:
+  // the negative bases' values join the positive ones' (8 = 2 ^ 3).
+  const Interval bothSigns = IntervalPower(Over(-1, 2), Over(1, 3));
+  EXPECT_LE(bothSigns.lo, -1);
+  EXPECT_GE(bothSigns.hi, 8);
+  EXPECT_FALSE(bothSigns.continuous);
   // sin over a box that holds pi / 2 reaches 1, not only its ends' values.
   const Interval top = Of(kOpSin, 1, 2);
   EXPECT_EQ(top.hi, 1);
