@@ -151,6 +151,7 @@ class RootScan {
   void Bisect(double& same, long double& gSame, double& other, long double& gOther);
   void Converged(long double scanLowest);
   void TouchingSearch();
+  void SearchInterval(bool closedEdgeAhead);
   // By the exact derivative, where there is one: g moves towards 0 at x.
   bool HeadsForTarget(double x, long double gx) const {
     const long double slope = f_.Slope(x);
@@ -293,24 +294,7 @@ RootResult RootScan::Run() {
       xCur_ = good;
       gCur_ = G(xCur_);
     }
-    if (gPrev_ * gCur_ <= 0) {
-      Refine();
-    } else if (edgeBehind_ && edgeClosed_ && MeetsTarget(gPrev_)) {
-      Offer(xPrev_, gPrev_);  // the curve begins on the target
-    } else if (gapAhead && gapClosed && MeetsTarget(gCur_)) {
-      Offer(xCur_, gCur_);  // the curve ends on the target
-    } else if (decreasing_ && std::fabs(gCur_) > std::fabs(gPrev_)) {
-      TouchingSearch();
-    } else if (std::fabs(gCur_) > std::fabs(gPrev_) && HeadsForTarget(xPrev_, gPrev_)) {
-      // Away from the target at the end though heading for it at the start:
-      // a turn or a pole within the interval, as in cot(x ^ 2).
-      const long double s = gCur_ > 0 ? 1.0L : -1.0L;
-      decreasing_ = false;
-      if (!SlopeSearch(xPrev_, xPrev_, xCur_, s)) rootBefore_ = false;
-    } else {
-      decreasing_ = std::fabs(gCur_) < std::fabs(gPrev_);
-      rootBefore_ = false;
-    }
+    SearchInterval(gapAhead && gapClosed);
     edgeBehind_ = false;
     if (done_) break;
     xPrev_ = xCur_;
@@ -322,6 +306,30 @@ RootResult RootScan::Run() {
     if (!Advance()) break;
   }
   return done_ ? result_ : n_;
+}
+
+// What the interval from xPrev to xCur holds: a sign change, a curve that
+// begins or (`closedEdgeAhead`) ends on the target, a touching root, or a
+// turn or pole the slope points to.
+void RootScan::SearchInterval(bool closedEdgeAhead) {
+  if (gPrev_ * gCur_ <= 0) {
+    Refine();
+  } else if (edgeBehind_ && edgeClosed_ && MeetsTarget(gPrev_)) {
+    Offer(xPrev_, gPrev_);  // the curve begins on the target
+  } else if (closedEdgeAhead && MeetsTarget(gCur_)) {
+    Offer(xCur_, gCur_);  // the curve ends on the target
+  } else if (decreasing_ && std::fabs(gCur_) > std::fabs(gPrev_)) {
+    TouchingSearch();
+  } else if (std::fabs(gCur_) > std::fabs(gPrev_) && HeadsForTarget(xPrev_, gPrev_)) {
+    // Away from the target at the end though heading for it at the start:
+    // a turn or a pole within the interval, as in cot(x ^ 2).
+    const long double s = gCur_ > 0 ? 1.0L : -1.0L;
+    decreasing_ = false;
+    if (!SlopeSearch(xPrev_, xPrev_, xCur_, s)) rootBefore_ = false;
+  } else {
+    decreasing_ = std::fabs(gCur_) < std::fabs(gPrev_);
+    rootBefore_ = false;
+  }
 }
 
 void RootScan::RefineBracket(double a, long double ga, double b, long double gb) {

@@ -136,6 +136,18 @@ void TGraphWindow::MapCommands() {
   // These keys do nothing; they are taken so that they cannot do anything else.
   for (int consumed : {kCmdConsumePageUp, kCmdConsumePageDown, kCmdConsumeAlt0, kCmdConsume9, kCmdConsume10})
     OnCommand(consumed, [] {});
+  // The tracing keys: the mark of the last click along its curve, or to another curve.
+  for (const auto& [command, steps] : {std::pair{kCmdTraceLeft, -1}, std::pair{kCmdTraceRight, 1},
+                                       std::pair{kCmdTraceLeftTen, -10}, std::pair{kCmdTraceRightTen, 10}}) {
+    OnCommand(command, [this, steps = steps] { TraceAlongCurve(state_.session, *this, state_.graph.plotFrame, steps); });
+  }
+  OnCommand(kCmdTracePreviousCurve, [this] { TraceToCurve(state_.session, *this, -1); });
+  OnCommand(kCmdTraceNextCurve, [this] { TraceToCurve(state_.session, *this, 1); });
+  MapMenuCommands();
+}
+
+// The menu's commands: the tool windows, files, printing and Help.
+void TGraphWindow::MapMenuCommands() {
   OnCommand(kCmdExit, [this] { AskExit(); });
   OnCommand(kCmdAxes, [this] { OpenTool(kAxesWindow); });
   OnCommand(kCmdColorsFreeze, [this] { OpenTool(kColorsWindow); });
@@ -144,13 +156,6 @@ void TGraphWindow::MapCommands() {
   OnCommand(kCmdTurningPoints, [this] { ShowTurningPoints(state_, *this); });
   OnCommand(kCmdRelations, [this] { SwitchRelations(!state_.session.settings.relations); });
   OnCommand(kCmdArea, [this] { OpenTool(kAreaWindow); });
-  // The tracing keys: the mark of the last click along its curve, or to another curve.
-  for (const auto& [command, steps] : {std::pair{kCmdTraceLeft, -1}, std::pair{kCmdTraceRight, 1},
-                                       std::pair{kCmdTraceLeftTen, -10}, std::pair{kCmdTraceRightTen, 10}}) {
-    OnCommand(command, [this, steps = steps] { TraceAlongCurve(state_.session, *this, state_.graph.plotFrame, steps); });
-  }
-  OnCommand(kCmdTracePreviousCurve, [this] { TraceToCurve(state_.session, *this, -1); });
-  OnCommand(kCmdTraceNextCurve, [this] { TraceToCurve(state_.session, *this, 1); });
   OnCommand(kCmdButtons, [this] { OpenTool(kButtonsWindow); });
   OnCommand(kCmdDecimals, [this] { OpenTool(kDecimalsWindow); });
   OnCommand(kCmdPrint, [this] { PrintGraph(*this); });

@@ -141,6 +141,7 @@ class TGraphWindow final : public TWindow, public UserInterface, private ErrorWi
   // After a setup was read: every formula button and the font of the fields.
   void SetupApplied(bool fontChanged);
   void MapCommands();
+  void MapMenuCommands();
   // Qt's tab order as the focus ring has it, after a formula button came or went.
   void OrderTabsAsTheFocusRing();
 
