@@ -12,6 +12,7 @@
 #include "language/number_format.h"
 #include "resources/lesson_texts.h"
 #include "resources/string_table.h"
+#include "resources/text_catalog.h"
 
 namespace plotvane {
 namespace {
@@ -118,7 +119,8 @@ std::string TangentText(const TangentLine& tangent, const Settings& settings) {
   if (!tangent.exists && !tangent.marked) return StringText(kStrClickForTangent);
   if (!tangent.exists) return StringText(kStrNoTangent);
   if (std::isinf(tangent.slope)) return StringText(kStrVerticalTangent);
-  return "slope = " + FormatNumber(tangent.slope, FormatKind::Result, settings.numberFormat, settings.axes);
+  return WithArguments(StringText(kStrSlope),
+                       {FormatNumber(tangent.slope, FormatKind::Result, settings.numberFormat, settings.axes)});
 }
 
 }  // namespace plotvane

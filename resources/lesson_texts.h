@@ -22,6 +22,7 @@ enum LessonText : int {
   kStrTangentCaption = 829,
   kStrNoTangent = 830,
   kStrVerticalTangent = 831,
+  kStrSlope = 1592,  // %1: the slope
   kStrTableTitle = 832,
   kStrCopyCaption = 833,
   kStrExportCaption = 834,
