@@ -5,17 +5,7 @@
 #include "language/letters.h"
 
 namespace plotvane {
-namespace {
 
-// A pixel is cut into quarters this many times before it is called
-// undecided.
-constexpr int kPixelDepth = 3;
-
-struct Box {
-  double xLo, xHi, yLo, yHi;
-};
-
-// Where the relation may hold for some point with a value in r.
 bool MayHold(RelationSign sign, const Interval& r) {
   if (r.Empty()) return false;
   switch (sign) {
@@ -27,6 +17,16 @@ bool MayHold(RelationSign sign, const Interval& r) {
   }
   return true;
 }
+
+namespace {
+
+// A pixel is cut into quarters this many times before it is called
+// undecided.
+constexpr int kPixelDepth = 3;
+
+struct Box {
+  double xLo, xHi, yLo, yHi;
+};
 
 // Whether it holds at every point with a value in r, where all have one.
 bool HoldsThroughout(RelationSign sign, const Interval& r) {

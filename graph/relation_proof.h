@@ -19,6 +19,9 @@ namespace plotvane {
 // How the two sides compare: the formula is left - right.
 enum class RelationSign : std::uint8_t { Equal, Less, LessOrEqual, Greater, GreaterOrEqual };
 
+// Where the relation may hold for some point whose value lies in r.
+bool MayHold(RelationSign sign, const Interval& r);
+
 enum class PixelProof : std::uint8_t { Empty, Undecided, Holds };
 
 // The view: pixel column 0 starts at xFrom, row 0 (at the top) at yTo.

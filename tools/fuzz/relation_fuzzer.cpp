@@ -32,18 +32,6 @@ float FloatAt(const std::uint8_t* data) {
   return std::isfinite(f) ? f : 0.0f;
 }
 
-bool MayHold(RelationSign sign, const Interval& r) {
-  if (r.Empty()) return false;
-  switch (sign) {
-    case RelationSign::Equal: return r.Contains(0);
-    case RelationSign::Less: return r.lo < 0;
-    case RelationSign::LessOrEqual: return r.lo <= 0;
-    case RelationSign::Greater: return r.hi > 0;
-    case RelationSign::GreaterOrEqual: return r.hi >= 0;
-  }
-  return true;
-}
-
 void Fail(const char* what) {
   std::fprintf(stderr, "relation fuzzer: %s\n", what);
   std::abort();
