@@ -62,7 +62,7 @@ MenuEntry HelpMenu() {
 std::vector<MenuEntry> BuildMainMenu() {
   return {
       Popup(900, {Item(901, kCmdReadSetup), Item(902, kCmdSaveSetup), Item(929, kCmdReadLesson),
-                  Item(930, kCmdSaveLesson), Separator(), Item(903, kCmdLogFile),
+                  Item(930, kCmdSaveLesson), Item(931, kCmdShareLink, kOnPage), Separator(), Item(903, kCmdLogFile),
                   Item(925, kCmdDownloadLog, kOnPage), Separator(), Item(904, kCmdPrint, kOnDesktop),
                   Item(905, kCmdExport, kOnDesktop), Item(926, kCmdExportPng, kOnPage),
                   Item(927, kCmdExportSvg, kOnPage), Item(928, kCmdCopyResult, kOnPage),
@@ -176,6 +176,7 @@ constexpr std::pair<int, const char*> kCommandNames[] = {
     {kCmdDownloadLog, "download-log"},
     {kCmdReadLesson, "read-lesson"},
     {kCmdSaveLesson, "save-lesson"},
+    {kCmdShareLink, "share-link"},
     {kCmdAxes, "axes"},
     {kCmdSliders, "sliders"},
     {kCmdTable, "table"},

@@ -46,9 +46,10 @@ enum Command : int {
   kCmdLogFile = 613,
   kCmdReadSetup = 614,
   kCmdSaveSetup = 615,
-  kCmdDownloadLog = 616,
+  kCmdDownloadLog = 616,  // the page's: the log file or the session's lines as a download
   kCmdReadLesson = 617,
-  kCmdSaveLesson = 618,  // the page's: the log file or the session's lines as a download
+  kCmdSaveLesson = 618,
+  kCmdShareLink = 619,  // the page's: the lesson in an address
   kCmdAxes = 621,
   kCmdSliders = 625,
   kCmdTable = 626,

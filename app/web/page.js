@@ -8,6 +8,7 @@ import { announceState, describeGraph, markInvalid } from './a11y.js';
 import { buildMenu, closeMenus, wireMenuKeys } from './menu.js';
 import { followGraphPlace, showFormulaFont } from './layout.js';
 import { askBeforeLeaving, keepForOffline } from './offline.js';
+import { readSharedLesson, shareLesson } from './share.js';
 import { replayOnCanvas, svgOfRecording, pngOfRecording } from './replay.js';
 import { Ring, menu, signs, windowHelp } from './tables.js';
 import { wireToolPanels, showToolPanels, lessonErrorField } from './tool_panels.js';
@@ -80,6 +81,7 @@ async function start() {
   // The state after the last command, the object `plotvane --calc --json` prints, for tests and scripts.
   window.plotvaneState = () => structuredClone(state);
   fields[0].focus();
+  await readSharedLesson({ core, act });
   document.body.dataset.ready = 'true';
   keepForOffline();
 }
@@ -517,6 +519,7 @@ const menuCommands = {
   'save-setup': saveSetup,
   'read-lesson': () => $('lesson-file').click(),
   'save-lesson': saveLesson,
+  'share-link': () => shareLesson({ core, act, status, showHelp, saveLesson }),
   'log-file': () => openTool(Window.log),
   'download-log': downloadLog,
   'export-png': () => exportPicture(false),

@@ -6,6 +6,10 @@
 
 namespace plotvane {
 
+// The longest address File / Share link gives: what mail, chats and
+// learning platforms take whole. A longer lesson goes as its file.
+constexpr int kShareLinkMaxChars = 8000;
+
 // The integers in front of the operations that pv_draw returns, all in
 // canvas pixels (an axis at 0 is no axis).
 enum DrawHeader : int {

@@ -121,6 +121,7 @@ std::string ProtocolJs() {
   out += "export const pictureFontPixels = " + std::to_string(kPictureStartFontPixels) + ";\n";
   out += "export const lineHeightPerPixel = " + JsonNumber(kLineHeightPerPixel) + ";\n";
   out += "export const finePerUnit = " + JsonNumber(kFinePerUnit) + ";\n";
+  out += "export const shareLinkMaxChars = " + std::to_string(kShareLinkMaxChars) + ";\n";
   out += "export const standardFormulaFontHeight = " + std::to_string(FormulaFont{}.height) + ";\n";
   return out;
 }

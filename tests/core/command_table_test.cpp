@@ -49,8 +49,8 @@ TEST(CommandTableTest, EachFaceSeesWholePopups) {
             (Texts{"Read setup", "Save setup", "Read lesson", "Save lesson", "-", "Log-file", "-", "Print",
                    "Export", "-", "E&xit"}));
   EXPECT_EQ(Shown(bar[0].items, kOnPage),
-            (Texts{"Read setup", "Save setup", "Read lesson", "Save lesson", "-", "Log-file", "Download log", "-",
-                   "Export as PNG", "Export as SVG", "Copy result"}));
+            (Texts{"Read setup", "Save setup", "Read lesson", "Save lesson", "Share link", "-", "Log-file",
+                   "Download log", "-", "Export as PNG", "Export as SVG", "Copy result"}));
   // The page has no Area window yet.
   EXPECT_EQ(Shown(bar[1].items, kOnDesktop),
             (Texts{"Decimals", "Buttons", "-", "Sliders", "Table", "-", "Turning points", "Area", "-", "Relations"}));

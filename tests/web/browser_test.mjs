@@ -548,7 +548,7 @@ const tests = {
         file: [...document.querySelectorAll('#menu .menu-group:first-child .menu-items button')].map((b) => b.textContent) };
     });
     equal(found.got, found.expected, 'the menu built from the table');
-    equal(found.file, ['Read setup', 'Save setup', 'Read lesson', 'Save lesson', 'Log-file', 'Download log',
+    equal(found.file, ['Read setup', 'Save setup', 'Read lesson', 'Save lesson', 'Share link', 'Log-file', 'Download log',
       'Export as PNG', 'Export as SVG', 'Copy result'], 'the File menu');
     equal(found.wrongTexts, [], 'texts, names and tips that are not the catalog\'s');
     equal(found.unhandled, [], 'commands of the key table that the page does not carry out');

@@ -380,6 +380,71 @@ const tests = {
     equal(asked, ['beforeunload'], 'asked before the reload');
     equal((await pageState(page)).fields[0], 'y = x', 'kept when the pupil stays');
   },
+
+  async 'File / Share link gives an address that brings the lesson back in a fresh browser'(context, url) {
+    const { page } = await open(context, url);
+    await context.overridePermissions(new URL(url).origin, ['clipboard-read', 'clipboard-write', 'clipboard-sanitized-write']);
+    for (const line of ['y = a * x ^ 2 + b, a = 1, b = -2', '>slider-range a 0 5 0,5', '>axes -4 4 -3 6', '>close',
+      '>freeze on', '>close', 'y = sin(x)\tx = 2 * y']) await enterCalcLine(page, line);
+    const lesson = (state) => ({ fields: state.fields, entries: state.entries, curves: state.curves, axes: state.axes,
+      sliders: state.sliders });
+    const before = lesson(await pageState(page));
+    await press(page, '[data-command="share-link"]');
+    await page.waitForFunction(() => document.getElementById('status').textContent !== '', { timeout: 5000 });
+    const address = await page.evaluate(() => navigator.clipboard.readText());
+    check(address.startsWith(`${url}#lesson=`) && /^[A-Za-z0-9_-]+$/.test(address.split('#lesson=')[1]), `the address: ${address}`);
+    const elsewhere = await context.browser().createBrowserContext();
+    try {
+      const fresh = await elsewhere.newPage();
+      await fresh.goto(address);
+      await fresh.waitForSelector('body[data-ready="true"]', { timeout: 30000 });
+      equal(lesson(await pageState(fresh)), before, 'the same lesson in a fresh browser');
+      // A link cut short is refused in words, and the page is as a fresh one.
+      const cut = await elsewhere.newPage();
+      await cut.goto(address.slice(0, -12));
+      await cut.waitForSelector('body[data-ready="true"]', { timeout: 30000 });
+      const damaged = await pageState(cut);
+      check(damaged.error && damaged.error.code >= 70 && damaged.error.code <= 73, `a damaged link: ${JSON.stringify(damaged.error)}`);
+      equal(damaged.entries, 0, 'a damaged link changes nothing');
+    } finally {
+      await elsewhere.close();
+    }
+  },
+
+  async 'a lesson too long for an address is saved as its file instead'(context, url) {
+    const { page } = await open(context, url);
+    // Frozen curves whose texts are long numbers of digits that no
+    // compression makes short.
+    let seed = 7;
+    const digit = () => { seed = (seed * 1103515245 + 12345) % 2147483648; return String(Math.floor(seed / 65536) % 10); };
+    await enterCalcLine(page, '>freeze on');
+    for (let entry = 0; entry < 40; ++entry) {
+      const sum = () => { let text = 'y = 0,'; while (text.length < 190) text += digit(); return text; };
+      await page.evaluate((a, b) => {
+        for (const [id, text] of [['equation1', a], ['equation2', b]]) {
+          const field = document.getElementById(id);
+          field.value = text;
+          field.dispatchEvent(new Event('input', { bubbles: true }));
+        }
+        document.getElementById('enter').click();
+        const freeze = document.getElementById('freeze');
+        if (!freeze.checked) freeze.click();
+      }, sum(), sum());
+    }
+    const before = await pageState(page);
+    check(before.entries >= 40 && !before.error, `the curves: ${before.entries} ${JSON.stringify(before.error)}`);
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'plotvane-share-'));
+    const client = await page.createCDPSession();
+    await client.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder, browserContextId: context.id });
+    await press(page, '[data-command="share-link"]');
+    await page.waitForSelector('#help-box:not([hidden])', { timeout: 5000 });
+    const said = await page.$eval('#help-text', (p) => p.textContent);
+    check(/too long for a link/.test(said), `said: ${said}`);
+    const files = () => fs.readdirSync(folder).filter((name) => name.endsWith('.pvl'));
+    for (let k = 0; k < 100 && !files().length; ++k) await new Promise((resolve) => setTimeout(resolve, 50));
+    equal(files(), ['lesson.pvl'], 'the lesson file instead');
+    equal(await page.evaluate(() => location.hash), '', 'the address is left as it was');
+  },
 };
 
 // The site with some types changed (null: the files of that ending are missing).
