@@ -135,8 +135,10 @@ const tests = {
     await page.setViewport({ width: 3840, height: 2160, deviceScaleFactor: 1 });
     const fourK = await fieldFontPixels(page);
     check(fourK > 1.9 * projector, `the fields' text at 4K: ${projector} -> ${fourK}`);
-    const graphText = await page.$eval('#graph', (c) => c.clientHeight);
-    check(graphText > 1.9 * 1080 * 0.7, `the graph fills a 4K screen too: ${graphText}`);
+    // The graph is painted again once the page has seen its new size.
+    const grown = await page.waitForFunction(() => document.getElementById('graph').clientHeight > 1.9 * 1080 * 0.7,
+      { timeout: 5000 }).then(() => true, () => false);
+    check(grown, `the graph fills a 4K screen too: ${await page.$eval('#graph', (c) => c.clientHeight)}`);
     if (shots) {
       await enterCalcLine(page, 'y = x ^ 2 - 4');
       await page.screenshot({ path: path.join(shots, 'device-4k.png') });
