@@ -73,30 +73,34 @@ bench: deps
 FUZZ_SECONDS ?= 60
 FUZZ_CORPUS ?= tools/fuzz/corpus
 FUZZ_FINDINGS = -artifact_prefix=$(CURDIR)/build-fuzz/
+# How long each target runs: FUZZ_SECONDS, or in the smoke runs of `make
+# test` a fixed number of inputs from a fixed seed, the same on every run.
+FUZZ_LIMIT ?= -max_total_time=$(FUZZ_SECONDS)
 fuzz-build: deps
 	CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLOTVANE_FUZZ=ON -DPLOTVANE_GUI=OFF
 	cmake --build build-fuzz -j $(JOBS) --target analysis_fuzzer calc_fuzzer setup_fuzzer lesson_fuzzer relation_fuzzer
 
 fuzz: fuzz-build
 	mkdir -p $(FUZZ_CORPUS)/analysis $(FUZZ_CORPUS)/calc $(FUZZ_CORPUS)/setup $(FUZZ_CORPUS)/lesson $(FUZZ_CORPUS)/relation
-	build-fuzz/tools/fuzz/analysis_fuzzer $(FUZZ_FINDINGS) -max_total_time=$(FUZZ_SECONDS) -max_len=420 \
+	build-fuzz/tools/fuzz/analysis_fuzzer $(FUZZ_FINDINGS) $(FUZZ_LIMIT) -max_len=420 \
 	  -dict=tools/fuzz/analysis.dict $(FUZZ_CORPUS)/analysis tools/fuzz/seeds
-	build-fuzz/tools/fuzz/calc_fuzzer $(FUZZ_FINDINGS) -max_total_time=$(FUZZ_SECONDS) -max_len=1024 \
+	build-fuzz/tools/fuzz/calc_fuzzer $(FUZZ_FINDINGS) $(FUZZ_LIMIT) -max_len=1024 \
 	  -dict=tools/fuzz/calc.dict $(FUZZ_CORPUS)/calc tools/fuzz/calc_seeds
-	build-fuzz/tools/fuzz/setup_fuzzer $(FUZZ_FINDINGS) -max_total_time=$(FUZZ_SECONDS) -max_len=4096 \
+	build-fuzz/tools/fuzz/setup_fuzzer $(FUZZ_FINDINGS) $(FUZZ_LIMIT) -max_len=4096 \
 	  $(FUZZ_CORPUS)/setup tools/fuzz/setup_seeds
-	build-fuzz/tools/fuzz/lesson_fuzzer $(FUZZ_FINDINGS) -max_total_time=$(FUZZ_SECONDS) -max_len=8192 \
+	build-fuzz/tools/fuzz/lesson_fuzzer $(FUZZ_FINDINGS) $(FUZZ_LIMIT) -max_len=8192 \
 	  -rss_limit_mb=1024 $(FUZZ_CORPUS)/lesson tools/fuzz/lesson_seeds
-	build-fuzz/tools/fuzz/relation_fuzzer $(FUZZ_FINDINGS) -max_total_time=$(FUZZ_SECONDS) -max_len=208 \
+	build-fuzz/tools/fuzz/relation_fuzzer $(FUZZ_FINDINGS) $(FUZZ_LIMIT) -max_len=208 \
 	  -dict=tools/fuzz/analysis.dict $(FUZZ_CORPUS)/relation tools/fuzz/relation_seeds
 
-# In `make test`: every fuzz target for a few seconds from its seeds, with
+# In `make test`: every fuzz target for 5000 inputs from its seeds and a
+# fixed seed, the same inputs on every run, with
 # what it finds kept in build-fuzz, so that a target that stops at once
 # (as the setup fuzzer did at its first, empty input) cannot return.
-FUZZ_SMOKE_SECONDS ?= 3
+FUZZ_SMOKE_RUNS ?= 5000
 test-fuzz: fuzz-build
 	rm -rf build-fuzz/smoke-corpus
-	$(MAKE) fuzz FUZZ_SECONDS=$(FUZZ_SMOKE_SECONDS) FUZZ_CORPUS=build-fuzz/smoke-corpus
+	$(MAKE) fuzz FUZZ_LIMIT="-seed=1 -runs=$(FUZZ_SMOKE_RUNS)" FUZZ_CORPUS=build-fuzz/smoke-corpus
 
 clean:
 	rm -rf $(BUILD) $(SANITIZE_BUILD) build-bench build-fuzz $(WEB_BUILD)

@@ -18,17 +18,6 @@ bool MayHold(RelationSign sign, const Interval& r) {
   return true;
 }
 
-namespace {
-
-// A pixel is cut into quarters this many times before it is called
-// undecided.
-constexpr int kPixelDepth = 3;
-
-struct Box {
-  double xLo, xHi, yLo, yHi;
-};
-
-// Whether it holds at every point with a value in r, where all have one.
 bool HoldsThroughout(RelationSign sign, const Interval& r) {
   if (r.Empty() || r.maybeUndefined) return false;
   switch (sign) {
@@ -40,6 +29,16 @@ bool HoldsThroughout(RelationSign sign, const Interval& r) {
   }
   return false;
 }
+
+namespace {
+
+// A pixel is cut into quarters this many times before it is called
+// undecided.
+constexpr int kPixelDepth = 3;
+
+struct Box {
+  double xLo, xHi, yLo, yHi;
+};
 
 class Prover {
  public:

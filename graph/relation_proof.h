@@ -21,6 +21,8 @@ enum class RelationSign : std::uint8_t { Equal, Less, LessOrEqual, Greater, Grea
 
 // Where the relation may hold for some point whose value lies in r.
 bool MayHold(RelationSign sign, const Interval& r);
+// Whether it holds at every point with a value in r, where all have one.
+bool HoldsThroughout(RelationSign sign, const Interval& r);
 
 enum class PixelProof : std::uint8_t { Empty, Undecided, Holds };
 

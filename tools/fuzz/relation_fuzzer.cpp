@@ -73,7 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       const double y = view.yTo - (view.yTo - view.yFrom) * (row + 0.5) / kViewSize;
       letters[kLetterX] = Interval::Point(x);
       letters[kLetterY] = Interval::Point(y);
-      if (MayHold(sign, EvaluateInterval(state.code, 0, letters))) Fail("an empty pixel whose centre may hold");
+      // Proven at its centre: the pixel holds a point of the relation. (That
+      // the centre's interval only may hold is no proof: its rounding is
+      // outward, and a value that underflows to 0 is widened to both sides.)
+      if (HoldsThroughout(sign, EvaluateInterval(state.code, 0, letters))) Fail("an empty pixel whose centre holds");
     }
   }
   return 0;
