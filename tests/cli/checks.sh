@@ -11,6 +11,9 @@ check() {  # name expected actual
   fi
 }
 
+# One key of the last JSON object, its value read by a JSON parser.
+json_key() { tail -n 1 | python3 -c 'import json, sys; d = json.load(sys.stdin); k = sys.argv[1]; print(json.dumps({k: d[k]})[1:-1] if k in d else "")' "$1"; }
+
 report_checks() {  # what the checks were of
   if [ "$failures" -ne 0 ]; then
     echo "$failures check(s) failed"

@@ -8,9 +8,6 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cd "$tmp" || exit 1
 
-# One key of the last JSON object, its value read by a JSON parser.
-json_key() { tail -n 1 | python3 -c 'import json, sys; d = json.load(sys.stdin); k = sys.argv[1]; print(json.dumps({k: d[k]})[1:-1] if k in d else "")' "$1"; }
-
 # The derivative flag: in the JSON only where it is on, kept through Enter
 # and when frozen, and in the plain answer of the Colors / Freeze lines.
 check "derivative in the JSON" '"curves": [{"color": 0, "frozen": 0, "derivative": true}]' \

@@ -8,9 +8,6 @@ tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 cd "$tmp" || exit 1
 
-# One key of the last JSON object, its value read by a JSON parser.
-json_key() { tail -n 1 | python3 -c 'import json, sys; d = json.load(sys.stdin); k = sys.argv[1]; print(json.dumps({k: d[k]})[1:-1] if k in d else "")' "$1"; }
-
 # The tangent at a picked point, and where there is none.
 check "tangent after a click" '"tangent": {"x": 3, "y": 9, "slope": 6}' \
   "$("$plotvane" --calc --json "y = x ^ 2" ">click 3 9" ">tangent" | json_key tangent)"
